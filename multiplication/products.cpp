@@ -1,0 +1,7 @@
+#include "multiplication/worksheet.h"
+
+namespace schriftlich {
+
+void DrawProducts(Canvas&, const FactorRow&) {}
+
+} // namespace schriftlich

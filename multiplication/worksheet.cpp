@@ -1,0 +1,64 @@
+#include "multiplication/worksheet.h"
+
+#include "multiplication/operands.h"
+#include "worksheet/canvas.h"
+#include "worksheet/integertext.h"
+
+namespace schriftlich {
+
+namespace {
+constexpr int kFactorRowY = 20;
+constexpr int kRuleY = 55;
+constexpr int kCentringMargin = 100;
+constexpr int kFirstCell = 20; // first cell of the factor row, right of x0
+constexpr int kRuleInset = 10; // the rule starts 10 px left of the first cell
+} // namespace
+
+void PaintMultiplication(Canvas& canvas, const QString& text1, const QString& text2) {
+    canvas.SetFontName(QStringLiteral("Verdana"));
+    canvas.SetFontSize(20);
+    canvas.SetFontStyle(FontStyle::Bold);
+
+    const QString T1 = text1;
+    const QString T2 = text2;
+    if (T1.isEmpty() || T2.isEmpty())
+        return;
+
+    const Factor first = NormaliseFactor(T1);
+    const Factor second = NormaliseFactor(T2);
+    FactorRow row;
+    row.A = first.digits;
+    row.B = second.digits;
+    row.DA = first.decimals;
+    row.DB = second.decimals;
+    row.LA = CharCount(row.A);
+    row.LB = CharCount(row.B);
+    if (row.LA > kMaxDigits || row.LB > kMaxDigits)
+        return;
+
+    row.VA = StrToInt(row.A);
+    row.VB = StrToInt(row.B);
+
+    // From here on both digit strings passed the conversion, so every character
+    // is a single ASCII one and stands in a cell of its own.
+    row.W = canvas.Width();
+    row.TW = canvas.TextWidth(row.A + QStringLiteral("  ") + row.B);
+    row.x0 = (row.W - row.TW - kCentringMargin) / 2;
+    const int x0 = row.x0;
+
+    for (int i = 1; i <= row.LA; ++i)
+        canvas.TextOut(x0 + kFirstCell + kCellPitch * (i - 1), kFactorRowY, row.A.mid(i - 1, 1));
+    canvas.TextOut(x0 + kFirstCell + kCellPitch * (row.LA + 1), kFactorRowY,
+                   QStringLiteral("\u00B7"));
+    for (int m = 1; m <= row.LB; ++m)
+        canvas.TextOut(x0 + kFirstCell + kCellPitch * (row.LA + 1 + m), kFactorRowY,
+                       row.B.mid(m - 1, 1));
+
+    canvas.SetPenWidth(2);
+    canvas.MoveTo(x0 + kRuleInset, kRuleY);
+    canvas.LineTo(x0 + row.TW + kCentringMargin - kRuleInset, kRuleY);
+
+    DrawProducts(canvas, row);
+}
+
+} // namespace schriftlich

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace schriftlich {
+
+class Canvas;
+
+// What the factor row leaves for the rows below it.
+struct FactorRow {
+    QString A, B;       // digit strings of the two factors
+    int LA = 0, LB = 0; // their lengths
+    int DA = 0, DB = 0; // their decimal places
+    std::int64_t VA = 0, VB = 0;
+    int TW = 0; // width of A + "  " + B in the factor font
+    int x0 = 0; // left reference of the worksheet
+    int W = 0;  // width of the paint box
+};
+
+inline constexpr int kCellPitch = 21;
+
+// The whole multiplication worksheet for the two field texts. Draws nothing for
+// an empty field or a digit string that is too long; throws EConvertError for a
+// refused one.
+void PaintMultiplication(Canvas& canvas, const QString& text1, const QString& text2);
+
+// Everything below the factor row's rule.
+void DrawProducts(Canvas& canvas, const FactorRow& row);
+
+} // namespace schriftlich

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "worksheet/colors.h"
+#include "worksheet/drawops.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <memory>
+
+namespace schriftlich {
+
+enum class FontStyle { Regular, Bold };
+enum class BrushStyle { Solid, Clear };
+
+class FontFace;
+
+// The screen's logical pixels per inch, read once; 96 where there is no screen.
+int FontDpi();
+
+// Character height in pixels of a font of `points` size: MulDiv(points, dpi, 72).
+int FontPixelHeight(int points, int dpi = FontDpi());
+
+// The drawing state and operations every worksheet draws with. Coordinates are
+// whole pixels of the surface, y downwards; a text's (X, Y) is the top-left
+// corner of its first character cell. Widths are whole and additive: the width
+// of a text is the sum of the advances of its characters, and text is laid out
+// at exactly those advances, so what is measured is what is drawn.
+class Canvas {
+public:
+    // Draws on `image` (which must outlive the canvas); starts in the initial
+    // state: default font, clWindowText, black 1-px pen, solid white brush.
+    explicit Canvas(QImage& image);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+    void SetFontName(const QString& name);
+    void SetFontSize(int points);
+    void SetFontStyle(FontStyle style);
+    void SetFontColor(TColor color) { fontColor_ = color; }
+    TColor FontColor() const { return fontColor_; }
+    int FontSize() const { return fontSize_; }
+    FontStyle GetFontStyle() const { return fontStyle_; }
+
+    void SetPenWidth(int width) { penWidth_ = width; }
+    int PenWidth() const { return penWidth_; }
+    void SetPenColor(TColor color) { penColor_ = color; }
+    TColor PenColor() const { return penColor_; }
+
+    // A colour makes a clear brush solid; a clear brush is white.
+    void SetBrushColor(TColor color);
+    void SetBrushStyle(BrushStyle style);
+    TColor BrushColor() const { return brushColor_; }
+    BrushStyle GetBrushStyle() const { return brushStyle_; }
+
+    void TextOut(int X, int Y, const QString& text);
+    int TextWidth(const QString& text);
+    int TextHeight(const QString& text);
+
+    void MoveTo(int X, int Y) { penPos_ = QPoint(X, Y); }
+    void LineTo(int X, int Y);
+    void Polygon(QPoint p1, QPoint p2, QPoint p3);
+    QPoint PenPos() const { return penPos_; }
+
+    // Every operation that reaches the surface is appended here when set.
+    void SetRecorder(DrawOps* ops) { recorder_ = ops; }
+    bool DrewAnything() const { return drewAnything_; }
+
+    // Ends painting; the image then holds the finished picture.
+    void Finish();
+
+private:
+    const FontFace& Face();
+    void Record(DrawOp op);
+
+    QImage& image_;
+    std::unique_ptr<QPainter> painter_;
+    int width_ = 0;
+    int height_ = 0;
+
+    QString fontName_;
+    int fontSize_ = 0;
+    FontStyle fontStyle_ = FontStyle::Regular;
+    TColor fontColor_ = clWindowText;
+    const FontFace* face_ = nullptr; // cached lookup of name/size/style
+
+    int penWidth_ = 1;
+    TColor penColor_ = clBlack;
+    TColor brushColor_ = clWhite;
+    BrushStyle brushStyle_ = BrushStyle::Solid;
+    QPoint penPos_{0, 0};
+
+    DrawOps* recorder_ = nullptr;
+    bool drewAnything_ = false;
+};
+
+// The off-screen worksheet surface of one redraw: a white 32-bit image of the
+// paint box's size with its canvas. Released when it goes out of scope, on every
+// path.
+class Surface {
+public:
+    explicit Surface(QSize size);
+    Canvas& GetCanvas() { return *canvas_; }
+    // Ends drawing and hands over the picture.
+    QImage TakeImage();
+
+private:
+    QImage image_;
+    std::unique_ptr<Canvas> canvas_;
+};
+
+// Font facts the render command publishes so that others can lay out with our
+// numbers: the family actually used, the cell height and per-character advances.
+struct FontFacts {
+    QString family;
+    int height = 0;
+};
+FontFacts DescribeFont(const QString& name, int points, FontStyle style);
+int CharAdvance(const QString& name, int points, FontStyle style, char32_t ch);
+
+} // namespace schriftlich

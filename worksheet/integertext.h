@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+
+namespace schriftlich {
+
+// The conversion error of the raising integer conversion. what() is the message
+// in UTF-8; Message() keeps it as text for the error report.
+class EConvertError : public std::runtime_error {
+public:
+    explicit EConvertError(const QString& message);
+    const QString& Message() const { return message_; }
+
+private:
+    QString message_;
+};
+
+// The one parser of the integer syntax both worksheets accept: blanks (U+0020
+// only), then a decimal number with an optional sign in the 32-bit range, or a
+// hexadecimal one behind "$", "x", "X", "0x" or "0X" of at most $FFFFFFFF, taken
+// as a two's-complement pattern; nothing may follow. Empty when the text is not
+// such a number.
+std::optional<std::int32_t> ParseInteger(QStringView text);
+
+// Raising form: throws EConvertError "'<text>' is not a valid integer value".
+std::int32_t StrToInt(const QString& text);
+
+// Decimal text without grouping.
+QString IntToStr(std::int64_t value);
+
+} // namespace schriftlich

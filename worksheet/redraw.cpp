@@ -1,0 +1,21 @@
+#include "worksheet/redraw.h"
+
+#include "division/worksheet.h"
+#include "multiplication/worksheet.h"
+#include "worksheet/canvas.h"
+
+namespace schriftlich {
+
+Picture Redraw(Mode mode, const QString& text1, const QString& text2, QSize size, DrawOps* ops) {
+    Surface surface(size);
+    Canvas& canvas = surface.GetCanvas();
+    canvas.SetRecorder(ops);
+    if (mode == Mode::Division)
+        PaintDivision(canvas, text1, text2);
+    else
+        PaintMultiplication(canvas, text1, text2);
+    const bool drawn = canvas.DrewAnything();
+    return Picture{surface.TakeImage(), drawn};
+}
+
+} // namespace schriftlich

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "worksheet/drawops.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace schriftlich {
+
+// The mode is the index of the selected item of the mode choice.
+enum class Mode { Multiplication = 0, Division = 1 };
+
+struct Picture {
+    QImage image;         // the surface as the paint box shows it
+    bool drawn = false;   // false: the operands were not accepted, the sheet is blank
+};
+
+// One complete redraw: a fresh white surface of `size`, the worksheet of `mode`
+// for the two field texts drawn on it, the finished picture handed back. A
+// refused operand ends it with EConvertError and no picture. When `ops` is given,
+// every drawing operation is appended to it in the order drawn.
+Picture Redraw(Mode mode, const QString& text1, const QString& text2, QSize size,
+               DrawOps* ops = nullptr);
+
+} // namespace schriftlich
