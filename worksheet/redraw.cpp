@@ -6,6 +6,12 @@
 
 namespace schriftlich {
 
+QString ErrorReportText(const QString& message) {
+    if (!message.isEmpty() && message.back() > u'.')
+        return message + u'.';
+    return message;
+}
+
 Picture Redraw(Mode mode, const QString& text1, const QString& text2, QSize size, DrawOps* ops) {
     Surface surface(size);
     Canvas& canvas = surface.GetCanvas();

@@ -20,6 +20,10 @@ struct Picture {
 // for the two field texts drawn on it, the finished picture handed back. A
 // refused operand ends it with EConvertError and no picture. When `ops` is given,
 // every drawing operation is appended to it in the order drawn.
+// The text of the error report for an error's message: a "." is appended when the
+// message's last character sorts after "." ("'abc' is not a valid integer value.").
+QString ErrorReportText(const QString& message);
+
 Picture Redraw(Mode mode, const QString& text1, const QString& text2, QSize size,
                DrawOps* ops = nullptr);
 
