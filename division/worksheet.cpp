@@ -1,9 +1,172 @@
 #include "division/worksheet.h"
 
+#include "division/analysis.h"
 #include "worksheet/canvas.h"
+#include "worksheet/integertext.h"
+
+#include <cstdint>
 
 namespace schriftlich {
 
-void PaintDivision(Canvas&, const QString&, const QString&) {}
+namespace {
+constexpr int kFontSize = 16;
+constexpr int kPenWidth = 2;
+
+constexpr int kHeaderX = 40;
+constexpr int kHeaderY = 20;
+constexpr int kQuotientGap = 10; // between the end of the header and the red quotient
+constexpr int kFirstRowY = 50;   // top of the first row of every column
+constexpr int kRowX = 40;        // dividend, bring-down and remainder rows, right of x
+constexpr int kSubtrahendX = 22; // subtrahend rows, room for the "- " in front
+constexpr int kRowPitch = 26;
+constexpr int kRuleDrop = 29;     // rule below the top of its subtrahend
+constexpr int kRuleInset = 4;     // rule starts this far left of the subtrahend
+constexpr int kRuleOverhang = 20; // rule is this much longer than its text, plus the inset
+constexpr int kStepPitch = 33;    // from a subtrahend to the row under its rule
+constexpr int kWrapMargin = 120;  // a new column once a row comes this close to the bottom
+constexpr int kBarY = 18;         // period bar, 2 px above the quotient
+constexpr int kLastStep = 26;     // the division never runs more steps than this
+constexpr int kLongestBar = 24;   // longer periods get no bar
+
+const QString kMinus = QStringLiteral("- ");
+const QString kZero = QStringLiteral("0");
+
+// Column offsets only grow, by the widths of vanished digits and of subtrahends:
+// in 26 steps a few thousand pixels at most, so they always fit a coordinate.
+// What lies past the right edge is simply cut off by the surface.
+int Px(std::int64_t x) {
+    return static_cast<int>(x);
+}
+
+} // namespace
+
+void PaintDivision(Canvas& canvas, const QString& text1, const QString& text2) {
+    canvas.SetFontName(QStringLiteral("Verdana"));
+    canvas.SetFontSize(kFontSize);
+    canvas.SetFontStyle(FontStyle::Bold);
+    canvas.SetFontColor(clBlack);
+    canvas.SetPenWidth(kPenWidth);
+
+    std::int64_t a = ReadEditInt(text1);
+    const std::int64_t b = ReadEditInt(text2);
+    if (!(a * b > 0 && a > 0)) return;
+
+    const QuotientAnalysis analysis =
+        AnalyseQuotient(static_cast<std::int32_t>(a), static_cast<std::int32_t>(b));
+    const std::int32_t PeriodLength = analysis.PeriodLength;
+    int y = kFirstRowY;
+    std::int64_t x = 0;
+
+    // Draws the rule under the subtrahend S just drawn at (X, Y) and moves down
+    // to the row under it.
+    const auto UnderlineStep = [&canvas, &y](int X, int Y, const QString& S) {
+        canvas.MoveTo(X - kRuleInset, Y + kRuleDrop);
+        canvas.LineTo(X - kRuleInset + canvas.TextWidth(S) + kRuleOverhang, Y + kRuleDrop);
+        y += kStepPitch;
+    };
+
+    const std::int64_t firstOperand = a;
+    const QString HeaderText =
+        IntToStr(firstOperand) + QStringLiteral(" : ") + IntToStr(b) + QStringLiteral(" = ");
+    canvas.TextOut(kHeaderX, kHeaderY, HeaderText);
+
+    QString QuotientText = IntToStr(a / b);
+    if (a % b != 0) QuotientText += QStringLiteral(",");
+    std::int32_t budget = analysis.QuotientDigits - static_cast<std::int32_t>(QuotientText.size());
+    bool decimalPhase = false;
+
+    // A quotient below 1 starts "0,": the first partial dividend is a with as
+    // many zeros brought down as it takes to reach b, each after the first a
+    // zero decimal.
+    if (a < b) {
+        a *= 10;
+        decimalPhase = true;
+        while (a < b) {
+            a *= 10;
+            QuotientText += kZero;
+            --budget;
+        }
+        canvas.TextOut(kRowX, y, IntToStr(a));
+        y += kRowPitch;
+    }
+
+    int steps = 0;
+    for (;;) {
+        if (decimalPhase && a < b) {
+            do {
+                a *= 10;
+                QuotientText += kZero;
+                --budget;
+            } while (a < b);
+            canvas.TextOut(Px(x + kRowX), y, IntToStr(a));
+            y += kRowPitch;
+        }
+
+        const QString DigitText = IntToStr(a / b);
+        const std::int64_t d = DigitText.front().digitValue();
+        const QString DividendText = IntToStr(a);
+        const QString SubtrahendText = IntToStr(d * b);
+
+        // The subtrahend stands under the leading digits of the dividend that it
+        // fits into: one digit further right when those digits form a smaller
+        // number than it.
+        std::int64_t X = x + kSubtrahendX;
+        if (DividendText < SubtrahendText) X += canvas.TextWidth(DividendText.left(1));
+        canvas.TextOut(Px(X), y, kMinus + SubtrahendText);
+        UnderlineStep(Px(X), y, kMinus + SubtrahendText);
+
+        // The integer part is in the quotient from the start; only decimals are
+        // appended step by step.
+        if (decimalPhase) {
+            QuotientText += DigitText.front();
+            --budget;
+        }
+
+        std::int64_t v = d;
+        for (qsizetype place = 1; place < DigitText.size(); ++place)
+            v *= 10;
+        a -= v * b;
+
+        // The remainder starts under the first digit of the dividend that has
+        // not vanished.
+        const qsizetype k = DividendText.size() - IntToStr(a).size();
+        for (qsizetype i = 0; i < k; ++i)
+            x += canvas.TextWidth(DividendText.mid(i, 1));
+
+        if (a < b) decimalPhase = true;
+
+        if (decimalPhase) {
+            canvas.TextOut(Px(x + kRowX), y, IntToStr(a) + kZero);
+            a *= 10;
+        } else {
+            canvas.TextOut(Px(x + kRowX), y, IntToStr(a));
+        }
+
+        y += kRowPitch;
+        if (y + kWrapMargin > canvas.Height()) {
+            x += canvas.TextWidth(SubtrahendText);
+            canvas.TextOut(Px(x + kRowX), kFirstRowY, IntToStr(a));
+            y = kFirstRowY + kRowPitch;
+        }
+
+        ++steps;
+        if (steps >= kLastStep || a == 0 || budget < 0) break;
+    }
+
+    canvas.SetFontColor(clRed);
+    canvas.TextOut(canvas.TextWidth(HeaderText) + kHeaderX + kQuotientGap, kHeaderY, QuotientText);
+
+    // The budget runs out only once the quotient ends with a full period. A
+    // division that the step limit cuts short before that ends inside the digits
+    // that lead up to it, and a bar there would mark digits that do not repeat.
+    const bool cutShortByStepLimit = steps >= kLastStep && budget >= 0;
+    if (PeriodLength > 0 && PeriodLength <= kLongestBar && !cutShortByStepLimit) {
+        const int R = canvas.TextWidth(HeaderText + QuotientText) + kHeaderX + kQuotientGap;
+        const QString T = QuotientText.right(PeriodLength);
+        canvas.SetPenColor(clRed);
+        canvas.MoveTo(R - canvas.TextWidth(T), kBarY);
+        canvas.LineTo(R, kBarY);
+    }
+}
 
 } // namespace schriftlich
