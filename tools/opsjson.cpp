@@ -47,8 +47,12 @@ struct OpToJson {
                 {"bg", Color(op.bg)}};
     }
     QJsonObject operator()(const LineOp& op) const {
-        return {{"op", "line"},   {"x1", op.x1},       {"y1", op.y1},
-                {"x2", op.x2},    {"y2", op.y2},       {"width", op.width},
+        return {{"op", "line"},
+                {"x1", op.x1},
+                {"y1", op.y1},
+                {"x2", op.x2},
+                {"y2", op.y2},
+                {"width", op.width},
                 {"color", HexColor(op.color)}};
     }
     QJsonObject operator()(const PolygonOp& op) const {
@@ -75,12 +79,13 @@ QByteArray OpsHeaderLine(QSize surface) {
                  {"fonts", fonts}});
 }
 
-QByteArray OpLine(const DrawOp& op) { return Line(std::visit(OpToJson{}, op)); }
+QByteArray OpLine(const DrawOp& op) {
+    return Line(std::visit(OpToJson{}, op));
+}
 
 QByteArray ResultLine(const QString& result, const QString& message) {
     QJsonObject object{{"result", result}};
-    if (result == QLatin1String("error"))
-        object.insert("message", message);
+    if (result == QLatin1String("error")) object.insert("message", message);
     return Line(object);
 }
 

@@ -13,9 +13,9 @@
 #include <QRegularExpression>
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <optional>
 
 using namespace schriftlich;
 
@@ -42,20 +42,18 @@ int UsageError(const QString& why) {
 std::optional<QSize> ParseSize(const QString& text) {
     static const QRegularExpression form(QStringLiteral("^([0-9]{1,5})x([0-9]{1,5})$"));
     const auto match = form.match(text);
-    if (!match.hasMatch())
-        return std::nullopt;
+    if (!match.hasMatch()) return std::nullopt;
     const int w = match.captured(1).toInt();
     const int h = match.captured(2).toInt();
-    if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide)
-        return std::nullopt;
+    if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) return std::nullopt;
     return QSize(w, h);
 }
 
 bool WriteTo(const QString& path, const QByteArray& data) {
     QFile file;
-    const bool opened = path == QLatin1String("-") ? file.open(stdout, QIODevice::WriteOnly)
-                                                    : (file.setFileName(path),
-                                                       file.open(QIODevice::WriteOnly));
+    const bool opened = path == QLatin1String("-")
+                            ? file.open(stdout, QIODevice::WriteOnly)
+                            : (file.setFileName(path), file.open(QIODevice::WriteOnly));
     if (!opened || file.write(data) != data.size()) {
         std::fprintf(stderr, "schriftlich-render: cannot write %s\n", qPrintable(path));
         return false;
@@ -68,8 +66,7 @@ bool WriteTo(const QString& path, const QByteArray& data) {
 int main(int argc, char** argv) {
     // The field texts are taken verbatim, so they are read before Qt sees the
     // command line: a text like "-platform" or "--size" is a text, not an option.
-    if (argc < 4)
-        return UsageError(QStringLiteral("MODE, TEXT1 and TEXT2 are required"));
+    if (argc < 4) return UsageError(QStringLiteral("MODE, TEXT1 and TEXT2 are required"));
     const QString modeName = QString::fromLocal8Bit(argv[1]);
     const QString text1 = QString::fromLocal8Bit(argv[2]);
     const QString text2 = QString::fromLocal8Bit(argv[3]);
@@ -80,8 +77,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         // Without a session (cron, CI, ssh) Qt would complain on every run.
-        const QByteArray runtime = QDir::tempPath().toLocal8Bit() + "/schriftlich-runtime-" +
-                                   QByteArray::number(getuid());
+        const QByteArray runtime =
+            QDir::tempPath().toLocal8Bit() + "/schriftlich-runtime-" + QByteArray::number(getuid());
         if (mkdir(runtime.constData(), 0700) == 0 || errno == EEXIST)
             qputenv("XDG_RUNTIME_DIR", runtime);
     }
@@ -102,11 +99,10 @@ int main(int argc, char** argv) {
     const QCommandLineOption pngOption(QStringLiteral("png"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption opsOption(QStringLiteral("ops"), QString(), QStringLiteral("FILE"));
     parser.addOptions({sizeOption, pngOption, opsOption});
-    if (!parser.parse(options))
-        return UsageError(parser.errorText());
+    if (!parser.parse(options)) return UsageError(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
-        return UsageError(QStringLiteral("unexpected argument '%1'")
-                              .arg(parser.positionalArguments().front()));
+        return UsageError(
+            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().front()));
     const auto size = ParseSize(parser.value(sizeOption));
     if (!size)
         return UsageError(QStringLiteral("--size takes WxH, each from 1 to %1").arg(kMaxSide));
@@ -128,10 +124,10 @@ int main(int argc, char** argv) {
         QByteArray dump = OpsHeaderLine(*size);
         for (const DrawOp& op : ops)
             dump += OpLine(op);
-        dump += picture ? ResultLine(picture->drawn ? QStringLiteral("drawn") : QStringLiteral("blank"))
-                        : ResultLine(QStringLiteral("error"), error);
-        if (!WriteTo(opsPath, dump))
-            return kExitRefused;
+        dump += picture
+                    ? ResultLine(picture->drawn ? QStringLiteral("drawn") : QStringLiteral("blank"))
+                    : ResultLine(QStringLiteral("error"), error);
+        if (!WriteTo(opsPath, dump)) return kExitRefused;
     }
     if (!picture) {
         std::fprintf(stderr, "%s\n", ErrorReportText(error).toLocal8Bit().constData());
@@ -141,8 +137,7 @@ int main(int argc, char** argv) {
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
-        if (!picture->image.save(&buffer, "PNG") || !WriteTo(pngPath, png))
-            return kExitRefused;
+        if (!picture->image.save(&buffer, "PNG") || !WriteTo(pngPath, png)) return kExitRefused;
     }
     return kExitDrawn;
 }

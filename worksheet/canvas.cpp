@@ -18,8 +18,7 @@ namespace schriftlich {
 QColor ResolveColor(TColor color) {
     if (color == clWindowText)
         return qGuiApp ? QGuiApplication::palette().color(QPalette::WindowText) : QColor(Qt::black);
-    if (color & 0xFF000000u)
-        return QColor(Qt::black);
+    if (color & 0xFF000000u) return QColor(Qt::black);
     return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
 }
 
@@ -70,11 +69,9 @@ public:
     };
 
     const Glyph& Get(char32_t c) const {
-        if (c < latin_.size())
-            return latin_[c];
+        if (c < latin_.size()) return latin_[c];
         auto it = other_.find(c);
-        if (it == other_.end())
-            it = other_.emplace(c, Lookup(c)).first;
+        if (it == other_.end()) it = other_.emplace(c, Lookup(c)).first;
         return it->second;
     }
 
@@ -112,8 +109,7 @@ namespace {
 const FontFace& FaceFor(const QString& name, int pixelHeight, bool bold) {
     static std::vector<std::unique_ptr<FontFace>> faces;
     for (const auto& face : faces)
-        if (face->Matches(name, pixelHeight, bold))
-            return *face;
+        if (face->Matches(name, pixelHeight, bold)) return *face;
     faces.push_back(std::make_unique<FontFace>(name, pixelHeight, bold));
     return *faces.back();
 }
@@ -143,7 +139,9 @@ Canvas::Canvas(QImage& image) : image_(image), width_(image.width()), height_(im
     }
 }
 
-Canvas::~Canvas() { Finish(); }
+Canvas::~Canvas() {
+    Finish();
+}
 
 void Canvas::Finish() {
     if (painter_) {
@@ -174,8 +172,7 @@ void Canvas::SetBrushColor(TColor color) {
 
 void Canvas::SetBrushStyle(BrushStyle style) {
     brushStyle_ = style;
-    if (style == BrushStyle::Clear)
-        brushColor_ = clWhite;
+    if (style == BrushStyle::Clear) brushColor_ = clWhite;
 }
 
 const FontFace& Canvas::Face() {
@@ -186,8 +183,7 @@ const FontFace& Canvas::Face() {
 
 void Canvas::Record(DrawOp op) {
     drewAnything_ = true;
-    if (recorder_)
-        recorder_->push_back(std::move(op));
+    if (recorder_) recorder_->push_back(std::move(op));
 }
 
 int Canvas::TextWidth(const QString& text) {
@@ -197,7 +193,9 @@ int Canvas::TextWidth(const QString& text) {
     return width;
 }
 
-int Canvas::TextHeight(const QString&) { return Face().Height(); }
+int Canvas::TextHeight(const QString&) {
+    return Face().Height();
+}
 
 void Canvas::TextOut(int X, int Y, const QString& text) {
     const FontFace& face = Face();
@@ -217,8 +215,7 @@ void Canvas::TextOut(int X, int Y, const QString& text) {
     const QColor color = ResolveColor(fontColor_);
     const QColor background = ResolveColor(brushColor_);
     if (painter_) {
-        if (solid && width > 0)
-            painter_->fillRect(X, Y, width, face.Height(), background);
+        if (solid && width > 0) painter_->fillRect(X, Y, width, face.Height(), background);
         if (!glyphs.isEmpty()) {
             QGlyphRun run;
             run.setRawFont(face.Raw());
@@ -237,8 +234,7 @@ namespace {
 
 // A one-pixel line from `from` up to but not including `to`.
 void ThinLine(QPainter& painter, QPoint from, QPoint to, const QColor& color) {
-    if (from == to)
-        return;
+    if (from == to) return;
     if (from.y() == to.y()) {
         const int x0 = from.x() < to.x() ? from.x() : to.x() + 1;
         painter.fillRect(x0, from.y(), std::abs(to.x() - from.x()), 1, color);
@@ -287,7 +283,8 @@ void Canvas::LineTo(int X, int Y) {
             painter_->drawLine(from, to);
         }
     }
-    Record(LineOp{from.x(), from.y(), X, Y, penWidth_ <= 1 ? 1 : penWidth_, color.rgb() & 0xFFFFFFu});
+    Record(
+        LineOp{from.x(), from.y(), X, Y, penWidth_ <= 1 ? 1 : penWidth_, color.rgb() & 0xFFFFFFu});
     penPos_ = to;
 }
 
@@ -297,8 +294,8 @@ void Canvas::Polygon(QPoint p1, QPoint p2, QPoint p3) {
     const QColor fill = ResolveColor(brushColor_);
     if (painter_) {
         const QPoint points[3] = {p1, p2, p3};
-        painter_->setPen(QPen(pen, penWidth_ <= 1 ? 1 : penWidth_, Qt::SolidLine, Qt::RoundCap,
-                              Qt::RoundJoin));
+        painter_->setPen(
+            QPen(pen, penWidth_ <= 1 ? 1 : penWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter_->setBrush(solid ? QBrush(fill) : QBrush(Qt::NoBrush));
         painter_->drawPolygon(points, 3, Qt::OddEvenFill);
         painter_->setBrush(Qt::NoBrush);
@@ -312,8 +309,7 @@ void Canvas::Polygon(QPoint p1, QPoint p2, QPoint p3) {
 Surface::Surface(QSize size) {
     if (size.width() > 0 && size.height() > 0) {
         image_ = QImage(size, QImage::Format_RGB32);
-        if (image_.isNull())
-            throw std::bad_alloc();
+        if (image_.isNull()) throw std::bad_alloc();
         image_.fill(Qt::white);
     }
     canvas_ = std::make_unique<Canvas>(image_);

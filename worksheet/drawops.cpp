@@ -9,14 +9,18 @@ QString HexColor(QRgb rgb) {
 }
 
 namespace {
-std::string Hex(QRgb rgb) { return HexColor(rgb).toStdString(); }
-std::string Hex(const std::optional<QRgb>& rgb) { return rgb ? Hex(*rgb) : "none"; }
+std::string Hex(QRgb rgb) {
+    return HexColor(rgb).toStdString();
+}
+std::string Hex(const std::optional<QRgb>& rgb) {
+    return rgb ? Hex(*rgb) : "none";
+}
 } // namespace
 
 std::ostream& operator<<(std::ostream& os, const TextOp& op) {
-    return os << "text(" << op.x << ", " << op.y << ", \"" << op.s.toStdString() << "\", " << op.size
-              << (op.bold ? " bold" : " regular") << ", " << Hex(op.color) << ", bg " << Hex(op.bg)
-              << ")";
+    return os << "text(" << op.x << ", " << op.y << ", \"" << op.s.toStdString() << "\", "
+              << op.size << (op.bold ? " bold" : " regular") << ", " << Hex(op.color) << ", bg "
+              << Hex(op.bg) << ")";
 }
 
 std::ostream& operator<<(std::ostream& os, const LineOp& op) {
@@ -28,7 +32,8 @@ std::ostream& operator<<(std::ostream& os, const PolygonOp& op) {
     os << "polygon(";
     for (const auto& p : op.points)
         os << "(" << p[0] << ", " << p[1] << ") ";
-    return os << "pen " << Hex(op.pen) << ", width " << op.width << ", fill " << Hex(op.fill) << ")";
+    return os << "pen " << Hex(op.pen) << ", width " << op.width << ", fill " << Hex(op.fill)
+              << ")";
 }
 
 std::ostream& operator<<(std::ostream& os, const DrawOp& op) {

@@ -7,8 +7,7 @@
 namespace schriftlich {
 
 QString ErrorReportText(const QString& message) {
-    if (!message.isEmpty() && message.back() > u'.')
-        return message + u'.';
+    if (!message.isEmpty() && message.back() > u'.') return message + u'.';
     return message;
 }
 

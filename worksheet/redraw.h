@@ -12,8 +12,8 @@ namespace schriftlich {
 enum class Mode { Multiplication = 0, Division = 1 };
 
 struct Picture {
-    QImage image;         // the surface as the paint box shows it
-    bool drawn = false;   // false: the operands were not accepted, the sheet is blank
+    QImage image;       // the surface as the paint box shows it
+    bool drawn = false; // false: the operands were not accepted, the sheet is blank
 };
 
 // One complete redraw: a fresh white surface of `size`, the worksheet of `mode`
