@@ -1,0 +1,165 @@
+#include "worksheet/redraw.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace schriftlich;
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Outcome Render(const QStringList& args) {
+    QProcess process;
+    process.start(QStringLiteral(RENDER_COMMAND), args);
+    process.waitForFinished(30000);
+    return Outcome{process.exitCode(), process.readAllStandardOutput(),
+                   process.readAllStandardError()};
+}
+
+QList<QJsonObject> Lines(const QByteArray& jsonl) {
+    QList<QJsonObject> lines;
+    for (const QByteArray& line : jsonl.split('\n'))
+        if (!line.isEmpty()) lines << QJsonDocument::fromJson(line).object();
+    return lines;
+}
+
+class RenderCommand : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+};
+
+TEST_F(RenderCommand, ExitCodesTellDrawnBlankRefusedAndUsage) {
+    struct Case {
+        QStringList args;
+        int exitCode;
+        const char* err; // expected standard error, or nullptr to not check
+    };
+    const Case cases[] = {
+        {{"multiplication", "145,8", "14,03"}, 0, ""},
+        {{"division", "1458", "143"}, 0, ""},
+        {{"multiplication", "", "14,03"}, 0, ""},
+        {{"division", "abc", "143"}, 0, ""},
+        {{"multiplication", "12a", "1"}, 1, "'12a' is not a valid integer value.\n"},
+        {{"multiplication", "5", "-3"}, 1, "'-' is not a valid integer value.\n"},
+        {{"multiplication", "145,8"}, 2, nullptr},
+        {{"subtraction", "1", "2"}, 2, nullptr},
+        {{"multiplication", "1", "2", "--size", "0x5"}, 2, nullptr},
+        {{"multiplication", "1", "2", "--size", "abc"}, 2, nullptr},
+        {{"multiplication", "1", "2", "--colour", "red"}, 2, nullptr},
+        {{"multiplication", "1", "2", "extra"}, 2, nullptr},
+        {{"multiplication", "1", "2", "--png", "-", "--ops", "-"}, 2, nullptr},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = Render(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args.join(' ').toStdString();
+        if (c.err) {
+            EXPECT_EQ(run.err.toStdString(), c.err) << c.args.join(' ').toStdString();
+        }
+        if (c.exitCode == 2) {
+            EXPECT_TRUE(run.err.contains("usage:"));
+            EXPECT_TRUE(run.out.isEmpty());
+        }
+    }
+}
+
+TEST_F(RenderCommand, FieldTextsAreTakenVerbatimEvenWhenTheyLookLikeOptions) {
+    // "-platform" would be eaten by Qt and "--size" by the option parser if the
+    // texts were not taken before either sees the command line.
+    const Outcome run = Render({"multiplication", "--size", "-platform", "--ops", "-"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(Lines(run.out).last().value("message").toString(),
+              QStringLiteral("'--size' is not a valid integer value"));
+}
+
+TEST_F(RenderCommand, PngIsTheRedrawPictureAndNothingIsWrittenOnRefusal) {
+    const Outcome run = Render(
+        {"multiplication", "145,8", "14,03", "--size", "900x700", "--png", Path("sheet.png")});
+    ASSERT_EQ(run.exitCode, 0);
+    const QImage png(Path("sheet.png"));
+    const Picture expected = Redraw(Mode::Multiplication, "145,8", "14,03", QSize(900, 700));
+    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), expected.image);
+
+    EXPECT_EQ(Render({"multiplication", "x", "1", "--png", Path("refused.png")}).exitCode, 1);
+    EXPECT_FALSE(QFile::exists(Path("refused.png")));
+    EXPECT_EQ(Render({"division", "1", "2", "--size", "1x", "--png", Path("usage.png")}).exitCode,
+              2);
+    EXPECT_FALSE(QFile::exists(Path("usage.png")));
+}
+
+TEST_F(RenderCommand, OpsDumpHasHeaderOperationsInOrderAndOutcome) {
+    const Outcome run = Render({"multiplication", "3", "4", "--ops", "-"});
+    ASSERT_EQ(run.exitCode, 0);
+    const QList<QJsonObject> lines = Lines(run.out);
+    DrawOps ops;
+    Redraw(Mode::Multiplication, "3", "4", QSize(1022, 609), &ops);
+    ASSERT_EQ(lines.size(), qsizetype(ops.size()) + 2);
+
+    const QJsonObject header = lines.front();
+    EXPECT_EQ(header.value("surface").toObject(), (QJsonObject{{"width", 1022}, {"height", 609}}));
+    EXPECT_EQ(header.value("dpi").toInt(), 96);
+    const QJsonObject fonts = header.value("fonts").toObject();
+    EXPECT_EQ(fonts.keys(), (QStringList{"10-bold", "10-regular", "16-bold", "20-bold"}));
+    for (const QString& key : fonts.keys()) {
+        const QJsonObject font = fonts.value(key).toObject();
+        EXPECT_FALSE(font.value("family").toString().isEmpty());
+        EXPECT_GT(font.value("height").toInt(), 0);
+        const QJsonObject advances = font.value("advances").toObject();
+        EXPECT_EQ(advances.size(), 0x7E - 0x20 + 1 + 3) << key.toStdString();
+        EXPECT_TRUE(advances.contains(QStringLiteral("\u00B7")));
+        EXPECT_TRUE(advances.contains(QStringLiteral("\u00DC")));
+    }
+
+    // The first text of the factor row: the digit 3 in 20-point bold on the
+    // initial solid white brush, at the position the redraw recorded.
+    const auto& first = std::get<TextOp>(ops.front());
+    EXPECT_EQ(lines[1], (QJsonObject{{"op", "text"},
+                                     {"x", first.x},
+                                     {"y", 20},
+                                     {"s", "3"},
+                                     {"font", QJsonObject{{"size", 20}, {"bold", true}}},
+                                     {"color", "#000000"},
+                                     {"bg", "#FFFFFF"}}));
+    EXPECT_EQ(lines.last(), (QJsonObject{{"result", "drawn"}}));
+}
+
+TEST_F(RenderCommand, OpsDumpOfBlankAndRefusedRedraws) {
+    EXPECT_EQ(Lines(Render({"division", "0", "3", "--ops", "-"}).out).last(),
+              (QJsonObject{{"result", "blank"}}));
+    const Outcome refused = Render({"multiplication", "1,2,3", "1", "--ops", Path("ops.jsonl")});
+    EXPECT_EQ(refused.exitCode, 1);
+    QFile file(Path("ops.jsonl"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(
+        Lines(file.readAll()).last(),
+        (QJsonObject{{"result", "error"}, {"message", "'12,3' is not a valid integer value"}}));
+}
+
+TEST_F(RenderCommand, LinesAndPolygonsCarryTheirGeometry) {
+    const QList<QJsonObject> lines = Lines(Render({"multiplication", "3", "4", "--ops", "-"}).out);
+    bool sawLine = false;
+    for (const QJsonObject& line : lines) {
+        if (line.value("op") == QJsonValue("line")) {
+            sawLine = true;
+            for (const char* key : {"x1", "y1", "x2", "y2", "width", "color"})
+                EXPECT_TRUE(line.contains(key)) << key;
+        }
+        if (line.value("op") == QJsonValue("polygon")) {
+            EXPECT_EQ(line.value("points").toArray().size(), 3);
+            for (const char* key : {"pen", "width", "fill"})
+                EXPECT_TRUE(line.contains(key)) << key;
+        }
+    }
+    EXPECT_TRUE(sawLine);
+}
+
+} // namespace
