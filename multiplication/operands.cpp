@@ -4,8 +4,7 @@ namespace schriftlich {
 
 Factor NormaliseFactor(QString text) {
     const qsizetype comma = text.indexOf(u',');
-    if (comma >= 0)
-        text[comma] = u'.';
+    if (comma >= 0) text[comma] = u'.';
 
     Factor factor;
     const qsizetype point = text.indexOf(u'.');
@@ -23,8 +22,7 @@ Factor NormaliseFactor(QString text) {
 int CharCount(const QString& text) {
     int count = 0;
     for (qsizetype i = 0; i < text.size(); ++i)
-        if (!(text[i].isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate()))
-            ++count;
+        if (!(text[i].isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate())) ++count;
     return count;
 }
 

@@ -1,7 +1,134 @@
 #include "multiplication/worksheet.h"
 
+#include "worksheet/arrow.h"
+#include "worksheet/canvas.h"
+#include "worksheet/integertext.h"
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
 namespace schriftlich {
 
-void DrawProducts(Canvas&, const FactorRow&) {}
+namespace {
+constexpr int kRowPitch = 30; // partial-product rows
+constexpr int kRowTop = 36;   // row j has its top at kRowTop + kRowPitch * j
+constexpr int kPlusX = -22;   // the "+" of rows 2 on, left of x0
+
+constexpr int kAnnotationSize = 16;
+constexpr int kAnnotationMargin = 60; // from the end of A in the annotation to the right edge
+constexpr int kArrowGap = 10;         // between the arrow's start and the annotation
+constexpr int kArrowLength = 40;
+
+constexpr int kSumRuleBelowLastRow = 60;
+constexpr int kProductBelowRule = 10;
+constexpr int kCarriesAboveRule = 20;
+constexpr int kDecimalsBelowRule = 50;
+constexpr int kResultBelowRule = 75;
+constexpr int kLabelX = -156;     // "Gesamtkommastellen = " and "Ergebnis = ", left of x0
+constexpr int kCarryLabelX = -72; // "Übertrag", left of x0
+constexpr int kCarryInset = 5;    // a carry sits this far inside the column it goes to
+constexpr int kCarrySize = 10;
+
+// Columns counted from the units column of the last row leftwards. The widest
+// accepted first factor (2147483647, written in hexadecimal in nine characters)
+// times 9 has eleven digits, and the last of nine rows is shifted eight columns,
+// so no digit lands beyond column 19 and no carry beyond column 24.
+constexpr int kColumns = 24;
+} // namespace
+
+void DrawProducts(Canvas& canvas, const FactorRow& row) {
+    const QString& A = row.A;
+    const QString& B = row.B;
+    const int LA = row.LA;
+    const int LB = row.LB;
+    const int x0 = row.x0;
+    const int W = row.W;
+
+    // Entry c is the running sum of column c; entry 0 is never used.
+    std::array<std::int32_t, kColumns + 1> ColumnSums{};
+    const auto AddToColumn = [&ColumnSums](int c, std::int32_t amount) {
+        if (c < 1 || c > kColumns)
+            throw std::out_of_range("column " + std::to_string(c) + " is outside the column sums");
+        ColumnSums[c] += amount;
+    };
+
+    const int xU = x0 + kFirstCell + kCellPitch * (LA + LB - 1);
+    int xF = 0;
+    for (int j = 1; j <= LB; ++j) {
+        const QString digitOfB = B.mid(j - 1, 1);
+        const std::int64_t digit = StrToInt(digitOfB);
+        const QString P = IntToStr(row.VA * digit);
+        const int LP = static_cast<int>(P.size());
+        for (int k = LP; k >= 1; --k)
+            AddToColumn((LP - k + 1) + (LB - j), StrToInt(P.mid(k - 1, 1)));
+
+        // A partial product one digit longer than A starts one cell further left.
+        const int xR = x0 + kFirstCell + kCellPitch * (LP > LA ? j - 1 : j);
+        if (j == 1) xF = xR;
+        const int y = kRowPitch * j + kRowTop;
+        if (P == QStringLiteral("0")) {
+            canvas.TextOut(xR + kCellPitch * (LA - 1), y, P);
+        } else {
+            for (int k = 1; k <= LP; ++k)
+                canvas.TextOut(xR + kCellPitch * (k - 1), y, P.mid(k - 1, 1));
+        }
+        if (j > 1) canvas.TextOut(x0 + kPlusX, y, QStringLiteral("+"));
+
+        canvas.SetFontColor(clRed);
+        canvas.SetFontSize(kAnnotationSize);
+        const int WA = canvas.TextWidth(A);
+        const int xA = W - kAnnotationMargin - WA;
+        canvas.TextOut(xA, y, A + QStringLiteral(" \u00B7 ") + digitOfB);
+
+        canvas.SetPenWidth(1);
+        const int HA = canvas.TextHeight(A);
+        const int yArrow = y + HA / 2;
+        DrawArrow(canvas, xA - kArrowGap, yArrow, xA - kArrowGap - kArrowLength, yArrow);
+
+        canvas.SetPenWidth(2);
+        canvas.SetFontSize(20);
+        canvas.SetFontColor(clBlack);
+    }
+
+    const int yS = kRowPitch * LB + kRowTop + kSumRuleBelowLastRow;
+    canvas.MoveTo(x0 + kRuleFrom, yS);
+    canvas.LineTo(x0 + row.TW + kRuleTo, yS);
+
+    const QString Q = IntToStr(row.VA * row.VB);
+    const int LQ = static_cast<int>(Q.size());
+    for (int k = 1; k <= LQ; ++k)
+        canvas.TextOut(xU - kCellPitch * (LQ - k), yS + kProductBelowRule, Q.mid(k - 1, 1));
+
+    // The comma comes from counting decimal places alone: nothing is rounded
+    // and no trailing zero is dropped.
+    const int D = row.DA + row.DB;
+    QString R = Q;
+    if (D > 0) {
+        if (R.size() < D + 1) R.prepend(QString(D + 1 - R.size(), u'0'));
+        R = R.left(R.size() - D) + u',' + R.right(D);
+    }
+    canvas.TextOut(x0 + kLabelX, yS + kResultBelowRule, QStringLiteral("Ergebnis = "));
+    canvas.TextOut(xF, yS + kResultBelowRule, R);
+
+    // The carries of the column addition, worked from the units column
+    // leftwards; each goes into the next column's sum before that column's own
+    // carry is taken.
+    canvas.SetFontColor(clBlue);
+    canvas.SetFontSize(kCarrySize);
+    for (int e = 1; e < kColumns; ++e) {
+        const std::int32_t c = ColumnSums[e] / 10;
+        if (c > 0) {
+            canvas.TextOut(xU - kCellPitch * e + kCarryInset, yS - kCarriesAboveRule, IntToStr(c));
+            AddToColumn(e + 1, c);
+        }
+    }
+
+    canvas.SetFontStyle(FontStyle::Regular);
+    canvas.TextOut(x0 + kCarryLabelX, yS - kCarriesAboveRule, QStringLiteral("\u00DCbertrag"));
+    canvas.TextOut(x0 + kLabelX, yS + kDecimalsBelowRule,
+                   QStringLiteral("Gesamtkommastellen = ") + IntToStr(D));
+}
 
 } // namespace schriftlich

@@ -10,8 +10,6 @@ namespace {
 constexpr int kFactorRowY = 20;
 constexpr int kRuleY = 55;
 constexpr int kCentringMargin = 100;
-constexpr int kFirstCell = 20; // first cell of the factor row, right of x0
-constexpr int kRuleInset = 10; // the rule starts 10 px left of the first cell
 } // namespace
 
 void PaintMultiplication(Canvas& canvas, const QString& text1, const QString& text2) {
@@ -21,8 +19,7 @@ void PaintMultiplication(Canvas& canvas, const QString& text1, const QString& te
 
     const QString T1 = text1;
     const QString T2 = text2;
-    if (T1.isEmpty() || T2.isEmpty())
-        return;
+    if (T1.isEmpty() || T2.isEmpty()) return;
 
     const Factor first = NormaliseFactor(T1);
     const Factor second = NormaliseFactor(T2);
@@ -33,8 +30,7 @@ void PaintMultiplication(Canvas& canvas, const QString& text1, const QString& te
     row.DB = second.decimals;
     row.LA = CharCount(row.A);
     row.LB = CharCount(row.B);
-    if (row.LA > kMaxDigits || row.LB > kMaxDigits)
-        return;
+    if (row.LA > kMaxDigits || row.LB > kMaxDigits) return;
 
     row.VA = StrToInt(row.A);
     row.VB = StrToInt(row.B);
@@ -55,8 +51,8 @@ void PaintMultiplication(Canvas& canvas, const QString& text1, const QString& te
                        row.B.mid(m - 1, 1));
 
     canvas.SetPenWidth(2);
-    canvas.MoveTo(x0 + kRuleInset, kRuleY);
-    canvas.LineTo(x0 + row.TW + kCentringMargin - kRuleInset, kRuleY);
+    canvas.MoveTo(x0 + kRuleFrom, kRuleY);
+    canvas.LineTo(x0 + row.TW + kRuleTo, kRuleY);
 
     DrawProducts(canvas, row);
 }

@@ -18,7 +18,13 @@ struct FactorRow {
     int W = 0;  // width of the paint box
 };
 
+// Cells of the worksheet are this far apart, whatever a glyph's own width.
 inline constexpr int kCellPitch = 21;
+// The first cell of the factor row lies this far right of x0.
+inline constexpr int kFirstCell = 20;
+// Both rules run from x0 + kRuleFrom to x0 + TW + kRuleTo, centred like the row.
+inline constexpr int kRuleFrom = 10;
+inline constexpr int kRuleTo = 90;
 
 // The whole multiplication worksheet for the two field texts. Draws nothing for
 // an empty field or a digit string that is too long; throws EConvertError for a
