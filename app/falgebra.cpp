@@ -1,7 +1,285 @@
 #include "app/falgebra.h"
 
+#include "app/application.h"
+#include "worksheet/colors.h"
+#include "worksheet/integertext.h"
+#include "worksheet/redraw.h"
+
+#include <QButtonGroup>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+// Resources of a static library are linked only when registered by name, which
+// has to happen outside any namespace.
+static void RegisterIconResource() {
+    Q_INIT_RESOURCE(icon);
+}
+
 namespace schriftlich {
 
-TFalgebra::TFalgebra(QWidget* parent) : QWidget(parent) {}
+namespace {
+
+const QColor kBarGrey(240, 240, 240); // $F0F0F0, the light grey of the window
+const QColor kNavy(0, 0, 128);        // clNavy
+
+QString MultiplicationTitle() {
+    return QStringLiteral("Schriftliche Multiplikation zweier Zahlen");
+}
+QString DivisionTitle() {
+    return QStringLiteral("Schriftliche Division zweier natürlicher Zahlen");
+}
+
+QWidget* Panel(QWidget* parent, const char* name, const QColor& colour) {
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(QLatin1String(name));
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, colour);
+    panel->setPalette(palette);
+    return panel;
+}
+
+// The child fills its parent and follows it when the parent grows.
+void FillParent(QWidget* parent, QWidget* child) {
+    auto* fill = new QVBoxLayout(parent);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->setSpacing(0);
+    fill->addWidget(child);
+}
+
+// Labels size themselves to their text and keep their left edge.
+void SetLabelText(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->adjustSize();
+}
+
+QLabel* Label(QWidget* parent, const char* name, QRect stored, const QString& text) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(stored);
+    SetLabelText(label, text);
+    return label;
+}
+
+QLineEdit* Edit(QWidget* parent, const char* name, QRect stored, const QString& text) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setGeometry(stored);
+    edit->setText(text);
+    return edit;
+}
+
+QString MessageOf(const std::exception& error) {
+    if (const auto* conversion = dynamic_cast<const EConvertError*>(&error))
+        return conversion->Message();
+    return QString::fromUtf8(error.what());
+}
+
+} // namespace
+
+TFalgebra::TFalgebra(QWidget* parent) : QWidget(parent) {
+    RegisterIconResource();
+    CreateStoredLayout();
+}
+
+// The window as it is stored: every size, position, font, colour and text, and
+// the wiring of the events to the handlers, which comes last so that building
+// the window runs no handler.
+void TFalgebra::CreateStoredLayout() {
+    setObjectName(QStringLiteral("Falgebra"));
+    setWindowTitle(QStringLiteral("Schriftliche Multiplikation und Division"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    setFixedSize(1022, 690);
+    QFont verdana(QStringLiteral("Verdana"));
+    verdana.setPixelSize(12);
+    setFont(verdana);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kBarGrey);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    setPalette(palette);
+
+    P7 = Panel(this, "P7", Qt::white);
+    P7->setGeometry(0, 0, 1022, 690);
+    FillParent(this, P7);
+    gleichungx = Panel(P7, "gleichungx", Qt::white);
+    gleichungx->setGeometry(0, 0, 1022, 690);
+    FillParent(P7, gleichungx);
+    schrimul = Panel(gleichungx, "schrimul", Qt::white);
+    schrimul->setGeometry(0, 0, 1022, 690);
+    FillParent(gleichungx, schrimul);
+
+    P33 = Panel(schrimul, "P33", kBarGrey);
+    P33->setGeometry(0, 0, 1022, 81);
+    P33->setFixedHeight(81);
+
+    L41 = Label(P33, "L41", QRect(24, 16, 265, 14), MultiplicationTitle());
+    QFont bold = verdana;
+    bold.setBold(true);
+    L41->setFont(bold);
+    QPalette navy = L41->palette();
+    navy.setColor(QPalette::WindowText, kNavy);
+    L41->setPalette(navy);
+    L41->adjustSize();
+    L17 = Label(P33, "L17", QRect(24, 48, 52, 14), QStringLiteral("Zahl 1 ="));
+    L20 = Label(P33, "L20", QRect(240, 48, 52, 14), QStringLiteral("Zahl 2 ="));
+    E57 = Edit(P33, "E57", QRect(88, 44, 121, 22), QStringLiteral("145,8"));
+    E58 = Edit(P33, "E58", QRect(304, 44, 121, 22), QStringLiteral("14,03"));
+
+    PB8 = new TPaintBox(schrimul);
+    PB8->setObjectName(QStringLiteral("PB8"));
+    PB8->setGeometry(0, 81, 1022, 609);
+    auto* barAbove = new QVBoxLayout(schrimul);
+    barAbove->setContentsMargins(0, 0, 0, 0);
+    barAbove->setSpacing(0);
+    barAbove->addWidget(P33);
+    barAbove->addWidget(PB8, 1);
+
+    K13 = Label(P33, "K13", QRect(448, 48, 265, 14),
+                QStringLiteral("Zahlen dürfen maximal 9 Stellen besitzen!"));
+
+    RG1 = new TRadioGroup({QStringLiteral("Multiplikation"), QStringLiteral("Division")}, P33);
+    RG1->setObjectName(QStringLiteral("RG1"));
+    RG1->setGeometry(776, 12, 137, 57);
+    RG1->SetItemIndex(0);
+
+    setTabOrder(E57, E58);
+    setTabOrder(E58, RG1->Item(0));
+    setTabOrder(RG1->Item(0), RG1->Item(1));
+
+    connect(E57, &QLineEdit::textChanged, this, [this] { FieldChanged(E57); });
+    connect(E58, &QLineEdit::textChanged, this, [this] { FieldChanged(E58); });
+    // Only the newly selected item reports; selecting the selected one is no change.
+    connect(RG1->Buttons(), &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked) ModeToggled();
+    });
+    PB8->OnPaint = [this] { return PaintRequested(); };
+}
+
+void TFalgebra::RG1Click(QObject* sender) {
+    // Each changed field redraws before its assignment returns, so a switch runs
+    // up to three redraws; the last one shows both defaults.
+    if (RG1->ItemIndex() == 0) {
+        SetLabelText(L41, MultiplicationTitle());
+        E57->setText(QStringLiteral("145,8"));
+        E58->setText(QStringLiteral("14,03"));
+    } else {
+        SetLabelText(L41, DivisionTitle());
+        E57->setText(QStringLiteral("1458"));
+        E58->setText(QStringLiteral("143"));
+    }
+    PB8P(sender);
+}
+
+void TFalgebra::PB8P(QObject* /*sender*/) {
+    if (RG1->ItemIndex() == 1) {
+        PB9Paint();
+        return;
+    }
+    RunRedraw(Mode::Multiplication);
+}
+
+void TFalgebra::PB9Paint() {
+    RunRedraw(Mode::Division);
+}
+
+// One complete redraw from the fields as they are now. A refused operand throws
+// before anything reaches PB8, which then keeps what it showed.
+void TFalgebra::RunRedraw(Mode mode) {
+    ++redraws_;
+    if (inPaint_) ++paintRedraws_;
+    const Picture picture = Redraw(mode, E57->text(), E58->text(), PB8->size());
+    PB8->Present(picture.image);
+    lastReported_.reset();
+}
+
+TFalgebra::Input TFalgebra::CurrentInput() const {
+    return Input{RG1->ItemIndex(), E57->text(), E58->text()};
+}
+
+void TFalgebra::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (shown_ || event->spontaneous()) return;
+    shown_ = true;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.topLeft() + CentredPosition(area.size(), frameGeometry().size()));
+    }
+    try {
+        RG1Click(this);
+    } catch (const std::exception& error) {
+        Report(error);
+    }
+    // Takes the keyboard once the window is active, with the text selected as
+    // when the field is entered with the keyboard.
+    E57->setFocus(Qt::OtherFocusReason);
+    E57->selectAll();
+}
+
+void TFalgebra::FieldChanged(QObject* sender) {
+    try {
+        PB8P(sender);
+    } catch (const std::exception& error) {
+        Report(error);
+    }
+}
+
+void TFalgebra::ModeToggled() {
+    try {
+        RG1Click(RG1);
+    } catch (const std::exception& error) {
+        Report(error);
+    }
+}
+
+bool TFalgebra::PaintRequested() {
+    inPaint_ = true;
+    try {
+        PB8P(PB8);
+        inPaint_ = false;
+        return true;
+    } catch (const std::exception& error) {
+        inPaint_ = false;
+        // A modal box inside a paint would make the platform paint again, and
+        // that paint would fail again. The report waits until the paint is over,
+        // and an input that was already reported as refused is not reported
+        // again each time the box is uncovered.
+        const Input input = CurrentInput();
+        if (lastReported_ != input) {
+            lastReported_ = input;
+            QMetaObject::invokeMethod(
+                this, [this, message = MessageOf(error)] { ShowReport(message); },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+}
+
+void TFalgebra::Report(const std::exception& error) {
+    lastReported_ = CurrentInput();
+    ShowReport(MessageOf(error));
+}
+
+void TFalgebra::ShowReport(const QString& message) {
+    if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+    const QString caption = ApplicationTitle();
+    const QString text = ErrorReportText(message);
+    if (reporter_) {
+        reporter_(caption, text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, this);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
 
 } // namespace schriftlich

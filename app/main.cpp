@@ -3,8 +3,9 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    QApplication application(argc, argv);
     schriftlich::TFalgebra Falgebra;
     Falgebra.show();
-    return app.exec() == 0 ? 0 : 0;
+    application.exec();
+    return 0;
 }

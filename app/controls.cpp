@@ -1,0 +1,79 @@
+#include "app/controls.h"
+
+#include <QButtonGroup>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <cstdio>
+
+namespace schriftlich {
+
+namespace {
+
+// Lets a script time the start-up: one line on stderr once the first worksheet
+// is on screen, only when asked for through the environment.
+void AnnounceFirstPaint() {
+    static bool announced = false;
+    if (announced) return;
+    announced = true;
+    if (qEnvironmentVariableIntValue("SCHRIFTLICH_PROBE_FIRST_PAINT") == 1) {
+        std::fputs("schriftlich: first worksheet painted\n", stderr);
+        std::fflush(stderr);
+    }
+}
+
+} // namespace
+
+TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
+    // Every pixel is painted here, white where there is no picture.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TPaintBox::Present(const QImage& picture) {
+    picture_ = picture;
+    if (inPaint_) return;
+    // Shown at once and in one piece. The paint this causes must not ask for
+    // another redraw, so it is marked as ours while it runs.
+    presenting_ = true;
+    repaint();
+    presenting_ = false;
+}
+
+void TPaintBox::paintEvent(QPaintEvent* event) {
+    bool painted = true;
+    if (!presenting_ && OnPaint) {
+        inPaint_ = true;
+        painted = OnPaint();
+        inPaint_ = false;
+    }
+    QPainter painter(this);
+    painter.fillRect(event->rect(), Qt::white);
+    if (!painted) return;
+    painter.drawImage(QPoint(0, 0), picture_);
+    if (!picture_.isNull()) AnnounceFirstPaint();
+}
+
+TRadioGroup::TRadioGroup(const QStringList& items, QWidget* parent)
+    : QGroupBox(parent), buttons_(new QButtonGroup(this)) {
+    auto* column = new QVBoxLayout(this);
+    for (int index = 0; index < items.size(); ++index) {
+        auto* item = new QRadioButton(items[index], this);
+        buttons_->addButton(item, index);
+        column->addWidget(item);
+    }
+}
+
+int TRadioGroup::ItemIndex() const {
+    return buttons_->checkedId();
+}
+
+void TRadioGroup::SetItemIndex(int index) {
+    if (QAbstractButton* item = buttons_->button(index)) item->setChecked(true);
+}
+
+QRadioButton* TRadioGroup::Item(int index) const {
+    return static_cast<QRadioButton*>(buttons_->button(index));
+}
+
+} // namespace schriftlich
