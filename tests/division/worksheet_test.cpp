@@ -166,10 +166,11 @@ TEST_F(DivisionSheet, ShortDivisionsOpForOp) {
         EXPECT_EQ(Draw(c.a, c.b), c.expected) << c.a.toStdString() << " : " << c.b.toStdString();
 }
 
-// 26 steps, three new columns, no bar for a period of 96 digits. A column
-// continues the one before it further right by the width of the subtrahend of
-// the step that filled it; within a column the offset grows by the digits that
-// vanished ("+ "1"" is a subtrahend moved under the next digit).
+// 26 steps, three new columns, no bar for a period of 96 digits. Offsets are
+// widths of digit strings: within a column the offset grows by the digits that
+// vanished, a subtrahend moved under the next digit adds that digit (the "1" of
+// steps 1, 10, 16 and 24), and a new column starts further right by the width of
+// the subtrahend of the step that filled the one before.
 TEST_F(DivisionSheet, OneBy97RunsTheStepLimitOverFourColumns) {
     const QString col2 = QStringLiteral("103092783") + "291";
     const QString col3 = col2 + "49515463" + "291";
@@ -178,89 +179,115 @@ TEST_F(DivisionSheet, OneBy97RunsTheStepLimitOverFourColumns) {
         {
             Black(40, 20, "1 : 97 = "),
             Row("", 50, "100"),
+            // step 1
             Sub("1", 76, "- 97"),
-            RuleUnder("1", 76, "- 97"), // 1
+            RuleUnder("1", 76, "- 97"),
             Row("10", 109, "30"),
+            // step 2
             Row("10", 135, "300"),
             Sub("10", 161, "- 291"),
-            RuleUnder("10", 161, "- 291"), // 2
+            RuleUnder("10", 161, "- 291"),
             Row("1030", 194, "90"),
+            // step 3
             Row("1030", 220, "900"),
             Sub("1030", 246, "- 873"),
-            RuleUnder("1030", 246, "- 873"), // 3
+            RuleUnder("1030", 246, "- 873"),
             Row("10309", 279, "270"),
+            // step 4
             Sub("10309", 305, "- 194"),
-            RuleUnder("10309", 305, "- 194"), // 4
+            RuleUnder("10309", 305, "- 194"),
             Row("103092", 338, "760"),
+            // step 5
             Sub("103092", 364, "- 679"),
-            RuleUnder("103092", 364, "- 679"), // 5
+            RuleUnder("103092", 364, "- 679"),
             Row("1030927", 397, "810"),
+            // step 6
             Sub("1030927", 423, "- 776"),
-            RuleUnder("1030927", 423, "- 776"), // 6
+            RuleUnder("1030927", 423, "- 776"),
             Row("10309278", 456, "340"),
+            // step 7
             Sub("10309278", 482, "- 291"),
-            RuleUnder("10309278", 482, "- 291"), // 7
+            RuleUnder("10309278", 482, "- 291"),
             Row("103092783", 515, "490"),
             Row(col2, 50, "490"),
+            // step 8
             Sub(col2, 76, "- 485"),
-            RuleUnder(col2, 76, "- 485"), // 8
+            RuleUnder(col2, 76, "- 485"),
             Row(col2 + "49", 109, "50"),
+            // step 9
             Row(col2 + "49", 135, "500"),
             Sub(col2 + "49", 161, "- 485"),
-            RuleUnder(col2 + "49", 161, "- 485"), // 9
+            RuleUnder(col2 + "49", 161, "- 485"),
             Row(col2 + "495", 194, "150"),
+            // step 10
             Sub(col2 + "495" + "1", 220, "- 97"),
-            RuleUnder(col2 + "495" + "1", 220, "- 97"), // 10
+            RuleUnder(col2 + "495" + "1", 220, "- 97"),
             Row(col2 + "4951", 253, "530"),
+            // step 11
             Sub(col2 + "4951", 279, "- 485"),
-            RuleUnder(col2 + "4951", 279, "- 485"), // 11
+            RuleUnder(col2 + "4951", 279, "- 485"),
             Row(col2 + "49515", 312, "450"),
+            // step 12
             Sub(col2 + "49515", 338, "- 388"),
-            RuleUnder(col2 + "49515", 338, "- 388"), // 12
+            RuleUnder(col2 + "49515", 338, "- 388"),
             Row(col2 + "495154", 371, "620"),
+            // step 13
             Sub(col2 + "495154", 397, "- 582"),
-            RuleUnder(col2 + "495154", 397, "- 582"), // 13
+            RuleUnder(col2 + "495154", 397, "- 582"),
             Row(col2 + "4951546", 430, "380"),
+            // step 14
             Sub(col2 + "4951546", 456, "- 291"),
-            RuleUnder(col2 + "4951546", 456, "- 291"), // 14
+            RuleUnder(col2 + "4951546", 456, "- 291"),
             Row(col2 + "49515463", 489, "890"),
             Row(col3, 50, "890"),
+            // step 15
             Sub(col3, 76, "- 873"),
-            RuleUnder(col3, 76, "- 873"), // 15
+            RuleUnder(col3, 76, "- 873"),
             Row(col3 + "8", 109, "170"),
+            // step 16
             Sub(col3 + "8" + "1", 135, "- 97"),
-            RuleUnder(col3 + "8" + "1", 135, "- 97"), // 16
+            RuleUnder(col3 + "8" + "1", 135, "- 97"),
             Row(col3 + "81", 168, "730"),
+            // step 17
             Sub(col3 + "81", 194, "- 679"),
-            RuleUnder(col3 + "81", 194, "- 679"), // 17
+            RuleUnder(col3 + "81", 194, "- 679"),
             Row(col3 + "817", 227, "510"),
+            // step 18
             Sub(col3 + "817", 253, "- 485"),
-            RuleUnder(col3 + "817", 253, "- 485"), // 18
+            RuleUnder(col3 + "817", 253, "- 485"),
             Row(col3 + "8175", 286, "250"),
+            // step 19
             Sub(col3 + "8175", 312, "- 194"),
-            RuleUnder(col3 + "8175", 312, "- 194"), // 19
+            RuleUnder(col3 + "8175", 312, "- 194"),
             Row(col3 + "81752", 345, "560"),
+            // step 20
             Sub(col3 + "81752", 371, "- 485"),
-            RuleUnder(col3 + "81752", 371, "- 485"), // 20
+            RuleUnder(col3 + "81752", 371, "- 485"),
             Row(col3 + "817525", 404, "750"),
+            // step 21
             Sub(col3 + "817525", 430, "- 679"),
-            RuleUnder(col3 + "817525", 430, "- 679"), // 21
+            RuleUnder(col3 + "817525", 430, "- 679"),
             Row(col3 + "8175257", 463, "710"),
+            // step 22
             Sub(col3 + "8175257", 489, "- 679"),
-            RuleUnder(col3 + "8175257", 489, "- 679"), // 22
+            RuleUnder(col3 + "8175257", 489, "- 679"),
             Row(col3 + "81752577", 522, "310"),
             Row(col4, 50, "310"),
+            // step 23
             Sub(col4, 76, "- 291"),
-            RuleUnder(col4, 76, "- 291"), // 23
+            RuleUnder(col4, 76, "- 291"),
             Row(col4 + "3", 109, "190"),
+            // step 24
             Sub(col4 + "3" + "1", 135, "- 97"),
-            RuleUnder(col4 + "3" + "1", 135, "- 97"), // 24
+            RuleUnder(col4 + "3" + "1", 135, "- 97"),
             Row(col4 + "31", 168, "930"),
+            // step 25
             Sub(col4 + "31", 194, "- 873"),
-            RuleUnder(col4 + "31", 194, "- 873"), // 25
+            RuleUnder(col4 + "31", 194, "- 873"),
             Row(col4 + "319", 227, "570"),
+            // step 26
             Sub(col4 + "319", 253, "- 485"),
-            RuleUnder(col4 + "319", 253, "- 485"), // 26
+            RuleUnder(col4 + "319", 253, "- 485"),
             Row(col4 + "3195", 286, "850"),
         },
         Quotient("1 : 97 = ", "0,010309278350515463917525773195"));
