@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <new>
 #include <optional>
 #include <unordered_map>
@@ -75,6 +77,33 @@ public:
         return it->second;
     }
 
+    // The pixels a glyph leaves on a white surface: the box around its ink, as an
+    // offset from the top-left corner of its cell. Made once per character and
+    // colour by letting Qt draw the glyph on a white scratch image, so copying
+    // the box onto white is exactly what Qt would have painted there.
+    struct Sprite {
+        int left = 0;
+        int top = 0;
+        int width = 0;
+        int height = 0;
+        std::vector<QRgb> pixels; // width × height, row by row
+    };
+    const Sprite& GetSprite(char32_t c, QRgb color) const {
+        const std::uint64_t key = (std::uint64_t(c) << 32) | color;
+        auto it = sprites_.find(key);
+        if (it == sprites_.end()) it = sprites_.emplace(key, MakeSprite(c, color)).first;
+        return it->second;
+    }
+
+    void DrawGlyph(QPainter& painter, int x, int y, char32_t c, const QColor& color) const {
+        QGlyphRun run;
+        run.setRawFont(raw_);
+        run.setGlyphIndexes({Get(c).index});
+        run.setPositions({QPointF(0, 0)});
+        painter.setPen(color);
+        painter.drawGlyphRun(QPointF(x, y + ascent_), run);
+    }
+
     const QFont& Font() const { return font_; }
     const QRawFont& Raw() const { return raw_; }
     int Ascent() const { return ascent_; }
@@ -90,6 +119,34 @@ private:
         return g;
     }
 
+    Sprite MakeSprite(char32_t c, QRgb color) const {
+        // Generous margins: ink may reach outside the cell (overhangs, accents).
+        const int pad = height_;
+        QImage scratch(Get(c).advance + 2 * pad, height_ + 2 * pad, QImage::Format_RGB32);
+        scratch.fill(Qt::white);
+        {
+            QPainter painter(&scratch);
+            DrawGlyph(painter, pad, pad, c, QColor::fromRgb(color));
+        }
+        QRect ink;
+        for (int y = 0; y < scratch.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+            for (int x = 0; x < scratch.width(); ++x)
+                if (line[x] != 0xFFFFFFFFu) ink |= QRect(x, y, 1, 1);
+        }
+        Sprite sprite;
+        if (ink.isEmpty()) return sprite;
+        sprite.left = ink.left() - pad;
+        sprite.top = ink.top() - pad;
+        sprite.width = ink.width();
+        sprite.height = ink.height();
+        for (int y = ink.top(); y <= ink.bottom(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+            sprite.pixels.insert(sprite.pixels.end(), line + ink.left(), line + ink.right() + 1);
+        }
+        return sprite;
+    }
+
     QString name_;
     int pixelHeight_;
     bool bold_;
@@ -100,6 +157,7 @@ private:
     int height_ = 0;
     std::array<Glyph, 256> latin_{};
     mutable std::unordered_map<char32_t, Glyph> other_;
+    mutable std::unordered_map<std::uint64_t, Sprite> sprites_;
 };
 
 namespace {
@@ -134,6 +192,9 @@ Canvas::Canvas(QImage& image) : image_(image), width_(image.width()), height_(im
     fontSize_ = initial.pointSize() > 0 ? initial.pointSize() : 10;
     if (!image_.isNull()) {
         painter_ = std::make_unique<QPainter>(&image_);
+        // Taken after the painter has begun, so that no later access detaches.
+        bits_ = image_.bits();
+        stride_ = image_.bytesPerLine();
         painter_->setRenderHint(QPainter::Antialiasing, false);
         painter_->setRenderHint(QPainter::TextAntialiasing, true);
     }
@@ -199,35 +260,47 @@ int Canvas::TextHeight(const QString&) {
 
 void Canvas::TextOut(int X, int Y, const QString& text) {
     const FontFace& face = Face();
-    thread_local QList<quint32> glyphs;
-    thread_local QList<QPointF> positions;
-    glyphs.clear();
-    positions.clear();
-    int width = 0;
-    ForEachCodePoint(text, [&](char32_t c) {
-        const auto& g = face.Get(c);
-        glyphs.push_back(g.index);
-        positions.push_back(QPointF(width, 0));
-        width += g.advance;
-    });
-
+    const int width = TextWidth(text);
     const bool solid = brushStyle_ == BrushStyle::Solid;
     const QColor color = ResolveColor(fontColor_);
     const QColor background = ResolveColor(brushColor_);
     if (painter_) {
         if (solid && width > 0) painter_->fillRect(X, Y, width, face.Height(), background);
-        if (!glyphs.isEmpty()) {
-            QGlyphRun run;
-            run.setRawFont(face.Raw());
-            run.setGlyphIndexes(glyphs);
-            run.setPositions(positions);
-            painter_->setPen(color);
-            painter_->drawGlyphRun(QPointF(X, Y + face.Ascent()), run);
-        }
+        int x = X;
+        ForEachCodePoint(text, [&](char32_t c) {
+            DrawCharacter(face, x, Y, c, color);
+            x += face.Get(c).advance;
+        });
     }
     Record(TextOp{X, Y, text, fontSize_, fontStyle_ == FontStyle::Bold, color.rgb() & 0xFFFFFFu,
                   solid ? std::optional<QRgb>(background.rgb() & 0xFFFFFFu) : std::nullopt});
     penPos_ = QPoint(X + width, Y);
+}
+
+// Laying out and blending a glyph through QPainter costs microseconds, and a
+// redraw draws hundreds of them on every keystroke. Where the glyph lands on
+// untouched white, its pixels are known in advance and are simply copied; where
+// it would overlap earlier drawing or the edge, Qt blends and clips it as usual.
+void Canvas::DrawCharacter(const FontFace& face, int x, int y, char32_t c, const QColor& color) {
+    const auto& sprite = face.GetSprite(c, color.rgb());
+    if (sprite.width == 0) return;
+    const int left = x + sprite.left;
+    const int top = y + sprite.top;
+    const bool inside =
+        left >= 0 && top >= 0 && left + sprite.width <= width_ && top + sprite.height <= height_;
+    QRgb white = 0xFFFFFFFFu;
+    for (int row = 0; inside && row < sprite.height && white == 0xFFFFFFFFu; ++row) {
+        const QRgb* line = &Pixel(left, top + row);
+        for (int i = 0; i < sprite.width; ++i)
+            white &= line[i];
+    }
+    if (!inside || white != 0xFFFFFFFFu) {
+        face.DrawGlyph(*painter_, x, y, c, color);
+        return;
+    }
+    for (int row = 0; row < sprite.height; ++row)
+        std::memcpy(&Pixel(left, top + row), &sprite.pixels[std::size_t(row) * sprite.width],
+                    sizeof(QRgb) * std::size_t(sprite.width));
 }
 
 namespace {

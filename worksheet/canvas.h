@@ -78,11 +78,17 @@ public:
 private:
     const FontFace& Face();
     void Record(DrawOp op);
+    void DrawCharacter(const FontFace& face, int x, int y, char32_t c, const QColor& color);
+    QRgb& Pixel(int x, int y) {
+        return reinterpret_cast<QRgb*>(bits_ + static_cast<qsizetype>(y) * stride_)[x];
+    }
 
     QImage& image_;
     std::unique_ptr<QPainter> painter_;
     int width_ = 0;
     int height_ = 0;
+    uchar* bits_ = nullptr;
+    qsizetype stride_ = 0;
 
     QString fontName_;
     int fontSize_ = 0;

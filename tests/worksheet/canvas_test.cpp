@@ -1,6 +1,7 @@
 #include "worksheet/canvas.h"
 #include "worksheet/redraw.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPalette>
 #include <gtest/gtest.h>
@@ -151,6 +152,46 @@ TEST(CanvasText, TextIsLaidOutAtTheMeasuredAdvances) {
         EXPECT_EQ(whole.canvas->PenPos(), QPoint(x, 2));
         EXPECT_EQ(whole.Finish(), parts.Finish()) << "size " << size;
         EXPECT_GT(PaintedPixels(whole.image), 0);
+    }
+}
+
+TEST(CanvasText, PaintsWhatQtPaintsOnWhiteAndAcrossEarlierDrawing) {
+    // Glyphs that land on untouched white are copied from a cache; the rest are
+    // blended by Qt. Both must give Qt's own pixels, also where text crosses a
+    // line drawn before it or runs off the edge.
+    for (const bool acrossLine : {false, true}) {
+        TinySurface ours(70, 40);
+        QImage theirs(70, 40, QImage::Format_RGB32);
+        theirs.fill(Qt::white);
+        Canvas& c = *ours.canvas;
+        c.SetFontName("Verdana");
+        c.SetFontSize(16);
+        c.SetFontStyle(FontStyle::Bold);
+        c.SetFontColor(clRed);
+        c.SetBrushStyle(BrushStyle::Clear);
+        if (acrossLine) {
+            c.MoveTo(0, 15);
+            c.LineTo(70, 15);
+        }
+        c.TextOut(4, 3, "8\u00DC5");
+        c.TextOut(60, 3, "9"); // partly outside the right edge
+
+        QFont font("Verdana");
+        font.setPixelSize(FontPixelHeight(16));
+        font.setBold(true);
+        font.setHintingPreference(QFont::PreferFullHinting);
+        font.setKerning(false);
+        QPainter painter(&theirs);
+        if (acrossLine) painter.fillRect(0, 15, 70, 1, Qt::black);
+        painter.setFont(font);
+        painter.setPen(Qt::red);
+        const int ascent = QFontMetrics(font).ascent();
+        painter.drawText(4, 3 + ascent, "8");
+        painter.drawText(4 + c.TextWidth("8"), 3 + ascent, "\u00DC");
+        painter.drawText(4 + c.TextWidth("8\u00DC"), 3 + ascent, "5");
+        painter.drawText(60, 3 + ascent, "9");
+        painter.end();
+        EXPECT_EQ(ours.Finish(), theirs) << "across a line: " << acrossLine;
     }
 }
 

@@ -1,0 +1,76 @@
+// What one keystroke costs: a complete redraw against the floor of a redraw that
+// only creates, clears, presents and releases its surface.
+#include "division/analysis.h"
+#include "worksheet/redraw.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+using namespace schriftlich;
+
+namespace {
+
+const QSize kPaintBox(1022, 609);
+
+// The window's paint box shows the picture by painting it; the benchmark paints
+// it onto an image of the same size.
+QImage& Screen() {
+    static QImage screen(kPaintBox, QImage::Format_RGB32);
+    return screen;
+}
+
+void Present(const Picture& picture) {
+    QPainter painter(&Screen());
+    painter.drawImage(0, 0, picture.image);
+}
+
+void BM_BlankRedraw(benchmark::State& state) {
+    for (auto _ : state) {
+        const Picture picture = Redraw(Mode::Division, "0", "143", kPaintBox);
+        Present(picture);
+    }
+}
+BENCHMARK(BM_BlankRedraw);
+
+struct Sheet {
+    const char* name;
+    Mode mode;
+    const char* text1;
+    const char* text2;
+};
+
+const Sheet kSheets[] = {
+    {"multiplication 145,8 * 14,03", Mode::Multiplication, "145,8", "14,03"},
+    {"multiplication 999999999 * 999999999", Mode::Multiplication, "999999999", "999999999"},
+    {"division 1458 : 143", Mode::Division, "1458", "143"},
+    {"division 1 : 97", Mode::Division, "1", "97"},
+};
+
+void BM_Redraw(benchmark::State& state) {
+    const Sheet& sheet = kSheets[state.range(0)];
+    state.SetLabel(sheet.name);
+    for (auto _ : state) {
+        const Picture picture = Redraw(sheet.mode, sheet.text1, sheet.text2, kPaintBox);
+        Present(picture);
+    }
+}
+BENCHMARK(BM_Redraw)->DenseRange(0, std::size(kSheets) - 1);
+
+void BM_Analyse(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(AnalyseQuotient(1, 199));
+}
+BENCHMARK(BM_Analyse);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
