@@ -32,9 +32,9 @@ constexpr int kCarryInset = 5;    // a carry sits this far inside the column it 
 constexpr int kCarrySize = 10;
 
 // Columns counted from the units column of the last row leftwards. The widest
-// accepted first factor (2147483647, written in hexadecimal in nine characters)
-// times 9 has eleven digits, and the last of nine rows is shifted eight columns,
-// so no digit lands beyond column 19 and no carry beyond column 24.
+// accepted first factor (2147483647, nine characters in hexadecimal) times 9 has
+// eleven digits, and the first of nine rows lies eight columns left of the last,
+// so digits reach column 19 at most; the carry pass works up to column 24.
 constexpr int kColumns = 24;
 } // namespace
 
@@ -88,7 +88,7 @@ void DrawProducts(Canvas& canvas, const FactorRow& row) {
         DrawArrow(canvas, xA - kArrowGap, yArrow, xA - kArrowGap - kArrowLength, yArrow);
 
         canvas.SetPenWidth(2);
-        canvas.SetFontSize(20);
+        canvas.SetFontSize(kDigitSize);
         canvas.SetFontColor(clBlack);
     }
 

@@ -14,7 +14,7 @@ constexpr int kCentringMargin = 100;
 
 void PaintMultiplication(Canvas& canvas, const QString& text1, const QString& text2) {
     canvas.SetFontName(QStringLiteral("Verdana"));
-    canvas.SetFontSize(20);
+    canvas.SetFontSize(kDigitSize);
     canvas.SetFontStyle(FontStyle::Bold);
 
     const QString T1 = text1;

@@ -18,6 +18,8 @@ struct FactorRow {
     int W = 0;  // width of the paint box
 };
 
+// Font size of factors, partial products, product and result.
+inline constexpr int kDigitSize = 20;
 // Cells of the worksheet are this far apart, whatever a glyph's own width.
 inline constexpr int kCellPitch = 21;
 // The first cell of the factor row lies this far right of x0.
