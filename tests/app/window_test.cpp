@@ -1,0 +1,339 @@
+#include "app/application.h"
+#include "app/falgebra.h"
+#include "worksheet/redraw.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+#include <string_view>
+#include <vector>
+
+// Failures show texts as text.
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+using namespace schriftlich;
+
+namespace {
+
+const QString kMultiplicationTitle = QStringLiteral("Schriftliche Multiplikation zweier Zahlen");
+const QString kDivisionTitle = QStringLiteral("Schriftliche Division zweier natürlicher Zahlen");
+
+QImage Rgb32(const QImage& image) {
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+struct Report {
+    QString caption;
+    QString text;
+};
+
+// A window with the error reports collected instead of shown in a box.
+class WindowTest : public ::testing::Test {
+public:
+    void SetUp() override { Fresh(); }
+
+    void Fresh() {
+        form = std::make_unique<TFalgebra>();
+        reports.clear();
+        form->SetErrorReporter([this](const QString& caption, const QString& text) {
+            reports.push_back({caption, text});
+            if (onReport) onReport();
+        });
+    }
+
+    void Show() {
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    // Redraws that did not come from a paint of the paint box.
+    int EventRedraws() const { return form->RedrawCount() - form->PaintRedrawCount(); }
+
+    void Select(int item) { form->RG1->Item(item)->click(); }
+
+    void Type(QLineEdit* edit, const QString& text) {
+        for (const QChar c : text)
+            QTest::keyClick(edit, c.toLatin1());
+    }
+
+    // What the paint box holds must be exactly the redraw of these operands.
+    void ExpectShows(Mode mode, const QString& text1, const QString& text2) {
+        const QImage expected = Redraw(mode, text1, text2, form->PB8->size()).image;
+        EXPECT_EQ(Rgb32(form->PB8->Picture()), Rgb32(expected));
+    }
+
+    std::unique_ptr<TFalgebra> form;
+    std::vector<Report> reports;
+    std::function<void()> onReport;
+};
+
+TEST_F(WindowTest, StartsInMultiplicationWithTheDefaultsSelectedInTheFirstField) {
+    Show();
+    EXPECT_EQ(form->objectName(), "Falgebra");
+    EXPECT_EQ(form->windowTitle(), "Schriftliche Multiplikation und Division");
+    EXPECT_EQ(form->size(), QSize(1022, 690));
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    EXPECT_FALSE(form->windowFlags() &
+                 (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(form->windowIcon().isNull());
+
+    EXPECT_EQ(form->L41->text(), kMultiplicationTitle);
+    EXPECT_EQ(form->E57->text(), "145,8");
+    EXPECT_EQ(form->E58->text(), "14,03");
+    EXPECT_EQ(form->RG1->ItemIndex(), 0);
+    EXPECT_TRUE(form->RG1->Item(0)->isChecked());
+
+    EXPECT_EQ(QApplication::focusWidget(), form->E57);
+    EXPECT_EQ(form->E57->selectedText(), "145,8");
+
+    EXPECT_EQ(form->PB8->size(), QSize(1022, 609));
+    ExpectShows(Mode::Multiplication, "145,8", "14,03");
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(WindowTest, PaintBoxShowsTheRedrawPixelForPixel) {
+    Show();
+    Select(1);
+    // Grabbing paints the box the way the screen does.
+    const QImage shown = Rgb32(form->PB8->grab().toImage());
+    EXPECT_EQ(shown, Rgb32(Redraw(Mode::Division, "1458", "143", QSize(1022, 609)).image));
+}
+
+struct Placement {
+    const char* name;
+    QRect geometry; // in the parent; labels only by their top-left corner
+    bool sizesItself;
+};
+
+// Names and places of the controls the handlers and the tests rely on.
+const Placement kPlacements[] = {
+    {"P7", {0, 0, 1022, 690}, false},       {"gleichungx", {0, 0, 1022, 690}, false},
+    {"schrimul", {0, 0, 1022, 690}, false}, {"P33", {0, 0, 1022, 81}, false},
+    {"PB8", {0, 81, 1022, 609}, false},     {"L41", {24, 16, 0, 0}, true},
+    {"L17", {24, 48, 0, 0}, true},          {"L20", {240, 48, 0, 0}, true},
+    {"K13", {448, 48, 0, 0}, true},         {"E57", {88, 44, 121, 22}, false},
+    {"E58", {304, 44, 121, 22}, false},     {"RG1", {776, 12, 137, 57}, false},
+};
+
+TEST_F(WindowTest, ControlsSitWhereTheLayoutPutsThem) {
+    Show();
+    for (const Placement& p : kPlacements) {
+        SCOPED_TRACE(p.name);
+        const auto* control = form->findChild<QWidget*>(QLatin1String(p.name));
+        ASSERT_NE(control, nullptr);
+        if (p.sizesItself)
+            EXPECT_EQ(control->pos(), p.geometry.topLeft());
+        else
+            EXPECT_EQ(control->geometry(), p.geometry);
+    }
+    EXPECT_EQ(form->P33->palette().color(QPalette::Window), QColor(240, 240, 240));
+    EXPECT_EQ(form->L41->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    EXPECT_TRUE(form->L41->font().bold());
+    EXPECT_EQ(form->E57->font().pixelSize(), 12);
+    EXPECT_EQ(form->E57->font().family(), "Verdana");
+}
+
+TEST_F(WindowTest, TabGoesFromTheFirstFieldToTheSecondAndThenToTheModeChoice) {
+    Show();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->E58);
+    EXPECT_EQ(form->E58->selectedText(), "14,03");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->RG1->Item(0));
+}
+
+struct RedrawCase {
+    const char* name;
+    std::function<void(WindowTest&, TFalgebra&)> arrange;
+    std::function<void(WindowTest&, TFalgebra&)> act;
+    int redraws;
+    Mode mode; // what the box shows afterwards
+    const char* text1;
+    const char* text2;
+};
+
+class RedrawCountTest : public WindowTest {};
+
+// Every request runs one complete redraw at once; a mode switch redraws once per
+// field it changes and once more itself.
+const RedrawCase kRedraws[] = {
+    {"window shown", nullptr, [](WindowTest& t, TFalgebra&) { t.Show(); }, 1, Mode::Multiplication,
+     "145,8", "14,03"},
+    {"Division selected", nullptr, [](WindowTest& t, TFalgebra&) { t.Select(1); }, 3,
+     Mode::Division, "1458", "143"},
+    {"Multiplikation selected", [](WindowTest& t, TFalgebra&) { t.Select(1); },
+     [](WindowTest& t, TFalgebra&) { t.Select(0); }, 3, Mode::Multiplication, "145,8", "14,03"},
+    {"selected item clicked again", nullptr, [](WindowTest& t, TFalgebra&) { t.Select(0); }, 0,
+     Mode::Multiplication, "145,8", "14,03"},
+    {"selected Division clicked again", [](WindowTest& t, TFalgebra&) { t.Select(1); },
+     [](WindowTest& t, TFalgebra&) { t.Select(1); }, 0, Mode::Division, "1458", "143"},
+    {"first field already holds the new default",
+     [](WindowTest&, TFalgebra& f) { f.E57->setText("1458"); },
+     [](WindowTest& t, TFalgebra&) { t.Select(1); }, 2, Mode::Division, "1458", "143"},
+    {"Division chosen with the arrow key", nullptr,
+     [](WindowTest&, TFalgebra& f) {
+         f.RG1->Item(0)->setFocus();
+         QTest::keyClick(f.RG1->Item(0), Qt::Key_Down);
+     },
+     3, Mode::Division, "1458", "143"},
+    {"7 typed at the end of the first field", nullptr,
+     [](WindowTest& t, TFalgebra& f) {
+         QTest::keyClick(f.E57, Qt::Key_End);
+         t.Type(f.E57, "7");
+     },
+     1, Mode::Multiplication, "145,87", "14,03"},
+    {"digit typed in division", [](WindowTest& t, TFalgebra&) { t.Select(1); },
+     [](WindowTest& t, TFalgebra& f) {
+         QTest::keyClick(f.E58, Qt::Key_End);
+         t.Type(f.E58, "0");
+     },
+     1, Mode::Division, "1458", "1430"},
+    {"whole text of a field deleted", nullptr,
+     [](WindowTest&, TFalgebra& f) {
+         f.E58->selectAll();
+         QTest::keyClick(f.E58, Qt::Key_Backspace);
+     },
+     1, Mode::Multiplication, "145,8", ""},
+};
+
+TEST_F(RedrawCountTest, EachRequestRunsExactlyOneRedraw) {
+    for (const RedrawCase& c : kRedraws) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        if (std::string_view(c.name) != "window shown") Show();
+        if (c.arrange) c.arrange(*this, *form);
+        QCoreApplication::processEvents();
+        const int before = EventRedraws();
+        const int paintsBefore = form->PaintRedrawCount();
+        c.act(*this, *form);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(EventRedraws() - before, c.redraws);
+        // Showing a picture that was just drawn paints without drawing again.
+        if (std::string_view(c.name) != "window shown") {
+            EXPECT_EQ(form->PaintRedrawCount(), paintsBefore);
+        }
+        EXPECT_EQ(form->RG1->ItemIndex(), int(c.mode));
+        EXPECT_EQ(form->E57->text(), c.text1);
+        EXPECT_EQ(form->E58->text(), c.text2);
+        ExpectShows(c.mode, c.text1, c.text2);
+        EXPECT_TRUE(reports.empty());
+    }
+}
+
+TEST_F(WindowTest, FirstPaintDrawsTheWorksheetOnceMore) {
+    Show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->PaintRedrawCount(), 1);
+}
+
+TEST_F(WindowTest, DeletedFieldShowsABlankWorksheet) {
+    Show();
+    form->E57->selectAll();
+    QTest::keyClick(form->E57, Qt::Key_Delete);
+    QImage white(form->PB8->size(), QImage::Format_RGB32);
+    white.fill(Qt::white);
+    EXPECT_EQ(Rgb32(form->PB8->Picture()), white);
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(WindowTest, SwitchingModesDiscardsTypedOperands) {
+    Show();
+    form->E57->selectAll();
+    Type(form->E57, "25");
+    ASSERT_EQ(form->E57->text(), "25");
+    Select(1);
+    EXPECT_EQ(form->E57->text(), "1458");
+    EXPECT_EQ(form->L41->text(), kDivisionTitle);
+    Select(0);
+    EXPECT_EQ(form->E57->text(), "145,8");
+    EXPECT_EQ(form->E58->text(), "14,03");
+    EXPECT_EQ(form->L41->text(), kMultiplicationTitle);
+}
+
+TEST_F(WindowTest, RefusedTextFromTheModeSwitchIsReportedAndTheSwitchGoesOn) {
+    Show();
+    Select(1);
+    form->E58->setText("abc"); // division reads it as 0: blank, no report
+    ASSERT_TRUE(reports.empty());
+
+    QString titleAtReport, firstAtReport, secondAtReport;
+    onReport = [&] {
+        titleAtReport = form->L41->text();
+        firstAtReport = form->E57->text();
+        secondAtReport = form->E58->text();
+    };
+    const int before = EventRedraws();
+    Select(0);
+
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].caption, ApplicationTitle());
+    EXPECT_EQ(reports[0].text, "'abc' is not a valid integer value.");
+    EXPECT_EQ(titleAtReport, kMultiplicationTitle);
+    EXPECT_EQ(firstAtReport, "145,8");
+    EXPECT_EQ(secondAtReport, "abc");
+    // The failed redraw, then the second field's and the switch's own.
+    EXPECT_EQ(EventRedraws() - before, 3);
+    EXPECT_EQ(form->E58->text(), "14,03");
+    ExpectShows(Mode::Multiplication, "145,8", "14,03");
+}
+
+TEST_F(WindowTest, FailedEditKeepsThePreviousWorksheet) {
+    Show();
+    const QImage before = form->PB8->Picture();
+    QTest::keyClick(form->E58, Qt::Key_End);
+    Type(form->E58, "a");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].text, "'1403a' is not a valid integer value.");
+    EXPECT_EQ(form->PB8->Picture(), before);
+
+    // The next character is a new input and is reported again.
+    Type(form->E58, "b");
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[1].text, "'1403ab' is not a valid integer value.");
+}
+
+// A paint that meets a refused text shows white, reports after the paint and
+// does not report the same input again on the next paints.
+TEST_F(WindowTest, FailedPaintReportsOnceAfterThePaint) {
+    Show();
+    QCoreApplication::processEvents();
+    const auto refuseQuietly = [&](const QString& text) {
+        const QSignalBlocker quiet(form->E58);
+        form->E58->setText(text);
+    };
+    refuseQuietly("1x");
+    int reportsDuringPaint = -1;
+    form->PB8->repaint();
+    reportsDuringPaint = int(reports.size());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reportsDuringPaint, 0);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].text, "'1x' is not a valid integer value.");
+
+    const QImage shown = Rgb32(form->PB8->grab().toImage());
+    form->PB8->repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reports.size(), 1u);
+    QImage white(form->PB8->size(), QImage::Format_RGB32);
+    white.fill(Qt::white);
+    EXPECT_EQ(shown, white);
+
+    // After a good redraw the same refused text counts as new again.
+    form->E58->setText("14,03");
+    refuseQuietly("1x");
+    form->PB8->repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reports.size(), 2u);
+}
+
+} // namespace
