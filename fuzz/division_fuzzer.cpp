@@ -1,0 +1,139 @@
+// Arbitrary field texts through one division redraw on the window's sheet.
+// Operands that are not both at least 1 leave the sheet blank; otherwise the
+// header names them, the red quotient is a true prefix of the decimal expansion
+// of a / b (checked by exact integer long division), and a period bar, if any,
+// stands over the right end of the quotient and covers exactly one shortest
+// period: the remainder before the barred digits comes back after them, and at
+// no point in between.
+
+#include "harness.h"
+#include "oracle.h"
+#include "worksheet/canvas.h"
+#include "worksheet/redraw.h"
+
+#include <variant>
+#include <vector>
+
+using namespace schriftlich;
+
+namespace {
+
+constexpr QRgb kBlack = 0x000000;
+constexpr QRgb kRed = 0xFF0000;
+constexpr int kFontSize = 16;
+constexpr int kHeaderX = 40;
+constexpr int kHeaderY = 20;
+constexpr int kQuotientGap = 10;
+constexpr int kBarY = 18;
+constexpr int kBarWidth = 2;
+constexpr int kLongestBar = 24;
+
+int Width(const QString& text) {
+    int width = 0;
+    for (const QChar c : text)
+        width += CharAdvance(QStringLiteral("Verdana"), kFontSize, FontStyle::Bold, c.unicode());
+    return width;
+}
+
+void CheckDrawn(const fuzz::Fields& fields, std::int64_t a, std::int64_t b, const DrawOps& ops) {
+    const QString header =
+        oracle::DecimalText(a) + QStringLiteral(" : ") + oracle::DecimalText(b) + " = ";
+    std::vector<TextOp> redTexts;
+    std::vector<LineOp> redLines;
+    bool headerSeen = false;
+    for (const DrawOp& op : ops) {
+        if (const auto* t = std::get_if<TextOp>(&op)) {
+            if (t->color == kRed) redTexts.push_back(*t);
+            if (t->x == kHeaderX && t->y == kHeaderY && t->s == header && t->color == kBlack &&
+                t->size == kFontSize && t->bold)
+                headerSeen = true;
+        }
+        if (const auto* l = std::get_if<LineOp>(&op); l && l->color == kRed) redLines.push_back(*l);
+    }
+    if (!headerSeen) fuzz::Fail(fields, "no header " + fuzz::Quoted(header) + " at (40, 20)");
+    if (redTexts.size() != 1) fuzz::Fail(fields, "expected exactly one red text, the quotient");
+
+    const TextOp& quotient = redTexts.front();
+    const QString Q = quotient.s;
+    const int qx = kHeaderX + kQuotientGap + Width(header);
+    if (quotient.y != kHeaderY || quotient.x != qx || quotient.size != kFontSize || !quotient.bold)
+        fuzz::Fail(fields, "quotient " + fuzz::Quoted(Q) + " not at (" + std::to_string(qx) +
+                               ", 20) in 16 pt bold");
+
+    // The quotient: the integer part alone when b divides a, else the integer
+    // part, a comma and at least one decimal, every digit the true one.
+    const oracle::Expansion e = oracle::Expand(a, b);
+    QString decimals;
+    if (a % b == 0) {
+        if (Q != e.integerPart)
+            fuzz::Fail(fields,
+                       "quotient " + fuzz::Quoted(Q) + ", expected " + fuzz::Quoted(e.integerPart));
+    } else {
+        const QString start = e.integerPart + ',';
+        if (!Q.startsWith(start) || Q.size() == start.size())
+            fuzz::Fail(fields, "quotient " + fuzz::Quoted(Q) + " does not start with " +
+                                   fuzz::Quoted(start) + " and a decimal");
+        decimals = Q.mid(start.size());
+    }
+    std::vector<std::int64_t> remainders;
+    std::string why;
+    if (!e.Matches(decimals, remainders, why))
+        fuzz::Fail(fields, "quotient " + fuzz::Quoted(Q) + " is not a prefix of a / b: " + why);
+
+    if (redLines.empty()) return;
+    if (redLines.size() != 1) fuzz::Fail(fields, "more than one period bar");
+    const LineOp& bar = redLines.front();
+    const int left = std::min(bar.x1, bar.x2);
+    const int right = std::max(bar.x1, bar.x2);
+    if (bar.y1 != kBarY || bar.y2 != kBarY || bar.width != kBarWidth)
+        fuzz::Fail(fields, "period bar not a 2 px line at y 18");
+    if (right != qx + Width(Q))
+        fuzz::Fail(fields, "period bar does not end at the quotient's right end");
+
+    // How many trailing digits the bar covers, from their widths.
+    int k = 0;
+    int covered = 0;
+    while (covered < right - left && k < decimals.size())
+        covered += Width(decimals.mid(decimals.size() - ++k, 1));
+    if (covered != right - left || k < 1 || k > kLongestBar)
+        fuzz::Fail(fields, "period bar " + std::to_string(right - left) +
+                               " px wide covers no whole run of 1 to 24 decimals");
+
+    const size_t n = remainders.size() - 1;
+    if (remainders[n - static_cast<size_t>(k)] != remainders[n])
+        fuzz::Fail(fields, "the " + std::to_string(k) + " barred digits of " + fuzz::Quoted(Q) +
+                               " are not a full period");
+    for (int j = 1; j < k; ++j)
+        if (remainders[n - static_cast<size_t>(j)] == remainders[n])
+            fuzz::Fail(fields, "the bar over " + std::to_string(k) + " digits of " +
+                                   fuzz::Quoted(Q) + " covers more than one period of " +
+                                   std::to_string(j));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzz::Fields fields = fuzz::SplitInput(data, size);
+    // Text that is not an integer reads as 0, and only natural numbers are divided.
+    const std::int64_t a = oracle::ParseInteger(fields.text1).value_or(0);
+    const std::int64_t b = oracle::ParseInteger(fields.text2).value_or(0);
+    const bool accepted = a >= 1 && b >= 1;
+
+    DrawOps ops;
+    Picture picture;
+    try {
+        picture = Redraw(Mode::Division, fields.text1, fields.text2, fuzz::kSheetSize, &ops);
+    } catch (const std::exception& e) {
+        fuzz::Fail(fields, std::string("a division never raises, but got: ") + e.what());
+    }
+
+    if (picture.image.size() != fuzz::kSheetSize) fuzz::Fail(fields, "picture of the wrong size");
+    if (!accepted) {
+        if (picture.drawn || !ops.empty() || !fuzz::AllWhite(picture.image))
+            fuzz::Fail(fields, "expected a blank sheet");
+        return 0;
+    }
+    if (!picture.drawn) fuzz::Fail(fields, "natural operands, but the sheet is blank");
+    CheckDrawn(fields, a, b, ops);
+    return 0;
+}

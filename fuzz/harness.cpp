@@ -1,0 +1,65 @@
+#include "harness.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace fuzz {
+
+namespace {
+// Longer inputs say nothing new: the multiplication stops at nine digits, and
+// the division reads 32-bit numbers; leading blanks and zeros need only a few.
+constexpr std::size_t kMaxInput = 96;
+} // namespace
+
+Fields SplitInput(const std::uint8_t* data, std::size_t size) {
+    const char* begin = reinterpret_cast<const char*>(data);
+    const char* end = begin + std::min(size, kMaxInput);
+    // A field holds one line of typed text: no line breaks, no NUL characters.
+    const auto separator = [](char c) { return c == '\n' || c == '\0'; };
+    const char* split = std::find_if(begin, end, separator);
+    const char* rest = split == end ? end : split + 1;
+    const char* stop = std::find_if(rest, end, separator);
+    Fields fields;
+    fields.text1 = QString::fromUtf8(begin, split - begin);
+    fields.text2 = QString::fromUtf8(rest, stop - rest);
+    return fields;
+}
+
+std::string Quoted(const QString& text) {
+    return '"' + text.toStdString() + '"';
+}
+
+void Fail(const Fields& fields, const std::string& what) {
+    std::fprintf(stderr, "\n*** broken: %s\n    text1 = %s\n    text2 = %s\n\n", what.c_str(),
+                 Quoted(fields.text1).c_str(), Quoted(fields.text2).c_str());
+    std::fflush(stderr);
+    std::abort();
+}
+
+bool AllWhite(const QImage& image) {
+    // Compared by Qt itself: a pixel loop here would be instrumented for coverage
+    // and cost more than the redraw.
+    static const QImage white = [] {
+        QImage sheet(kSheetSize, QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        return sheet;
+    }();
+    return image == white;
+}
+
+} // namespace fuzz
+
+// The canvas measures text with the application's fonts, so a Qt application
+// must exist before the first redraw; the offscreen platform needs no display.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication* app = new QGuiApplication(argc, argv);
+    (void)app;
+    return 0;
+}

@@ -1,0 +1,167 @@
+#include "oracle.h"
+
+namespace oracle {
+
+namespace {
+
+int DigitValue(char16_t c, int base) {
+    int v = -1;
+    if (c >= u'0' && c <= u'9') v = c - u'0';
+    if (c >= u'a' && c <= u'z') v = c - u'a' + 10;
+    if (c >= u'A' && c <= u'Z') v = c - u'A' + 10;
+    return v < base ? v : -1;
+}
+
+// Digits of `base` from `pos` to the end, as an unsigned number: none if there are
+// no digits, a non-digit, or more significant digits than the 32-bit range needs.
+std::optional<std::uint64_t> Digits(const QString& text, qsizetype pos, int base) {
+    if (pos >= text.size()) return std::nullopt;
+    qsizetype first = pos;
+    for (qsizetype i = pos; i < text.size(); ++i)
+        if (DigitValue(text[i].unicode(), base) < 0) return std::nullopt;
+    while (first < text.size() - 1 && text[first] == u'0')
+        ++first;
+    const qsizetype significant = text.size() - first;
+    if (significant > (base == 16 ? 8 : 10)) return std::nullopt;
+    std::uint64_t value = 0;
+    for (qsizetype i = first; i < text.size(); ++i)
+        value = value * static_cast<std::uint64_t>(base) +
+                static_cast<std::uint64_t>(DigitValue(text[i].unicode(), base));
+    return value;
+}
+
+} // namespace
+
+std::optional<std::int32_t> ParseInteger(const QString& text) {
+    qsizetype pos = 0;
+    while (pos < text.size() && text[pos] == u' ')
+        ++pos;
+    const QString rest = text.mid(pos);
+    qsizetype hex = -1;
+    if (rest.startsWith(u'$') || rest.startsWith(u'x') || rest.startsWith(u'X')) hex = 1;
+    if (rest.startsWith(QStringLiteral("0x")) || rest.startsWith(QStringLiteral("0X"))) hex = 2;
+    if (hex > 0) {
+        const auto value = Digits(rest, hex, 16);
+        if (!value) return std::nullopt;
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(*value));
+    }
+    const bool negative = rest.startsWith(u'-');
+    const qsizetype start = rest.startsWith(u'-') || rest.startsWith(u'+') ? 1 : 0;
+    const auto value = Digits(rest, start, 10);
+    if (!value) return std::nullopt;
+    const std::int64_t signedValue =
+        negative ? -static_cast<std::int64_t>(*value) : static_cast<std::int64_t>(*value);
+    if (signedValue < INT32_MIN || signedValue > INT32_MAX) return std::nullopt;
+    return static_cast<std::int32_t>(signedValue);
+}
+
+Factor Normalise(const QString& text) {
+    // Work on code points: a character outside the Basic Multilingual Plane is one
+    // character of the field, however many UTF-16 units it takes.
+    std::u32string t = text.toStdU32String();
+    const auto comma = t.find(U',');
+    if (comma != std::u32string::npos) t[comma] = U'.';
+    Factor f;
+    const auto point = t.find(U'.');
+    if (point != std::u32string::npos) {
+        f.decimals = static_cast<int>(t.size() - point - 1);
+        std::u32string kept;
+        for (char32_t c : t)
+            if (c != U'.') kept += c;
+        t = kept;
+    }
+    while (t.size() >= 2 && t.front() == U'0')
+        t.erase(0, 1);
+    f.digits = QString::fromStdU32String(t);
+    f.length = static_cast<int>(t.size());
+    return f;
+}
+
+QString ConversionMessage(const QString& text) {
+    return QStringLiteral("'") + text + QStringLiteral("' is not a valid integer value");
+}
+
+Multiplication PredictMultiplication(const QString& text1, const QString& text2) {
+    using Outcome = Multiplication::Outcome;
+    Multiplication m;
+    if (text1.isEmpty() || text2.isEmpty()) return m;
+    m.a = Normalise(text1);
+    m.b = Normalise(text2);
+    if (m.a.length >= 10 || m.b.length >= 10) return m;
+
+    const auto VA = ParseInteger(m.a.digits);
+    if (!VA) {
+        m.outcome = Outcome::Refused;
+        m.refused = m.a.digits;
+        return m;
+    }
+    const auto VB = ParseInteger(m.b.digits);
+    if (!VB) {
+        m.outcome = Outcome::Refused;
+        m.refused = m.b.digits;
+        return m;
+    }
+    m.VA = *VA;
+    m.VB = *VB;
+
+    // Row by row: each digit of B is converted by itself, and each partial product
+    // digit by digit, so a sign or a prefix of B, or a negative partial product,
+    // is refused at the row where it first appears.
+    for (const QChar c : m.b.digits) {
+        if (c < u'0' || c > u'9') {
+            m.outcome = Outcome::Refused;
+            m.refused = QString(c);
+            return m;
+        }
+        if (m.VA * (c.unicode() - u'0') < 0) {
+            m.outcome = Outcome::Refused;
+            m.refused = QStringLiteral("-");
+            return m;
+        }
+    }
+    m.outcome = Outcome::Drawn;
+    return m;
+}
+
+QString DecimalText(std::int64_t value) {
+    return QString::fromStdString(std::to_string(value));
+}
+
+QString WithComma(std::int64_t value, int decimals) {
+    std::string digits = std::to_string(value);
+    if (decimals <= 0) return QString::fromStdString(digits);
+    if (digits.size() < static_cast<size_t>(decimals) + 1)
+        digits.insert(0, static_cast<size_t>(decimals) + 1 - digits.size(), '0');
+    digits.insert(digits.size() - static_cast<size_t>(decimals), 1, ',');
+    return QString::fromStdString(digits);
+}
+
+Expansion Expand(std::int64_t a, std::int64_t b) {
+    Expansion e;
+    e.a = a;
+    e.b = b;
+    e.integerPart = DecimalText(a / b);
+    return e;
+}
+
+bool Expansion::Matches(const QString& decimals, std::vector<std::int64_t>& remainders,
+                        std::string& why) const {
+    std::int64_t r = a % b;
+    remainders.assign(1, r);
+    for (qsizetype i = 0; i < decimals.size(); ++i) {
+        if (r == 0) {
+            why = "digits after the end of a terminating expansion";
+            return false;
+        }
+        const std::int64_t digit = r * 10 / b;
+        r = r * 10 % b;
+        if (decimals[i] != QChar(u'0' + static_cast<char16_t>(digit))) {
+            why = "decimal " + std::to_string(i + 1) + " should be " + std::to_string(digit);
+            return false;
+        }
+        remainders.push_back(r);
+    }
+    return true;
+}
+
+} // namespace oracle

@@ -1,0 +1,60 @@
+#pragma once
+
+// What a redraw must show, worked out from scratch: a second, deliberately plain
+// implementation of the integer syntax, the factor normalisation and the long
+// division, so that the fuzzers compare the worksheets against something that
+// does not share their code.
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace oracle {
+
+// The integer syntax of both operand fields: blanks (U+0020), then a signed
+// decimal number in the 32-bit range, or "$", "x", "X", "0x", "0X" and at most
+// $FFFFFFFF in hexadecimal, read as two's complement; nothing after the digits.
+std::optional<std::int32_t> ParseInteger(const QString& text);
+
+// A multiplication factor: the typed text without its decimal separator and
+// leading zeros, and the number of characters after the first separator.
+struct Factor {
+    QString digits;
+    int decimals = 0;
+    int length = 0; // characters of `digits`, as the digit limit counts them
+};
+Factor Normalise(const QString& text);
+
+// Every way a multiplication redraw can end.
+struct Multiplication {
+    enum class Outcome { Blank, Refused, Drawn } outcome = Outcome::Blank;
+    QString refused; // the text the conversion error names
+    Factor a, b;
+    std::int64_t VA = 0, VB = 0;
+};
+Multiplication PredictMultiplication(const QString& text1, const QString& text2);
+
+// "'<text>' is not a valid integer value"
+QString ConversionMessage(const QString& text);
+
+// The product as a decimal text, and the result with its comma `decimals`
+// places from the right ("0,010" for 10 and 3).
+QString DecimalText(std::int64_t value);
+QString WithComma(std::int64_t value, int decimals);
+
+// The decimal expansion of a / b for a, b >= 1: the integer part, and the
+// remainder after each decimal digit, so that a digit string can be checked
+// against it and repeating blocks found by equal remainders.
+struct Expansion {
+    std::int64_t a = 0, b = 0;
+    QString integerPart;
+    // Checks `decimals` digit by digit against the expansion; on success fills
+    // `remainders` with the remainder before the first digit and after each one.
+    bool Matches(const QString& decimals, std::vector<std::int64_t>& remainders,
+                 std::string& why) const;
+};
+Expansion Expand(std::int64_t a, std::int64_t b);
+
+} // namespace oracle
