@@ -1,10 +1,12 @@
 // What one keystroke costs: a complete redraw against the floor of a redraw that
 // only creates, clears, presents and releases its surface.
+#include "app/falgebra.h"
 #include "division/analysis.h"
 #include "worksheet/redraw.h"
 
 #include <QApplication>
 #include <QPainter>
+#include <QRadioButton>
 #include <benchmark/benchmark.h>
 
 using namespace schriftlich;
@@ -56,6 +58,22 @@ void BM_Redraw(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Redraw)->DenseRange(0, std::size(kSheets) - 1);
+
+// A click on the other mode while the fields hold the old mode's operands: the
+// title, two changed fields and the switch itself, three redraws in the window.
+void BM_ModeSwitch(benchmark::State& state) {
+    TFalgebra form;
+    form.show();
+    const int before = form.RedrawCount();
+    int mode = form.RG1->ItemIndex();
+    for (auto _ : state) {
+        mode = 1 - mode;
+        form.RG1->Item(mode)->click();
+    }
+    state.counters["redraws_per_switch"] =
+        double(form.RedrawCount() - before) / double(state.iterations());
+}
+BENCHMARK(BM_ModeSwitch);
 
 void BM_Analyse(benchmark::State& state) {
     for (auto _ : state)
