@@ -19,6 +19,12 @@ using namespace schriftlich;
 #endif
 #endif
 
+#ifdef SCHRIFTLICH_ASAN
+// From the sanitizer runtime: bytes allocated and not yet freed, quarantine not
+// counted.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace {
 
 const QSize kSheet(1022, 609);
@@ -60,37 +66,50 @@ void RedrawOnce(int i) {
     }
 }
 
-// Resident set size in KiB, as the kernel counts it.
-long ResidentKiB() {
+// What the process holds, in KiB. Normally the resident set size as the kernel
+// counts it. AddressSanitizer keeps freed memory in its quarantine, so resident
+// memory grows there without a leak; its own count of live heap bytes takes the
+// place of it, and LeakSanitizer reports at exit what was lost for good.
+long MemoryKiB() {
+#ifdef SCHRIFTLICH_ASAN
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) return -1;
     for (const QByteArray& line : status.readAll().split('\n'))
         if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').front().toLong();
     return -1;
+#endif
 }
 
-TEST(MemoryFlatness, TenThousandRedrawsOnEveryPathKeepResidentMemoryFlat) {
+// Under AddressSanitizer a redraw takes many times longer, and the live heap is
+// counted exactly, so fewer redraws show the same growth.
+#ifdef SCHRIFTLICH_ASAN
+constexpr int kRedraws = 1'000;
+constexpr long kAllowedKiB = 64;
+constexpr const char* kMeasure = "live heap";
+#else
+constexpr int kRedraws = 10'000;
+constexpr long kAllowedKiB = 1024;
+constexpr const char* kMeasure = "VmRSS";
+#endif
+
+TEST(MemoryFlatness, RedrawsOnEveryPathKeepMemoryFlat) {
     constexpr int kWarmUp = 100;
-    constexpr int kRedraws = 10'000;
     int i = 0;
     for (; i < kWarmUp; ++i)
         RedrawOnce(i);
-    const long afterWarmUp = ResidentKiB();
-    ASSERT_GT(afterWarmUp, 0) << "no VmRSS in /proc/self/status";
+    const long afterWarmUp = MemoryKiB();
+    ASSERT_GT(afterWarmUp, 0);
     for (; i < kRedraws; ++i)
         RedrawOnce(i);
-    const long afterAll = ResidentKiB();
-    RecordProperty("rss_kib_after_100", static_cast<int>(afterWarmUp));
-    RecordProperty("rss_kib_after_10000", static_cast<int>(afterAll));
-    std::printf("VmRSS after %d redraws: %ld KiB, after %d: %ld KiB (%+ld KiB)\n", kWarmUp,
+    const long afterAll = MemoryKiB();
+    RecordProperty("kib_after_warm_up", static_cast<int>(afterWarmUp));
+    RecordProperty("kib_after_all", static_cast<int>(afterAll));
+    std::printf("%s after %d redraws: %ld KiB, after %d: %ld KiB (%+ld KiB)\n", kMeasure, kWarmUp,
                 afterWarmUp, kRedraws, afterAll, afterAll - afterWarmUp);
-#ifdef SCHRIFTLICH_ASAN
-    // AddressSanitizer holds freed memory in its quarantine, so the resident size
-    // grows without a leak; LeakSanitizer checks this build for leaks at exit.
-    GTEST_SKIP() << "resident size not comparable under AddressSanitizer";
-#else
-    EXPECT_LE(afterAll - afterWarmUp, 1024) << "resident memory grew by more than 1 MB";
-#endif
+    EXPECT_LE(afterAll - afterWarmUp, kAllowedKiB)
+        << kMeasure << " grew by more than " << kAllowedKiB << " KiB";
 }
 
 } // namespace
