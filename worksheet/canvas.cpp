@@ -57,8 +57,6 @@ public:
         metrics_ = metrics;
         ascent_ = metrics.ascent();
         height_ = metrics.ascent() + metrics.descent();
-        for (char32_t c = 0; c < latin_.size(); ++c)
-            latin_[c] = Lookup(c);
     }
 
     bool Matches(const QString& name, int pixelHeight, bool bold) const {
@@ -66,12 +64,17 @@ public:
     }
 
     struct Glyph {
-        int advance = 0;
+        int advance = -1; // -1: not looked up yet
         quint32 index = 0;
     };
 
+    // Looked up on first use: a worksheet uses a few dozen characters, and
+    // start-up should not wait for the rest.
     const Glyph& Get(char32_t c) const {
-        if (c < latin_.size()) return latin_[c];
+        if (c < latin_.size()) {
+            if (latin_[c].advance < 0) latin_[c] = Lookup(c);
+            return latin_[c];
+        }
         auto it = other_.find(c);
         if (it == other_.end()) it = other_.emplace(c, Lookup(c)).first;
         return it->second;
@@ -155,7 +158,7 @@ private:
     std::optional<QFontMetrics> metrics_;
     int ascent_ = 0;
     int height_ = 0;
-    std::array<Glyph, 256> latin_{};
+    mutable std::array<Glyph, 256> latin_{};
     mutable std::unordered_map<char32_t, Glyph> other_;
     mutable std::unordered_map<std::uint64_t, Sprite> sprites_;
 };
