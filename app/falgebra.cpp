@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <limits>
 
 // Resources of a static library are linked only when registered by name, which
 // has to happen outside any namespace.
@@ -73,6 +74,9 @@ QLineEdit* Edit(QWidget* parent, const char* name, QRect stored, const QString& 
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(name));
     edit->setGeometry(stored);
+    // The fields have no length limit of their own; Qt's default would cut a
+    // long paste at 32767 characters without a word.
+    edit->setMaxLength(std::numeric_limits<int>::max());
     edit->setText(text);
     return edit;
 }

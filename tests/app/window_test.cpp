@@ -246,6 +246,15 @@ TEST_F(WindowTest, DeletedFieldShowsABlankWorksheet) {
     EXPECT_TRUE(reports.empty());
 }
 
+TEST_F(WindowTest, LongPasteIsKeptWholeAndDrawsABlankWorksheet) {
+    Show();
+    const QString pasted(40000, u'7');
+    form->E58->setText(pasted);
+    EXPECT_EQ(form->E58->text(), pasted);
+    ExpectShows(Mode::Multiplication, "145,8", pasted);
+    EXPECT_TRUE(reports.empty());
+}
+
 TEST_F(WindowTest, SwitchingModesDiscardsTypedOperands) {
     Show();
     form->E57->selectAll();
