@@ -29,40 +29,48 @@ namespace {
 
 const QSize kSheet(1022, 609);
 
+enum class Ends { Drawn, Blank, Refused };
+
 struct Input {
     Mode mode;
     const char16_t* text1;
     const char16_t* text2;
+    Ends ends;
 };
 
 // Every way a redraw ends, in both modes.
 const Input kInputs[] = {
-    {Mode::Multiplication, u"145,8", u"14,03"},        // drawn
-    {Mode::Division, u"1458", u"143"},                 // drawn
-    {Mode::Multiplication, u"", u"14,03"},             // blank: empty field
-    {Mode::Division, u"0", u"143"},                    // blank: not a natural number
-    {Mode::Multiplication, u"12a", u"1"},              // refused before drawing
-    {Mode::Division, u"1", u"97"},                     // drawn: three column wraps
-    {Mode::Multiplication, u"1234567890", u"1"},       // blank: too many digits
-    {Mode::Multiplication, u"-5", u"3"},               // refused after the factor row
-    {Mode::Division, u"abc", u"3"},                    // blank: not an integer
-    {Mode::Multiplication, u"999999999", u"999999999"} // drawn: the largest sheet
+    {Mode::Multiplication, u"145,8", u"14,03", Ends::Drawn},
+    {Mode::Division, u"1458", u"143", Ends::Drawn},
+    {Mode::Multiplication, u"", u"14,03", Ends::Blank},
+    {Mode::Division, u"0", u"143", Ends::Blank},
+    {Mode::Multiplication, u"12a", u"1", Ends::Refused}, // before anything is drawn
+    {Mode::Division, u"1", u"97", Ends::Drawn},          // three column wraps
+    {Mode::Multiplication, u"1234567890", u"1", Ends::Blank},
+    {Mode::Multiplication, u"-5", u"3", Ends::Refused}, // after the factor row
+    {Mode::Division, u"abc", u"3", Ends::Blank},
+    {Mode::Multiplication, u"999999999", u"999999999", Ends::Drawn}, // the largest sheet
 };
 
-void RedrawOnce(int i) {
-    const Input& input = kInputs[i % std::size(kInputs)];
+// One redraw of input i mod the number of inputs; false when it did not end as
+// expected.
+bool RedrawOnce(int i) {
+    const Input& input = kInputs[static_cast<size_t>(i) % std::size(kInputs)];
     const QString text1 = QString::fromUtf16(input.text1);
     const QString text2 = QString::fromUtf16(input.text2);
     try {
-        // Every other time through the recorder as well, which the render command uses.
-        if (i % 2 == 0) {
-            Redraw(input.mode, text1, text2, kSheet);
+        // Every other round through the recorder as well, which the render command uses.
+        Picture picture;
+        if (static_cast<size_t>(i) / std::size(kInputs) % 2 == 0) {
+            picture = Redraw(input.mode, text1, text2, kSheet);
         } else {
             DrawOps ops;
-            Redraw(input.mode, text1, text2, kSheet, &ops);
+            picture = Redraw(input.mode, text1, text2, kSheet, &ops);
         }
+        return input.ends == (picture.drawn ? Ends::Drawn : Ends::Blank);
     } catch (const EConvertError&) {
-        // The refused inputs end here, as they end in the window's error report.
+        // Refused operands end here, as they end in the window's error report.
+        return input.ends == Ends::Refused;
     }
 }
 
@@ -96,14 +104,16 @@ constexpr const char* kMeasure = "VmRSS";
 
 TEST(MemoryFlatness, RedrawsOnEveryPathKeepMemoryFlat) {
     constexpr int kWarmUp = 100;
+    int unexpected = 0;
     int i = 0;
     for (; i < kWarmUp; ++i)
-        RedrawOnce(i);
+        unexpected += !RedrawOnce(i);
     const long afterWarmUp = MemoryKiB();
     ASSERT_GT(afterWarmUp, 0);
     for (; i < kRedraws; ++i)
-        RedrawOnce(i);
+        unexpected += !RedrawOnce(i);
     const long afterAll = MemoryKiB();
+    EXPECT_EQ(unexpected, 0) << "redraws that did not end the way their input should";
     RecordProperty("kib_after_warm_up", static_cast<int>(afterWarmUp));
     RecordProperty("kib_after_all", static_cast<int>(afterAll));
     std::printf("%s after %d redraws: %ld KiB, after %d: %ld KiB (%+ld KiB)\n", kMeasure, kWarmUp,
