@@ -27,8 +27,8 @@ namespace schriftlich {
 
 namespace {
 
-const QColor kBarGrey(240, 240, 240); // $F0F0F0, the light grey of the window
-const QColor kNavy(0, 0, 128);        // clNavy
+const QColor kBarGrey = ResolveColor(clBarGrey);
+const QColor kNavy = ResolveColor(clNavy);
 
 QString MultiplicationTitle() {
     return QStringLiteral("Schriftliche Multiplikation zweier Zahlen");

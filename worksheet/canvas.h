@@ -45,8 +45,6 @@ public:
     void SetFontStyle(FontStyle style);
     void SetFontColor(TColor color) { fontColor_ = color; }
     TColor FontColor() const { return fontColor_; }
-    int FontSize() const { return fontSize_; }
-    FontStyle GetFontStyle() const { return fontStyle_; }
 
     void SetPenWidth(int width) { penWidth_ = width; }
     int PenWidth() const { return penWidth_; }
