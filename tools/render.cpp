@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QImageWriter>
 #include <QRegularExpression>
 #include <cerrno>
 #include <cstdio>

@@ -108,8 +108,6 @@ public:
     }
 
     const QFont& Font() const { return font_; }
-    const QRawFont& Raw() const { return raw_; }
-    int Ascent() const { return ascent_; }
     int Height() const { return height_; }
 
 private:
@@ -352,15 +350,14 @@ void Canvas::LineTo(int X, int Y) {
     const QPoint to(X, Y);
     const QColor color = ResolveColor(penColor_);
     if (painter_) {
-        if (penWidth_ <= 1) {
+        if (StrokeWidth() == 1) {
             ThinLine(*painter_, from, to, color);
         } else {
             painter_->setPen(QPen(color, penWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             painter_->drawLine(from, to);
         }
     }
-    Record(
-        LineOp{from.x(), from.y(), X, Y, penWidth_ <= 1 ? 1 : penWidth_, color.rgb() & 0xFFFFFFu});
+    Record(LineOp{from.x(), from.y(), X, Y, StrokeWidth(), color.rgb() & 0xFFFFFFu});
     penPos_ = to;
 }
 
@@ -370,15 +367,14 @@ void Canvas::Polygon(QPoint p1, QPoint p2, QPoint p3) {
     const QColor fill = ResolveColor(brushColor_);
     if (painter_) {
         const QPoint points[3] = {p1, p2, p3};
-        painter_->setPen(
-            QPen(pen, penWidth_ <= 1 ? 1 : penWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter_->setPen(QPen(pen, StrokeWidth(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter_->setBrush(solid ? QBrush(fill) : QBrush(Qt::NoBrush));
         painter_->drawPolygon(points, 3, Qt::OddEvenFill);
         painter_->setBrush(Qt::NoBrush);
     }
     Record(PolygonOp{{{{p1.x(), p1.y()}, {p2.x(), p2.y()}, {p3.x(), p3.y()}}},
                      pen.rgb() & 0xFFFFFFu,
-                     penWidth_ <= 1 ? 1 : penWidth_,
+                     StrokeWidth(),
                      solid ? std::optional<QRgb>(fill.rgb() & 0xFFFFFFu) : std::nullopt});
 }
 

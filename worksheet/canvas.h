@@ -76,6 +76,8 @@ public:
 private:
     const FontFace& Face();
     void Record(DrawOp op);
+    // A pen narrower than one pixel still paints one pixel wide.
+    int StrokeWidth() const { return penWidth_ < 1 ? 1 : penWidth_; }
     void DrawCharacter(const FontFace& face, int x, int y, char32_t c, const QColor& color);
     QRgb& Pixel(int x, int y) {
         return reinterpret_cast<QRgb*>(bits_ + static_cast<qsizetype>(y) * stride_)[x];
