@@ -32,9 +32,7 @@ TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
 
 void TPaintBox::Present(const QImage& picture) {
     picture_ = picture;
-    if (inPaint_) return;
-    // Shown at once and in one piece. The paint this causes must not ask for
-    // another redraw, so it is marked as ours while it runs.
+    // Shown at once and in one piece.
     presenting_ = true;
     repaint();
     presenting_ = false;
@@ -43,9 +41,9 @@ void TPaintBox::Present(const QImage& picture) {
 void TPaintBox::paintEvent(QPaintEvent* event) {
     bool painted = true;
     if (!presenting_ && OnPaint) {
-        inPaint_ = true;
-        painted = OnPaint();
-        inPaint_ = false;
+        std::optional<QImage> fresh = OnPaint();
+        painted = fresh.has_value();
+        if (fresh) picture_ = std::move(*fresh);
     }
     QPainter painter(this);
     painter.fillRect(event->rect(), Qt::white);

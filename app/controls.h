@@ -4,28 +4,27 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QButtonGroup;
 class QRadioButton;
 
 namespace schriftlich {
 
-// The worksheet's paint box. It shows the last presented picture. A paint that
-// the box asks for itself, because a picture was just presented, only shows that
-// picture; every other paint (first show, uncovering) first asks OnPaint for a
-// fresh one.
+// The worksheet's paint box. A paint only shows a picture: the one just
+// presented, or, for every other paint (first show, uncovering), the one OnPaint
+// returns.
 class TPaintBox : public QWidget {
     Q_OBJECT
 public:
     explicit TPaintBox(QWidget* parent = nullptr);
 
-    // Runs a redraw for a paint that the box did not cause itself. Returns false
-    // when the redraw failed; that paint then shows white.
-    std::function<bool()> OnPaint;
+    // The picture for a paint that the box did not cause itself; nothing when
+    // the redraw failed, and that paint then shows white.
+    std::function<std::optional<QImage>()> OnPaint;
 
-    // Takes `picture` as the box's content. Outside a paint the whole box is
-    // repainted with it before this returns (if the box is on screen at all);
-    // inside OnPaint the running paint shows it.
+    // Takes `picture` as the box's content and repaints the whole box with it
+    // before this returns (if the box is on screen at all).
     void Present(const QImage& picture);
     const QImage& Picture() const { return picture_; }
 
@@ -34,7 +33,8 @@ protected:
 
 private:
     QImage picture_;
-    bool inPaint_ = false;
+    // Set while Present repaints: that paint shows the picture just presented
+    // and must not ask OnPaint for another redraw.
     bool presenting_ = false;
 };
 

@@ -1,9 +1,9 @@
 #include "app/falgebra.h"
 
 #include "app/application.h"
-#include "worksheet/colors.h"
-#include "worksheet/integertext.h"
-#include "worksheet/redraw.h"
+#include "drawing/colors.h"
+#include "numbers/integertext.h"
+#include "redraw/redraw.h"
 
 #include <QButtonGroup>
 #include <QGuiApplication>
@@ -184,26 +184,29 @@ void TFalgebra::RG1Click(QObject* sender) {
     PB8P(sender);
 }
 
-void TFalgebra::PB8P(QObject* /*sender*/) {
-    if (RG1->ItemIndex() == 1) {
-        PB9Paint();
-        return;
+QImage TFalgebra::PB8P(QObject* sender) {
+    const bool fromPaint = sender == PB8;
+    QImage picture;
+    try {
+        picture = RG1->ItemIndex() == 1 ? PB9Paint() : DrawSheet(Mode::Multiplication);
+    } catch (...) {
+        emit redrawn(fromPaint);
+        throw;
     }
-    RunRedraw(Mode::Multiplication);
+    emit redrawn(fromPaint);
+    if (!fromPaint) PB8->Present(picture);
+    lastReported_.reset();
+    return picture;
 }
 
-void TFalgebra::PB9Paint() {
-    RunRedraw(Mode::Division);
+QImage TFalgebra::PB9Paint() {
+    return DrawSheet(Mode::Division);
 }
 
 // One complete redraw from the fields as they are now. A refused operand throws
 // before anything reaches PB8, which then keeps what it showed.
-void TFalgebra::RunRedraw(Mode mode) {
-    ++redraws_;
-    if (inPaint_) ++paintRedraws_;
-    const Picture picture = Redraw(mode, E57->text(), E58->text(), PB8->size());
-    PB8->Present(picture.image);
-    lastReported_.reset();
+QImage TFalgebra::DrawSheet(Mode mode) {
+    return Redraw(mode, E57->text(), E58->text(), PB8->size()).image;
 }
 
 TFalgebra::Input TFalgebra::CurrentInput() const {
@@ -245,14 +248,10 @@ void TFalgebra::ModeToggled() {
     }
 }
 
-bool TFalgebra::PaintRequested() {
-    inPaint_ = true;
+std::optional<QImage> TFalgebra::PaintRequested() {
     try {
-        PB8P(PB8);
-        inPaint_ = false;
-        return true;
+        return PB8P(PB8);
     } catch (const std::exception& error) {
-        inPaint_ = false;
         // A modal box inside a paint would make the platform paint again, and
         // that paint would fail again. The report waits until the paint is over,
         // and an input that was already reported as refused is not reported
@@ -264,7 +263,7 @@ bool TFalgebra::PaintRequested() {
                 this, [this, message = MessageOf(error)] { ShowReport(message); },
                 Qt::QueuedConnection);
         }
-        return false;
+        return std::nullopt;
     }
 }
 

@@ -35,10 +35,12 @@ public:
     QLabel* K13;         // hint on the length of the numbers
     TRadioGroup* RG1;    // the mode: 0 Multiplikation, 1 Division
 
-    // The repaint entry: every redraw goes through here.
-    void PB8P(QObject* sender);
+    // The repaint entry: every redraw goes through here. Draws the worksheet of
+    // the current mode and returns its picture; a paint of PB8 (sender PB8)
+    // shows it itself, every other request has it shown at once.
+    QImage PB8P(QObject* sender);
     // The division worksheet.
-    void PB9Paint();
+    QImage PB9Paint();
     // The mode switch: title and default operands of the selected mode, then a
     // redraw.
     void RG1Click(QObject* sender);
@@ -48,9 +50,10 @@ public:
     using ErrorReporter = std::function<void(const QString& caption, const QString& text)>;
     void SetErrorReporter(ErrorReporter reporter) { reporter_ = std::move(reporter); }
 
-    // Redraws run so far, and how many of them a paint of PB8 ran.
-    int RedrawCount() const { return redraws_; }
-    int PaintRedrawCount() const { return paintRedraws_; }
+signals:
+    // Once per redraw, when it has run (also when it failed); `fromPaint` when a
+    // paint of PB8 asked for it.
+    void redrawn(bool fromPaint);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -65,13 +68,13 @@ private:
     };
 
     void CreateStoredLayout();
-    void RunRedraw(Mode mode);
+    QImage DrawSheet(Mode mode);
     Input CurrentInput() const;
 
     // Event boundaries: nothing thrown by a handler goes past them.
     void FieldChanged(QObject* sender);
     void ModeToggled();
-    bool PaintRequested();
+    std::optional<QImage> PaintRequested();
 
     void Report(const std::exception& error);
     void ShowReport(const QString& message);
@@ -79,9 +82,6 @@ private:
     ErrorReporter reporter_;
     std::optional<Input> lastReported_;
     bool shown_ = false;
-    int redraws_ = 0;
-    int paintRedraws_ = 0;
-    bool inPaint_ = false;
 };
 
 } // namespace schriftlich

@@ -2,7 +2,7 @@
 // only creates, clears, presents and releases its surface.
 #include "app/falgebra.h"
 #include "division/analysis.h"
-#include "worksheet/redraw.h"
+#include "redraw/redraw.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -64,14 +64,14 @@ BENCHMARK(BM_Redraw)->DenseRange(0, std::size(kSheets) - 1);
 void BM_ModeSwitch(benchmark::State& state) {
     TFalgebra form;
     form.show();
-    const int before = form.RedrawCount();
+    int redraws = 0;
+    QObject::connect(&form, &TFalgebra::redrawn, [&redraws] { ++redraws; });
     int mode = form.RG1->ItemIndex();
     for (auto _ : state) {
         mode = 1 - mode;
         form.RG1->Item(mode)->click();
     }
-    state.counters["redraws_per_switch"] =
-        double(form.RedrawCount() - before) / double(state.iterations());
+    state.counters["redraws_per_switch"] = double(redraws) / double(state.iterations());
 }
 BENCHMARK(BM_ModeSwitch);
 

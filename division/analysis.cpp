@@ -1,6 +1,6 @@
 #include "division/analysis.h"
 
-#include "worksheet/integertext.h"
+#include "numbers/integertext.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,8 +1,8 @@
 #include "division/worksheet.h"
 
 #include "division/analysis.h"
-#include "worksheet/canvas.h"
-#include "worksheet/integertext.h"
+#include "drawing/canvas.h"
+#include "numbers/integertext.h"
 
 #include <cstdint>
 

@@ -6,10 +6,10 @@
 // period: the remainder before the barred digits comes back after them, and at
 // no point in between.
 
+#include "drawing/canvas.h"
 #include "harness.h"
 #include "oracle.h"
-#include "worksheet/canvas.h"
-#include "worksheet/redraw.h"
+#include "redraw/redraw.h"
 
 #include <variant>
 #include <vector>

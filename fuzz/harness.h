@@ -4,7 +4,7 @@
 // split of the fuzzer's bytes into the two field texts, the worksheet's size in
 // the window, and the report of a broken invariant.
 
-#include "worksheet/drawops.h"
+#include "drawing/drawops.h"
 
 #include <QImage>
 #include <QSize>

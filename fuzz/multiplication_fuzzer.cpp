@@ -8,9 +8,9 @@
 // first factor of decimal digits each partial product must end in its own column.
 
 #include "harness.h"
+#include "numbers/integertext.h"
 #include "oracle.h"
-#include "worksheet/integertext.h"
-#include "worksheet/redraw.h"
+#include "redraw/redraw.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 #include "multiplication/worksheet.h"
 
-#include "worksheet/arrow.h"
-#include "worksheet/canvas.h"
-#include "worksheet/integertext.h"
+#include "drawing/arrow.h"
+#include "drawing/canvas.h"
+#include "numbers/integertext.h"
 
 #include <array>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "multiplication/worksheet.h"
 
+#include "drawing/canvas.h"
 #include "multiplication/operands.h"
-#include "worksheet/canvas.h"
-#include "worksheet/integertext.h"
+#include "numbers/integertext.h"
 
 namespace schriftlich {
 

@@ -1,5 +1,5 @@
 #include "app/application.h"
-#include "worksheet/redraw.h"
+#include "redraw/redraw.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

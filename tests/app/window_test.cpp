@@ -1,11 +1,12 @@
 #include "app/application.h"
 #include "app/falgebra.h"
-#include "worksheet/redraw.h"
+#include "redraw/redraw.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -42,6 +43,7 @@ public:
 
     void Fresh() {
         form = std::make_unique<TFalgebra>();
+        redraws = std::make_unique<QSignalSpy>(form.get(), &TFalgebra::redrawn);
         reports.clear();
         form->SetErrorReporter([this](const QString& caption, const QString& text) {
             reports.push_back({caption, text});
@@ -55,8 +57,15 @@ public:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 
-    // Redraws that did not come from a paint of the paint box.
-    int EventRedraws() const { return form->RedrawCount() - form->PaintRedrawCount(); }
+    // Redraws that a paint of the paint box asked for, and all the others.
+    int Redraws(bool fromPaint) const {
+        int count = 0;
+        for (const QList<QVariant>& redraw : *redraws)
+            if (redraw.at(0).toBool() == fromPaint) ++count;
+        return count;
+    }
+    int EventRedraws() const { return Redraws(false); }
+    int PaintRedraws() const { return Redraws(true); }
 
     void Select(int item) { form->RG1->Item(item)->click(); }
 
@@ -72,6 +81,7 @@ public:
     }
 
     std::unique_ptr<TFalgebra> form;
+    std::unique_ptr<QSignalSpy> redraws;
     std::vector<Report> reports;
     std::function<void()> onReport;
 };
@@ -214,13 +224,13 @@ TEST_F(RedrawCountTest, EachRequestRunsExactlyOneRedraw) {
         if (c.arrange) c.arrange(*this, *form);
         QCoreApplication::processEvents();
         const int before = EventRedraws();
-        const int paintsBefore = form->PaintRedrawCount();
+        const int paintsBefore = PaintRedraws();
         c.act(*this, *form);
         QCoreApplication::processEvents();
         EXPECT_EQ(EventRedraws() - before, c.redraws);
         // Showing a picture that was just drawn paints without drawing again.
         if (std::string_view(c.name) != "window shown") {
-            EXPECT_EQ(form->PaintRedrawCount(), paintsBefore);
+            EXPECT_EQ(PaintRedraws(), paintsBefore);
         }
         EXPECT_EQ(form->RG1->ItemIndex(), int(c.mode));
         EXPECT_EQ(form->E57->text(), c.text1);
@@ -233,7 +243,7 @@ TEST_F(RedrawCountTest, EachRequestRunsExactlyOneRedraw) {
 TEST_F(WindowTest, FirstPaintDrawsTheWorksheetOnceMore) {
     Show();
     QCoreApplication::processEvents();
-    EXPECT_EQ(form->PaintRedrawCount(), 1);
+    EXPECT_EQ(PaintRedraws(), 1);
 }
 
 TEST_F(WindowTest, DeletedFieldShowsABlankWorksheet) {

@@ -2,8 +2,8 @@
 // whatever one redraw keeps is kept thousands of times: many redraws on every
 // path (drawn, blank, refused half-way) must not make the process grow.
 
-#include "worksheet/integertext.h"
-#include "worksheet/redraw.h"
+#include "numbers/integertext.h"
+#include "redraw/redraw.h"
 
 #include <QFile>
 #include <QSize>

@@ -1,7 +1,7 @@
 #include "multiplication/operands.h"
+#include "numbers/integertext.h"
+#include "redraw/redraw.h"
 #include "sheet_ops.h"
-#include "worksheet/integertext.h"
-#include "worksheet/redraw.h"
 
 #include <gtest/gtest.h>
 #include <variant>

@@ -3,9 +3,9 @@
 // Small builders for the drawing operations a multiplication worksheet is
 // expected to record, and the measurements its positions depend on.
 
-#include "worksheet/canvas.h"
-#include "worksheet/colors.h"
-#include "worksheet/drawops.h"
+#include "drawing/canvas.h"
+#include "drawing/colors.h"
+#include "drawing/drawops.h"
 
 #include <QImage>
 #include <QSize>

@@ -1,5 +1,7 @@
-#include "worksheet/redraw.h"
+#include "redraw/redraw.h"
+#include "tools/render_command.h"
 
+#include <QBuffer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,7 +19,21 @@ struct Outcome {
     QByteArray err;
 };
 
+// The command in-process: arguments in, standard output, standard error and the
+// exit status out.
 Outcome Render(const QStringList& args) {
+    Outcome outcome;
+    QBuffer out(&outcome.out);
+    QBuffer err(&outcome.err);
+    out.open(QIODevice::WriteOnly);
+    err.open(QIODevice::WriteOnly);
+    outcome.exitCode = RunRender(args, out, err);
+    return outcome;
+}
+
+// The real program, for what only a process shows: its argv taken verbatim and
+// its exit status.
+Outcome RenderProcess(const QStringList& args) {
     QProcess process;
     process.start(QStringLiteral(RENDER_COMMAND), args);
     process.waitForFinished(30000);
@@ -75,7 +91,7 @@ TEST_F(RenderCommand, ExitCodesTellDrawnBlankRefusedAndUsage) {
 TEST_F(RenderCommand, FieldTextsAreTakenVerbatimEvenWhenTheyLookLikeOptions) {
     // "-platform" would be eaten by Qt and "--size" by the option parser if the
     // texts were not taken before either sees the command line.
-    const Outcome run = Render({"multiplication", "--size", "-platform", "--ops", "-"});
+    const Outcome run = RenderProcess({"multiplication", "--size", "-platform", "--ops", "-"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(Lines(run.out).last().value("message").toString(),
               QStringLiteral("'--size' is not a valid integer value"));
@@ -91,9 +107,35 @@ TEST_F(RenderCommand, PngIsTheRedrawPictureAndNothingIsWrittenOnRefusal) {
 
     EXPECT_EQ(Render({"multiplication", "x", "1", "--png", Path("refused.png")}).exitCode, 1);
     EXPECT_FALSE(QFile::exists(Path("refused.png")));
-    EXPECT_EQ(Render({"division", "1", "2", "--size", "1x", "--png", Path("usage.png")}).exitCode,
-              2);
+}
+
+TEST_F(RenderCommand, ProcessExitsWithTheStatusAndWritesNothingOnAUsageError) {
+    const Outcome usage =
+        RenderProcess({"division", "1", "2", "--size", "1x", "--png", Path("usage.png")});
+    EXPECT_EQ(usage.exitCode, 2);
+    EXPECT_TRUE(usage.out.isEmpty());
+    EXPECT_TRUE(usage.err.contains("usage:"));
     EXPECT_FALSE(QFile::exists(Path("usage.png")));
+
+    const Outcome refused = RenderProcess({"multiplication", "12a", "1"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.err.toStdString(), "'12a' is not a valid integer value.\n");
+
+    const Outcome drawn = RenderProcess({"division", "1458", "143", "--png", Path("d.png")});
+    EXPECT_EQ(drawn.exitCode, 0);
+    EXPECT_EQ(QImage(Path("d.png")).convertToFormat(QImage::Format_RGB32),
+              Redraw(Mode::Division, "1458", "143", QSize(1022, 609)).image);
+}
+
+TEST_F(RenderCommand, HelpAndVersion) {
+    const Outcome help = Render({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.startsWith("usage: schriftlich-render MODE TEXT1 TEXT2"));
+    EXPECT_TRUE(help.err.isEmpty());
+    const Outcome version = Render({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_TRUE(version.out.startsWith("schriftlich-render "));
+    EXPECT_TRUE(help.err.isEmpty());
 }
 
 TEST_F(RenderCommand, OpsDumpHasHeaderOperationsInOrderAndOutcome) {

@@ -1,40 +1,38 @@
-// schriftlich-render: draws one worksheet without a display, to PNG and/or to a
-// list of drawing operations, through the same redraw the window runs.
-#include "tools/opsjson.h"
-#include "worksheet/integertext.h"
-#include "worksheet/redraw.h"
+#include "tools/render_command.h"
+
+#include "numbers/integertext.h"
+#include "output/opsjson.h"
+#include "redraw/redraw.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>
-#include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QRegularExpression>
-#include <cerrno>
-#include <cstdio>
 #include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
 
-using namespace schriftlich;
+namespace schriftlich {
 
 namespace {
 
-constexpr int kExitDrawn = 0;
-constexpr int kExitRefused = 1;
-constexpr int kExitUsage = 2;
 constexpr int kMaxSide = 16384;
 
 const char* const kUsage =
     "usage: schriftlich-render MODE TEXT1 TEXT2 [--size WxH] [--png FILE] [--ops FILE]\n"
+    "       schriftlich-render --help | --version\n"
     "  MODE   multiplication or division\n"
     "  TEXT1  the first field's text, TEXT2 the second's, taken as they stand\n"
     "  --size the paint box in pixels (default 1022x609)\n"
     "  --png  the worksheet as PNG; --ops the drawing operations as JSON Lines;\n"
-    "         FILE may be - for standard output (for one of them)\n";
+    "         FILE may be - for standard output (for one of them)\n"
+    "exit status: 0 drawn or blank, 1 an operand was refused, 2 usage error\n";
 
-int UsageError(const QString& why) {
-    std::fprintf(stderr, "schriftlich-render: %s\n%s", qPrintable(why), kUsage);
+void Print(QIODevice& device, const QString& text) {
+    device.write(text.toLocal8Bit());
+}
+
+int UsageError(QIODevice& err, const QString& why) {
+    Print(err, QStringLiteral("schriftlich-render: %1\n").arg(why));
+    err.write(kUsage);
     return kExitUsage;
 }
 
@@ -48,41 +46,34 @@ std::optional<QSize> ParseSize(const QString& text) {
     return QSize(w, h);
 }
 
-bool WriteTo(const QString& path, const QByteArray& data) {
-    QFile file;
-    const bool opened = path == QLatin1String("-")
-                            ? file.open(stdout, QIODevice::WriteOnly)
-                            : (file.setFileName(path), file.open(QIODevice::WriteOnly));
-    if (!opened || file.write(data) != data.size()) {
-        std::fprintf(stderr, "schriftlich-render: cannot write %s\n", qPrintable(path));
-        return false;
+bool WriteTo(const QString& path, const QByteArray& data, QIODevice& out, QIODevice& err) {
+    bool written = false;
+    if (path == QLatin1String("-")) {
+        written = out.write(data) == data.size();
+    } else {
+        QFile file(path);
+        written = file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
     }
-    return true;
+    if (!written) Print(err, QStringLiteral("schriftlich-render: cannot write %1\n").arg(path));
+    return written;
 }
 
 } // namespace
 
-int main(int argc, char** argv) {
-    // The field texts are taken verbatim, so they are read before Qt sees the
-    // command line: a text like "-platform" or "--size" is a text, not an option.
-    if (argc < 4) return UsageError(QStringLiteral("MODE, TEXT1 and TEXT2 are required"));
-    const QString modeName = QString::fromLocal8Bit(argv[1]);
-    const QString text1 = QString::fromLocal8Bit(argv[2]);
-    const QString text2 = QString::fromLocal8Bit(argv[3]);
-    QStringList options{QStringLiteral("schriftlich-render")};
-    for (int i = 4; i < argc; ++i)
-        options << QString::fromLocal8Bit(argv[i]);
-
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        // Without a session (cron, CI, ssh) Qt would complain on every run.
-        const QByteArray runtime =
-            QDir::tempPath().toLocal8Bit() + "/schriftlich-runtime-" + QByteArray::number(getuid());
-        if (mkdir(runtime.constData(), 0700) == 0 || errno == EEXIST)
-            qputenv("XDG_RUNTIME_DIR", runtime);
+int RunRender(const QStringList& args, QIODevice& out, QIODevice& err) {
+    if (args.size() == 1 && args.front() == QLatin1String("--help")) {
+        out.write(kUsage);
+        return kExitDrawn;
     }
-    int qtArgc = 1;
-    QGuiApplication app(qtArgc, argv);
+    if (args.size() == 1 && args.front() == QLatin1String("--version")) {
+        out.write("schriftlich-render " SCHRIFTLICH_VERSION "\n");
+        return kExitDrawn;
+    }
+    if (args.size() < 3)
+        return UsageError(err, QStringLiteral("MODE, TEXT1 and TEXT2 are required"));
+    const QString& modeName = args[0];
+    const QString& text1 = args[1];
+    const QString& text2 = args[2];
 
     Mode mode;
     if (modeName == QLatin1String("multiplication"))
@@ -90,7 +81,7 @@ int main(int argc, char** argv) {
     else if (modeName == QLatin1String("division"))
         mode = Mode::Division;
     else
-        return UsageError(QStringLiteral("unknown mode '%1'").arg(modeName));
+        return UsageError(err, QStringLiteral("unknown mode '%1'").arg(modeName));
 
     QCommandLineParser parser;
     const QCommandLineOption sizeOption(QStringLiteral("size"), QString(), QStringLiteral("WxH"),
@@ -98,17 +89,21 @@ int main(int argc, char** argv) {
     const QCommandLineOption pngOption(QStringLiteral("png"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption opsOption(QStringLiteral("ops"), QString(), QStringLiteral("FILE"));
     parser.addOptions({sizeOption, pngOption, opsOption});
-    if (!parser.parse(options)) return UsageError(parser.errorText());
+    // The parser takes the program's name first.
+    if (!parser.parse(QStringList{QStringLiteral("schriftlich-render")} + args.mid(3)))
+        return UsageError(err, parser.errorText());
     if (!parser.positionalArguments().isEmpty())
         return UsageError(
+            err,
             QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().front()));
     const auto size = ParseSize(parser.value(sizeOption));
     if (!size)
-        return UsageError(QStringLiteral("--size takes WxH, each from 1 to %1").arg(kMaxSide));
+        return UsageError(err, QStringLiteral("--size takes WxH, each from 1 to %1").arg(kMaxSide));
     const QString pngPath = parser.value(pngOption);
     const QString opsPath = parser.value(opsOption);
     if (pngPath == QLatin1String("-") && opsPath == QLatin1String("-"))
-        return UsageError(QStringLiteral("only one of --png and --ops can go to standard output"));
+        return UsageError(err,
+                          QStringLiteral("only one of --png and --ops can go to standard output"));
 
     DrawOps ops;
     std::optional<Picture> picture;
@@ -126,17 +121,20 @@ int main(int argc, char** argv) {
         dump += picture
                     ? ResultLine(picture->drawn ? QStringLiteral("drawn") : QStringLiteral("blank"))
                     : ResultLine(QStringLiteral("error"), error);
-        if (!WriteTo(opsPath, dump)) return kExitRefused;
+        if (!WriteTo(opsPath, dump, out, err)) return kExitRefused;
     }
     if (!picture) {
-        std::fprintf(stderr, "%s\n", ErrorReportText(error).toLocal8Bit().constData());
+        Print(err, ErrorReportText(error) + u'\n');
         return kExitRefused;
     }
     if (!pngPath.isEmpty()) {
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
-        if (!picture->image.save(&buffer, "PNG") || !WriteTo(pngPath, png)) return kExitRefused;
+        if (!picture->image.save(&buffer, "PNG") || !WriteTo(pngPath, png, out, err))
+            return kExitRefused;
     }
     return kExitDrawn;
 }
+
+} // namespace schriftlich

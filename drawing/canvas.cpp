@@ -1,4 +1,4 @@
-#include "worksheet/canvas.h"
+#include "drawing/canvas.h"
 
 #include <QFontMetrics>
 #include <QGlyphRun>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "worksheet/drawops.h"
+#include "drawing/drawops.h"
 
 #include <QByteArray>
 #include <QSize>

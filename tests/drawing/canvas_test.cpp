@@ -1,5 +1,5 @@
-#include "worksheet/canvas.h"
-#include "worksheet/redraw.h"
+#include "drawing/canvas.h"
+#include "redraw/redraw.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>

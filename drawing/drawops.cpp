@@ -1,4 +1,4 @@
-#include "worksheet/drawops.h"
+#include "drawing/drawops.h"
 
 #include <ostream>
 

@@ -1,8 +1,8 @@
-#include "worksheet/redraw.h"
+#include "redraw/redraw.h"
 
 #include "division/worksheet.h"
+#include "drawing/canvas.h"
 #include "multiplication/worksheet.h"
-#include "worksheet/canvas.h"
 
 namespace schriftlich {
 

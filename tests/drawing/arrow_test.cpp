@@ -1,5 +1,5 @@
-#include "worksheet/arrow.h"
-#include "worksheet/canvas.h"
+#include "drawing/arrow.h"
+#include "drawing/canvas.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "worksheet/integertext.h"
+#include "numbers/integertext.h"
 
 namespace schriftlich {
 

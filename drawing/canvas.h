@@ -1,7 +1,7 @@
 #pragma once
 
-#include "worksheet/colors.h"
-#include "worksheet/drawops.h"
+#include "drawing/colors.h"
+#include "drawing/drawops.h"
 
 #include <QImage>
 #include <QPainter>

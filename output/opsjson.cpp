@@ -1,6 +1,6 @@
-#include "tools/opsjson.h"
+#include "output/opsjson.h"
 
-#include "worksheet/canvas.h"
+#include "drawing/canvas.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

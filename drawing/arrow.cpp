@@ -1,6 +1,6 @@
-#include "worksheet/arrow.h"
+#include "drawing/arrow.h"
 
-#include "worksheet/canvas.h"
+#include "drawing/canvas.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QIODevice>
+#include <QStringList>
+
+namespace schriftlich {
+
+// Exit statuses of the render command.
+inline constexpr int kExitDrawn = 0;   // drawn, or blank for operands that are not accepted
+inline constexpr int kExitRefused = 1; // an operand was refused; the message is on `err`
+inline constexpr int kExitUsage = 2;   // bad arguments; nothing written
+
+// The whole render command: `args` are its arguments after the program name,
+// taken verbatim (MODE TEXT1 TEXT2 [options]); "-" as a FILE goes to `out`, every
+// message to `err`. Returns the exit status. Needs a QGuiApplication.
+int RunRender(const QStringList& args, QIODevice& out, QIODevice& err);
+
+} // namespace schriftlich

@@ -1,0 +1,36 @@
+// schriftlich-render: draws one worksheet without a display. Everything but
+// setting up the process lives in RunRender.
+#include "tools/render_command.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <cerrno>
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
+
+int main(int argc, char** argv) {
+    // The field texts are taken verbatim, so they are read before Qt sees the
+    // command line: a text like "-platform" or "--size" is a text, not an option.
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        // Without a session (cron, CI, ssh) Qt would complain on every run.
+        const QByteArray runtime =
+            QDir::tempPath().toLocal8Bit() + "/schriftlich-runtime-" + QByteArray::number(getuid());
+        if (mkdir(runtime.constData(), 0700) == 0 || errno == EEXIST)
+            qputenv("XDG_RUNTIME_DIR", runtime);
+    }
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
+
+    QFile out;
+    QFile err;
+    out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    return schriftlich::RunRender(args, out, err);
+}
