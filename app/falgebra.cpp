@@ -5,6 +5,7 @@
 #include "numbers/integertext.h"
 #include "redraw/redraw.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QGuiApplication>
 #include <QIcon>
@@ -167,6 +168,15 @@ void TFalgebra::CreateStoredLayout() {
         if (checked) ModeToggled();
     });
     PB8->OnPaint = [this] { return PaintRequested(); };
+}
+
+void TFalgebra::AddWorksheetAction(QAction* action) {
+    // The box shows its actions as its context menu; the window holds them too,
+    // so that their shortcuts work from the fields as well.
+    PB8->setContextMenuPolicy(Qt::ActionsContextMenu);
+    PB8->addAction(action);
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
 }
 
 void TFalgebra::RG1Click(QObject* sender) {

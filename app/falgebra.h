@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+class QAction;
 class QLabel;
 class QLineEdit;
 
@@ -49,6 +50,11 @@ public:
     // opens a modal stop box with an OK button.
     using ErrorReporter = std::function<void(const QString& caption, const QString& text)>;
     void SetErrorReporter(ErrorReporter reporter) { reporter_ = std::move(reporter); }
+
+    // Puts `action` into the worksheet's context menu and makes its shortcut work
+    // wherever the focus is in the window. Features beyond the worksheet itself
+    // are reached this way; without any, the worksheet has no context menu.
+    void AddWorksheetAction(QAction* action);
 
 signals:
     // Once per redraw, when it has run (also when it failed); `fromPaint` when a
