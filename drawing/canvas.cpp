@@ -187,18 +187,36 @@ template <typename F> void ForEachCodePoint(const QString& text, F&& f) {
 
 } // namespace
 
-Canvas::Canvas(QImage& image) : image_(image), width_(image.width()), height_(image.height()) {
+namespace {
+// The canvas starts with the application's font, as a fresh surface does.
+void InitialFont(QString& name, int& size) {
     const QFont initial = qGuiApp ? QGuiApplication::font() : QFont();
-    fontName_ = initial.family();
-    fontSize_ = initial.pointSize() > 0 ? initial.pointSize() : 10;
-    if (!image_.isNull()) {
-        painter_ = std::make_unique<QPainter>(&image_);
+    name = initial.family();
+    size = initial.pointSize() > 0 ? initial.pointSize() : 10;
+}
+
+void SetHints(QPainter& painter) {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+}
+} // namespace
+
+Canvas::Canvas(QImage& image) : width_(image.width()), height_(image.height()) {
+    InitialFont(fontName_, fontSize_);
+    if (!image.isNull()) {
+        ownPainter_ = std::make_unique<QPainter>(&image);
+        painter_ = ownPainter_.get();
         // Taken after the painter has begun, so that no later access detaches.
-        bits_ = image_.bits();
-        stride_ = image_.bytesPerLine();
-        painter_->setRenderHint(QPainter::Antialiasing, false);
-        painter_->setRenderHint(QPainter::TextAntialiasing, true);
+        bits_ = image.bits();
+        stride_ = image.bytesPerLine();
+        SetHints(*painter_);
     }
+}
+
+Canvas::Canvas(QPainter& painter, QSize size)
+    : painter_(&painter), width_(size.width()), height_(size.height()) {
+    InitialFont(fontName_, fontSize_);
+    SetHints(painter);
 }
 
 Canvas::~Canvas() {
@@ -206,10 +224,11 @@ Canvas::~Canvas() {
 }
 
 void Canvas::Finish() {
-    if (painter_) {
-        painter_->end();
-        painter_.reset();
+    if (ownPainter_) {
+        ownPainter_->end();
+        ownPainter_.reset();
     }
+    painter_ = nullptr;
 }
 
 void Canvas::SetFontName(const QString& name) {
@@ -243,8 +262,9 @@ const FontFace& Canvas::Face() {
     return *face_;
 }
 
-void Canvas::Record(DrawOp op) {
+void Canvas::Record(DrawOp op, const QRect& extent) {
     drewAnything_ = true;
+    bounds_ |= extent;
     if (recorder_) recorder_->push_back(std::move(op));
 }
 
@@ -274,7 +294,8 @@ void Canvas::TextOut(int X, int Y, const QString& text) {
         });
     }
     Record(TextOp{X, Y, text, fontSize_, fontStyle_ == FontStyle::Bold, color.rgb() & 0xFFFFFFu,
-                  solid ? std::optional<QRgb>(background.rgb() & 0xFFFFFFu) : std::nullopt});
+                  solid ? std::optional<QRgb>(background.rgb() & 0xFFFFFFu) : std::nullopt},
+           QRect(X, Y, width, face.Height()));
     penPos_ = QPoint(X + width, Y);
 }
 
@@ -283,6 +304,10 @@ void Canvas::TextOut(int X, int Y, const QString& text) {
 // untouched white, its pixels are known in advance and are simply copied; where
 // it would overlap earlier drawing or the edge, Qt blends and clips it as usual.
 void Canvas::DrawCharacter(const FontFace& face, int x, int y, char32_t c, const QColor& color) {
+    if (!bits_) {
+        face.DrawGlyph(*painter_, x, y, c, color);
+        return;
+    }
     const auto& sprite = face.GetSprite(c, color.rgb());
     if (sprite.width == 0) return;
     const int left = x + sprite.left;
@@ -343,6 +368,14 @@ void ThinLine(QPainter& painter, QPoint from, QPoint to, const QColor& color) {
     painter.drawPoints(points.data(), static_cast<int>(points.size()));
 }
 
+// The pixels a pen of `width` may paint around the shape bounded by `box` (whose
+// right and bottom edges are the last coordinates): half the width on every
+// side, and at least the one pixel a thin line covers.
+QRect PenExtent(const QRect& box, int width) {
+    const int half = (width + 1) / 2;
+    return box.adjusted(-half, -half, half + 1, half + 1);
+}
+
 } // namespace
 
 void Canvas::LineTo(int X, int Y) {
@@ -357,7 +390,8 @@ void Canvas::LineTo(int X, int Y) {
             painter_->drawLine(from, to);
         }
     }
-    Record(LineOp{from.x(), from.y(), X, Y, StrokeWidth(), color.rgb() & 0xFFFFFFu});
+    Record(LineOp{from.x(), from.y(), X, Y, StrokeWidth(), color.rgb() & 0xFFFFFFu},
+           PenExtent(QRect(from, to).normalized(), StrokeWidth()));
     penPos_ = to;
 }
 
@@ -375,7 +409,8 @@ void Canvas::Polygon(QPoint p1, QPoint p2, QPoint p3) {
     Record(PolygonOp{{{{p1.x(), p1.y()}, {p2.x(), p2.y()}, {p3.x(), p3.y()}}},
                      pen.rgb() & 0xFFFFFFu,
                      StrokeWidth(),
-                     solid ? std::optional<QRgb>(fill.rgb() & 0xFFFFFFu) : std::nullopt});
+                     solid ? std::optional<QRgb>(fill.rgb() & 0xFFFFFFu) : std::nullopt},
+           PenExtent(QPolygon({p1, p2, p3}).boundingRect(), StrokeWidth()));
 }
 
 Surface::Surface(QSize size) {

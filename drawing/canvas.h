@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <memory>
@@ -32,7 +33,13 @@ class Canvas {
 public:
     // Draws on `image` (which must outlive the canvas); starts in the initial
     // state: default font, clWindowText, black 1-px pen, solid white brush.
+    // Glyphs that land on untouched white are copied from a pixel cache.
     explicit Canvas(QImage& image);
+    // Draws through `painter` onto any paint device (a PDF or SVG writer, a
+    // printer, an image at a higher resolution), laid out on a sheet of `size`
+    // worksheet pixels; the painter's transform maps those to the device. Text
+    // stays text and lines stay lines. The painter must outlive the canvas.
+    Canvas(QPainter& painter, QSize size);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
@@ -69,13 +76,16 @@ public:
     // Every operation that reaches the surface is appended here when set.
     void SetRecorder(DrawOps* ops) { recorder_ = ops; }
     bool DrewAnything() const { return drewAnything_; }
+    // The extent of everything drawn so far: text cells, and lines and polygons
+    // with their pen. Empty when nothing was drawn.
+    QRect DrawnBounds() const { return bounds_; }
 
     // Ends painting; the image then holds the finished picture.
     void Finish();
 
 private:
     const FontFace& Face();
-    void Record(DrawOp op);
+    void Record(DrawOp op, const QRect& extent);
     // A pen narrower than one pixel still paints one pixel wide.
     int StrokeWidth() const { return penWidth_ < 1 ? 1 : penWidth_; }
     void DrawCharacter(const FontFace& face, int x, int y, char32_t c, const QColor& color);
@@ -83,8 +93,8 @@ private:
         return reinterpret_cast<QRgb*>(bits_ + static_cast<qsizetype>(y) * stride_)[x];
     }
 
-    QImage& image_;
-    std::unique_ptr<QPainter> painter_;
+    std::unique_ptr<QPainter> ownPainter_; // when drawing on an image
+    QPainter* painter_ = nullptr;
     int width_ = 0;
     int height_ = 0;
     uchar* bits_ = nullptr;
@@ -104,6 +114,7 @@ private:
 
     DrawOps* recorder_ = nullptr;
     bool drewAnything_ = false;
+    QRect bounds_;
 };
 
 // The off-screen worksheet surface of one redraw: a white 32-bit image of the

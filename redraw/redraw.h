@@ -3,8 +3,11 @@
 #include "drawing/drawops.h"
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QString>
+
+class QPainter;
 
 namespace schriftlich {
 
@@ -14,6 +17,13 @@ enum class Mode { Multiplication = 0, Division = 1 };
 struct Picture {
     QImage image;       // the surface as the paint box shows it
     bool drawn = false; // false: the operands were not accepted, the sheet is blank
+    QRect bounds;       // the extent of what was drawn, in sheet pixels; empty when blank
+};
+
+// What drawing a worksheet on some other device left behind.
+struct SheetDrawing {
+    bool drawn = false;
+    QRect bounds;
 };
 
 // One complete redraw: a fresh white surface of `size`, the worksheet of `mode`
@@ -26,5 +36,13 @@ QString ErrorReportText(const QString& message);
 
 Picture Redraw(Mode mode, const QString& text1, const QString& text2, QSize size,
                DrawOps* ops = nullptr);
+
+// The same worksheet drawn through `painter` onto any paint device, laid out on a
+// sheet of `size` worksheet pixels (the paint box's size decides where columns
+// wrap and how the multiplication is centred); the painter's transform maps
+// sheet pixels to the device. Nothing is filled behind the drawing. Throws
+// EConvertError like Redraw.
+SheetDrawing DrawSheet(QPainter& painter, Mode mode, const QString& text1, const QString& text2,
+                       QSize size, DrawOps* ops = nullptr);
 
 } // namespace schriftlich

@@ -3,6 +3,7 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPalette>
 #include <gtest/gtest.h>
 
@@ -295,6 +296,45 @@ TEST(Surface, StartsWhiteAtThePaintBoxSizeAndABlankRedrawStaysSo) {
     ASSERT_EQ(picture.image.size(), QSize(1022, 609));
     EXPECT_EQ(picture.image.depth(), 32);
     EXPECT_EQ(PaintedPixels(picture.image), 0);
+}
+
+// Drawing on another device (here an image at twice the resolution, through a
+// scaled painter) records exactly the operations of the window's redraw, and the
+// drawn extent holds every painted pixel.
+TEST(OtherDevices, DrawTheSameOperationsAndTheExtentHoldsThePicture) {
+    struct Case {
+        Mode mode;
+        const char* text1;
+        const char* text2;
+    };
+    const Case cases[] = {{Mode::Multiplication, "145,8", "14,03"},
+                          {Mode::Division, "1458", "143"},
+                          {Mode::Division, "1", "97"},
+                          {Mode::Multiplication, "", "1"}};
+    const QSize size(1022, 609);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text1);
+        DrawOps screen;
+        const Picture picture = Redraw(c.mode, c.text1, c.text2, size, &screen);
+
+        QImage twice(size * 2, QImage::Format_RGB32);
+        twice.fill(Qt::white);
+        DrawOps device;
+        SheetDrawing drawing;
+        {
+            QPainter painter(&twice);
+            painter.scale(2, 2);
+            drawing = DrawSheet(painter, c.mode, c.text1, c.text2, size, &device);
+        }
+        EXPECT_EQ(device, screen);
+        EXPECT_EQ(drawing.drawn, picture.drawn);
+        EXPECT_EQ(drawing.bounds, picture.bounds);
+
+        QImage outside = picture.image.copy();
+        QPainter(&outside).fillRect(picture.bounds, Qt::white);
+        EXPECT_EQ(PaintedPixels(outside), 0);
+        EXPECT_EQ(PaintedPixels(twice) > 0, picture.drawn);
+    }
 }
 
 TEST(ErrorReport, AppendsAPointOnlyAfterCharactersThatSortAfterIt) {
