@@ -40,7 +40,8 @@ int Px(std::int64_t x) {
 
 } // namespace
 
-void PaintDivision(Canvas& canvas, const QString& text1, const QString& text2) {
+std::optional<DivisionFacts> PaintDivision(Canvas& canvas, const QString& text1,
+                                           const QString& text2) {
     canvas.SetFontName(QStringLiteral("Verdana"));
     canvas.SetFontSize(kFontSize);
     canvas.SetFontStyle(FontStyle::Bold);
@@ -49,7 +50,7 @@ void PaintDivision(Canvas& canvas, const QString& text1, const QString& text2) {
 
     std::int64_t a = ReadEditInt(text1);
     const std::int64_t b = ReadEditInt(text2);
-    if (!(a * b > 0 && a > 0)) return;
+    if (!(a * b > 0 && a > 0)) return std::nullopt;
 
     const QuotientAnalysis analysis =
         AnalyseQuotient(static_cast<std::int32_t>(a), static_cast<std::int32_t>(b));
@@ -160,13 +161,16 @@ void PaintDivision(Canvas& canvas, const QString& text1, const QString& text2) {
     // division that the step limit cuts short before that ends inside the digits
     // that lead up to it, and a bar there would mark digits that do not repeat.
     const bool cutShortByStepLimit = steps >= kLastStep && budget >= 0;
-    if (PeriodLength > 0 && PeriodLength <= kLongestBar && !cutShortByStepLimit) {
+    const bool bar = PeriodLength > 0 && PeriodLength <= kLongestBar && !cutShortByStepLimit;
+    QString T;
+    if (bar) {
         const int R = canvas.TextWidth(HeaderText + QuotientText) + kHeaderX + kQuotientGap;
-        const QString T = QuotientText.right(PeriodLength);
+        T = QuotientText.right(PeriodLength);
         canvas.SetPenColor(clRed);
         canvas.MoveTo(R - canvas.TextWidth(T), kBarY);
         canvas.LineTo(R, kBarY);
     }
+    return DivisionFacts{IntToStr(firstOperand), IntToStr(b), QuotientText, T};
 }
 
 } // namespace schriftlich

@@ -19,6 +19,12 @@ Factor NormaliseFactor(QString text) {
     return factor;
 }
 
+QString PlaceComma(QString digits, int decimals) {
+    if (decimals <= 0) return digits;
+    if (digits.size() < decimals + 1) digits.prepend(QString(decimals + 1 - digits.size(), u'0'));
+    return digits.left(digits.size() - decimals) + u',' + digits.right(decimals);
+}
+
 int CharCount(const QString& text) {
     int count = 0;
     for (qsizetype i = 0; i < text.size(); ++i)

@@ -18,6 +18,11 @@ struct Factor {
 // "0" stays.
 Factor NormaliseFactor(QString text);
 
+// `digits` with a decimal comma before its last `decimals` characters, padded
+// with leading zeros so that one digit stands before the comma; nothing rounded
+// and no trailing zero dropped ("2045574", 3 -> "2045,574"; "5", 2 -> "0,05").
+QString PlaceComma(QString digits, int decimals);
+
 // Length in characters (code points), as the digit limit counts them.
 int CharCount(const QString& text);
 

@@ -1,5 +1,7 @@
 #include "multiplication/worksheet.h"
 
+#include "multiplication/operands.h"
+
 #include "drawing/arrow.h"
 #include "drawing/canvas.h"
 #include "numbers/integertext.h"
@@ -38,7 +40,7 @@ constexpr int kCarrySize = 10;
 constexpr int kColumns = 24;
 } // namespace
 
-void DrawProducts(Canvas& canvas, const FactorRow& row) {
+QString DrawProducts(Canvas& canvas, const FactorRow& row) {
     const QString& A = row.A;
     const QString& B = row.B;
     const int LA = row.LA;
@@ -104,11 +106,7 @@ void DrawProducts(Canvas& canvas, const FactorRow& row) {
     // The comma comes from counting decimal places alone: nothing is rounded
     // and no trailing zero is dropped.
     const int D = row.DA + row.DB;
-    QString R = Q;
-    if (D > 0) {
-        if (R.size() < D + 1) R.prepend(QString(D + 1 - R.size(), u'0'));
-        R = R.left(R.size() - D) + u',' + R.right(D);
-    }
+    const QString R = PlaceComma(Q, D);
     canvas.TextOut(x0 + kLabelX, yS + kResultBelowRule, QStringLiteral("Ergebnis = "));
     canvas.TextOut(xF, yS + kResultBelowRule, R);
 
@@ -129,6 +127,7 @@ void DrawProducts(Canvas& canvas, const FactorRow& row) {
     canvas.TextOut(x0 + kCarryLabelX, yS - kCarriesAboveRule, QStringLiteral("\u00DCbertrag"));
     canvas.TextOut(x0 + kLabelX, yS + kDecimalsBelowRule,
                    QStringLiteral("Gesamtkommastellen = ") + IntToStr(D));
+    return R;
 }
 
 } // namespace schriftlich

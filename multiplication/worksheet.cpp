@@ -12,14 +12,15 @@ constexpr int kRuleY = 55;
 constexpr int kCentringMargin = 100;
 } // namespace
 
-void PaintMultiplication(Canvas& canvas, const QString& text1, const QString& text2) {
+std::optional<MultiplicationFacts> PaintMultiplication(Canvas& canvas, const QString& text1,
+                                                       const QString& text2) {
     canvas.SetFontName(QStringLiteral("Verdana"));
     canvas.SetFontSize(kDigitSize);
     canvas.SetFontStyle(FontStyle::Bold);
 
     const QString T1 = text1;
     const QString T2 = text2;
-    if (T1.isEmpty() || T2.isEmpty()) return;
+    if (T1.isEmpty() || T2.isEmpty()) return std::nullopt;
 
     const Factor first = NormaliseFactor(T1);
     const Factor second = NormaliseFactor(T2);
@@ -30,7 +31,7 @@ void PaintMultiplication(Canvas& canvas, const QString& text1, const QString& te
     row.DB = second.decimals;
     row.LA = CharCount(row.A);
     row.LB = CharCount(row.B);
-    if (row.LA > kMaxDigits || row.LB > kMaxDigits) return;
+    if (row.LA > kMaxDigits || row.LB > kMaxDigits) return std::nullopt;
 
     row.VA = StrToInt(row.A);
     row.VB = StrToInt(row.B);
@@ -54,7 +55,8 @@ void PaintMultiplication(Canvas& canvas, const QString& text1, const QString& te
     canvas.MoveTo(x0 + kRuleFrom, kRuleY);
     canvas.LineTo(x0 + row.TW + kRuleTo, kRuleY);
 
-    DrawProducts(canvas, row);
+    const QString R = DrawProducts(canvas, row);
+    return MultiplicationFacts{PlaceComma(row.A, row.DA), PlaceComma(row.B, row.DB), R};
 }
 
 } // namespace schriftlich

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace schriftlich {
 
@@ -28,12 +29,20 @@ inline constexpr int kFirstCell = 20;
 inline constexpr int kRuleFrom = 10;
 inline constexpr int kRuleTo = 90;
 
-// The whole multiplication worksheet for the two field texts. Draws nothing for
-// an empty field or a digit string that is too long; throws EConvertError for a
-// refused one.
-void PaintMultiplication(Canvas& canvas, const QString& text1, const QString& text2);
+// The task and its result as the worksheet writes them: the factors with their
+// commas ("145,8", "14,03") and the result ("2045,574").
+struct MultiplicationFacts {
+    QString first, second, result;
+    bool operator==(const MultiplicationFacts&) const = default;
+};
 
-// Everything below the factor row's rule.
-void DrawProducts(Canvas& canvas, const FactorRow& row);
+// The whole multiplication worksheet for the two field texts. Draws nothing for
+// an empty field or a digit string that is too long (and returns nothing);
+// throws EConvertError for a refused one.
+std::optional<MultiplicationFacts> PaintMultiplication(Canvas& canvas, const QString& text1,
+                                                       const QString& text2);
+
+// Everything below the factor row's rule; returns the result with its comma.
+QString DrawProducts(Canvas& canvas, const FactorRow& row);
 
 } // namespace schriftlich

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <optional>
 
 class QPainter;
 
@@ -14,16 +15,32 @@ namespace schriftlich {
 // The mode is the index of the selected item of the mode choice.
 enum class Mode { Multiplication = 0, Division = 1 };
 
+// The task of a drawn worksheet and its result, in the worksheet's own writing.
+struct SheetFacts {
+    Mode mode = Mode::Multiplication;
+    QString first, second; // the factors with their commas, or dividend and divisor
+    QString result;        // the product with its comma, or the red quotient
+    QString period;        // the digits under the period bar; empty without one
+    bool operator==(const SheetFacts&) const = default;
+
+    // "145,8 · 14,03", "1458 : 143"
+    QString Task() const;
+    // "145,8 · 14,03 = 2045,574", "1 : 3 = 0,3 (Periode 3)"
+    QString Line() const;
+};
+
 struct Picture {
     QImage image;       // the surface as the paint box shows it
     bool drawn = false; // false: the operands were not accepted, the sheet is blank
     QRect bounds;       // the extent of what was drawn, in sheet pixels; empty when blank
+    std::optional<SheetFacts> facts; // none when blank
 };
 
 // What drawing a worksheet on some other device left behind.
 struct SheetDrawing {
     bool drawn = false;
     QRect bounds;
+    std::optional<SheetFacts> facts;
 };
 
 // One complete redraw: a fresh white surface of `size`, the worksheet of `mode`
