@@ -1,5 +1,7 @@
-# Sourced by ./run, ./test and ./bench: installs the Debian packages that are
-# missing, or, when not root, prints the exact command and stops.
+# shellcheck shell=bash
+# shellcheck disable=SC2034 # the package lists below are read by the scripts that source this file
+# Sourced by ./run, ./test and the scripts: installs the Debian packages that
+# are missing, or, when not root, prints the exact command and stops.
 
 ensure_packages() {
     local missing=()
@@ -18,11 +20,20 @@ ensure_packages() {
     echo "Installing: ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -qq >/dev/null
-    # shellcheck disable=SC2086
     apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core)
-# The window tests run the real program under Xvfb, type with xdotool and compare
-# screenshots with ImageMagick; the fuzzers need clang and its runtime.
-TEST_PACKAGES=(xvfb xauth xdotool imagemagick clang libclang-rt-14-dev)
+# The two programs: Qt and a compiler, nothing else (./run, cmake --install).
+BUILD_PACKAGES=(cmake make g++ qt6-base-dev fonts-dejavu-core)
+# The tests: GoogleTest; the benchmarks, which the test build compiles too. The
+# window tests run the real program under Xvfb, type with xdotool and compare
+# screenshots with ImageMagick; the fuzzers need clang and its runtime. The
+# install tests validate the desktop files and build the .deb (dpkg-shlibdeps
+# from dpkg-dev, and file, which CPack uses to find the programs). Formatting and
+# scripts are checked with clang-format and shellcheck.
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick clang libclang-rt-14-dev
+    desktop-file-utils appstream dpkg-dev file clang-format shellcheck)
+# scripts/bench
+BENCH_PACKAGES=(libbenchmark-dev)
+# scripts/icons.sh renders the PNG icons from the SVG.
+ICON_PACKAGES=(librsvg2-bin)

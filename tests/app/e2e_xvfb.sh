@@ -49,7 +49,8 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ -s "$work/display" ] || fail "Xvfb named no display"
-export DISPLAY=":$(cat "$work/display")"
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
 
 mkdir -m 700 "$work/runtime"
 XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb SCHRIFTLICH_PROBE_FIRST_PAINT=1 \
@@ -67,7 +68,7 @@ grep -q "^schriftlich: first worksheet painted$" "$work/app.err" || fail "no fir
 
 geometry=$(xdotool getwindowgeometry --shell "$window")
 eval "$geometry"
-[ "$WIDTH" = 1022 ] && [ "$HEIGHT" = 690 ] || fail "client area is ${WIDTH}x${HEIGHT}"
+if [ "$WIDTH" != 1022 ] || [ "$HEIGHT" != 690 ]; then fail "client area is ${WIDTH}x${HEIGHT}"; fi
 
 # The paint box is the client area below the 81 pixels of the bar.
 expect_worksheet() {
