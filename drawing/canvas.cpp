@@ -201,6 +201,11 @@ Canvas::Canvas(QImage& image) : image_(image), width_(image.width()), height_(im
     }
 }
 
+Canvas::Canvas(QSize size) : Canvas(noPixels_) {
+    width_ = size.width();
+    height_ = size.height();
+}
+
 Canvas::~Canvas() {
     Finish();
 }

@@ -33,6 +33,9 @@ public:
     // Draws on `image` (which must outlive the canvas); starts in the initial
     // state: default font, clWindowText, black 1-px pen, solid white brush.
     explicit Canvas(QImage& image);
+    // Paints nothing and only records, laying out on a sheet of `size`: the
+    // drawing of a worksheet without the cost of its pixels.
+    explicit Canvas(QSize size);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
@@ -83,6 +86,7 @@ private:
         return reinterpret_cast<QRgb*>(bits_ + static_cast<qsizetype>(y) * stride_)[x];
     }
 
+    QImage noPixels_; // the image of a canvas that only records
     QImage& image_;
     std::unique_ptr<QPainter> painter_;
     int width_ = 0;
