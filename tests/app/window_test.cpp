@@ -403,11 +403,12 @@ TEST_F(WindowTest, ErrorBoxIsolatesTheQuotedText) {
     });
     poll.start(10);
     form->E58->setText(refused + "3");
-    EXPECT_EQ(boxText, "'\u2068" + refused + "3\u2069' is not a valid integer value.");
+    EXPECT_EQ(boxText, "\u200E'\u2068" + refused + "3\u2069' is not a valid integer value.");
 
     const std::pair<QString, QString> texts[] = {
-        {"'a'b' is not a valid integer value.", "'\u2068a'b\u2069' is not a valid integer value."},
-        {"'' is not a valid integer value.", "'\u2068\u2069' is not a valid integer value."},
+        {"'a'b' is not a valid integer value.",
+         "\u200E'\u2068a'b\u2069' is not a valid integer value."},
+        {"'' is not a valid integer value.", "\u200E'\u2068\u2069' is not a valid integer value."},
         {"no quotes", "no quotes"},
         {"one ' quote", "one ' quote"},
     };
