@@ -138,6 +138,7 @@ TEST_F(RenderCommand, OutputsThatCannotBeWrittenFailTheRunAndLeaveNothing) {
         ClosedStdout,  // the program with its standard output closed
         DevFullStdout, // the program with its standard output on a full device
         MemoryLimit,   // the program under a memory limit too low for the surface
+        FullDisk,      // the program under a file size limit, as on a full disk
     };
     struct Case {
         Where where;
@@ -175,6 +176,9 @@ TEST_F(RenderCommand, OutputsThatCannotBeWrittenFailTheRunAndLeaveNothing) {
          {"multiplication", "1", "2", "--size", "16384x16384", "--png", "@/big.png"},
          {"schriftlich-render: cannot allocate a worksheet of 16384x16384 pixels: out of "
           "memory\n"}},
+        {Where::FullDisk,
+         {"division", "1458", "143", "--png", "@/sheet.png", "--ops", "@/ops.jsonl"},
+         {"schriftlich-render: cannot write @/sheet.png: File too large\n"}},
     };
     for (const Case& c : cases) {
         QTemporaryDir folder;
@@ -195,10 +199,11 @@ TEST_F(RenderCommand, OutputsThatCannotBeWrittenFailTheRunAndLeaveNothing) {
             // AddressSanitizer reserves far more address space than any such limit.
             if (c.where == Where::MemoryLimit) continue;
 #endif
-            const QString redirect = c.where == Where::ClosedStdout ? "exec \"$@\" >&-"
-                                     : c.where == Where::DevFullStdout
-                                         ? "exec \"$@\" >/dev/full"
-                                         : "ulimit -v 800000; exec \"$@\"";
+            const QString redirect = c.where == Where::ClosedStdout    ? "exec \"$@\" >&-"
+                                     : c.where == Where::DevFullStdout ? "exec \"$@\" >/dev/full"
+                                     : c.where == Where::MemoryLimit
+                                         ? "ulimit -v 800000; exec \"$@\""
+                                         : "trap '' XFSZ; ulimit -f 8; exec \"$@\"";
             QProcess process;
             process.start(QStringLiteral("bash"),
                           QStringList{"-c", redirect, "bash", QStringLiteral(RENDER_COMMAND)} +
