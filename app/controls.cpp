@@ -4,6 +4,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QVBoxLayout>
 #include <cstdio>
 
@@ -60,6 +62,21 @@ TRadioGroup::TRadioGroup(const QStringList& items, QWidget* parent)
         buttons_->addButton(item, index);
         column->addWidget(item);
     }
+}
+
+void TRadioGroup::paintEvent(QPaintEvent* event) {
+    QGroupBox::paintEvent(event);
+    // The style fills its frame a shade darker than the window's colour; the
+    // group shows the grey of the bar it stands on, like the labels, so inside
+    // its outline the frame is filled again with that grey.
+    constexpr int kOutline = 2;
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    const QRect frame =
+        style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
+    QPainter painter(this);
+    painter.fillRect(frame.adjusted(kOutline, kOutline, -kOutline, -kOutline),
+                     palette().color(QPalette::Window));
 }
 
 int TRadioGroup::ItemIndex() const {

@@ -50,6 +50,9 @@ public:
     QRadioButton* Item(int index) const;
     QButtonGroup* Buttons() const { return buttons_; }
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     QButtonGroup* buttons_;
 };

@@ -1,6 +1,8 @@
 #include "app/falgebra.h"
 
 #include "app/application.h"
+#include "app/errortext.h"
+#include "app/onelinefield.h"
 #include "drawing/colors.h"
 #include "numbers/integertext.h"
 #include "redraw/redraw.h"
@@ -79,6 +81,7 @@ QLineEdit* Edit(QWidget* parent, const char* name, QRect stored, const QString& 
     // long paste at 32767 characters without a word.
     edit->setMaxLength(std::numeric_limits<int>::max());
     edit->setText(text);
+    KeepFirstLineOfInsertions(edit);
     return edit;
 }
 
@@ -290,7 +293,8 @@ void TFalgebra::ShowReport(const QString& message) {
         reporter_(caption, text);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Critical, caption, IsolateQuotedText(text), QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText); // a refused text is never markup
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

@@ -38,6 +38,15 @@ int Px(std::int64_t x) {
     return static_cast<int>(x);
 }
 
+// The remainder of a / b after the first `decimals` decimals of the quotient;
+// below b, so ten times it still fits 64 bits.
+std::int64_t RemainderAfter(std::int64_t a, std::int64_t b, qsizetype decimals) {
+    std::int64_t r = a % b;
+    for (qsizetype i = 0; i < decimals; ++i)
+        r = r * 10 % b;
+    return r;
+}
+
 } // namespace
 
 std::optional<DivisionFacts> PaintDivision(Canvas& canvas, const QString& text1,
@@ -157,11 +166,20 @@ std::optional<DivisionFacts> PaintDivision(Canvas& canvas, const QString& text1,
     canvas.SetFontColor(clRed);
     canvas.TextOut(canvas.TextWidth(HeaderText) + kHeaderX + kQuotientGap, kHeaderY, QuotientText);
 
-    // The budget runs out only once the quotient ends with a full period. A
-    // division that the step limit cuts short before that ends inside the digits
-    // that lead up to it, and a bar there would mark digits that do not repeat.
-    const bool cutShortByStepLimit = steps >= kLastStep && budget >= 0;
-    const bool bar = PeriodLength > 0 && PeriodLength <= kLongestBar && !cutShortByStepLimit;
+    // The budget runs out only once the quotient ends with a full period. When the
+    // step limit ends the division first, the last digits are a period only if they
+    // truly repeat: the remainder after the last digit equals the one before the
+    // first barred digit. The analysis counts every factor 2 and 5 of the divisor
+    // as it stands, so for an unreduced fraction it expects a longer run of
+    // pre-period digits than there is, and the true period may well be drawn.
+    const auto lastDigitsRepeat = [&] {
+        if (steps < kLastStep || budget < 0) return true;
+        const qsizetype decimals = QuotientText.size() - QuotientText.indexOf(u',') - 1;
+        return decimals >= PeriodLength &&
+               RemainderAfter(firstOperand, b, decimals - PeriodLength) ==
+                   RemainderAfter(firstOperand, b, decimals);
+    };
+    const bool bar = PeriodLength > 0 && PeriodLength <= kLongestBar && lastDigitsRepeat();
     QString T;
     if (bar) {
         const int R = canvas.TextWidth(HeaderText + QuotientText) + kHeaderX + kQuotientGap;

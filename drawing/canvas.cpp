@@ -219,6 +219,10 @@ Canvas::Canvas(QPainter& painter, QSize size)
     SetHints(painter);
 }
 
+Canvas::Canvas(QSize size) : width_(size.width()), height_(size.height()) {
+    InitialFont(fontName_, fontSize_);
+}
+
 Canvas::~Canvas() {
     Finish();
 }

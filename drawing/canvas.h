@@ -40,6 +40,9 @@ public:
     // worksheet pixels; the painter's transform maps those to the device. Text
     // stays text and lines stay lines. The painter must outlive the canvas.
     Canvas(QPainter& painter, QSize size);
+    // Paints nothing and only records, laying out on a sheet of `size`: the
+    // drawing of a worksheet without the cost of its pixels.
+    explicit Canvas(QSize size);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;

@@ -1,10 +1,9 @@
 // Arbitrary field texts through one division redraw on the window's sheet.
 // Operands that are not both at least 1 leave the sheet blank; otherwise the
 // header names them, the red quotient is a true prefix of the decimal expansion
-// of a / b (checked by exact integer long division), and a period bar, if any,
-// stands over the right end of the quotient and covers exactly one shortest
-// period: the remainder before the barred digits comes back after them, and at
-// no point in between.
+// of a / b (checked by exact integer long division), and a period bar stands
+// over the right end of the quotient exactly when its last digits are one full
+// shortest period of at most 24 digits, and covers exactly those.
 
 #include "drawing/canvas.h"
 #include "harness.h"
@@ -80,8 +79,22 @@ void CheckDrawn(const fuzz::Fields& fields, std::int64_t a, std::int64_t b, cons
     if (!e.Matches(decimals, remainders, why))
         fuzz::Fail(fields, "quotient " + fuzz::Quoted(Q) + " is not a prefix of a / b: " + why);
 
-    if (redLines.empty()) return;
-    if (redLines.size() != 1) fuzz::Fail(fields, "more than one period bar");
+    // A bar stands exactly when the quotient ends with a full shortest period of
+    // at most 24 digits, and then over exactly those digits: the remainder before
+    // them comes back after them.
+    const int p = e.Period(kLongestBar);
+    const size_t n = remainders.size() - 1;
+    const bool endsWithPeriod = p > 0 && n >= static_cast<size_t>(p) &&
+                                remainders[n - static_cast<size_t>(p)] == remainders[n];
+    if (!endsWithPeriod) {
+        if (!redLines.empty())
+            fuzz::Fail(fields, "a period bar, but " + fuzz::Quoted(Q) +
+                                   " does not end with a full period of 1 to 24 digits");
+        return;
+    }
+    if (redLines.size() != 1)
+        fuzz::Fail(fields, "no single period bar, but " + fuzz::Quoted(Q) +
+                               " ends with a period of " + std::to_string(p));
     const LineOp& bar = redLines.front();
     const int left = std::min(bar.x1, bar.x2);
     const int right = std::max(bar.x1, bar.x2);
@@ -89,25 +102,10 @@ void CheckDrawn(const fuzz::Fields& fields, std::int64_t a, std::int64_t b, cons
         fuzz::Fail(fields, "period bar not a 2 px line at y 18");
     if (right != qx + Width(Q))
         fuzz::Fail(fields, "period bar does not end at the quotient's right end");
-
-    // How many trailing digits the bar covers, from their widths.
-    int k = 0;
-    int covered = 0;
-    while (covered < right - left && k < decimals.size())
-        covered += Width(decimals.mid(decimals.size() - ++k, 1));
-    if (covered != right - left || k < 1 || k > kLongestBar)
-        fuzz::Fail(fields, "period bar " + std::to_string(right - left) +
-                               " px wide covers no whole run of 1 to 24 decimals");
-
-    const size_t n = remainders.size() - 1;
-    if (remainders[n - static_cast<size_t>(k)] != remainders[n])
-        fuzz::Fail(fields, "the " + std::to_string(k) + " barred digits of " + fuzz::Quoted(Q) +
-                               " are not a full period");
-    for (int j = 1; j < k; ++j)
-        if (remainders[n - static_cast<size_t>(j)] == remainders[n])
-            fuzz::Fail(fields, "the bar over " + std::to_string(k) + " digits of " +
-                                   fuzz::Quoted(Q) + " covers more than one period of " +
-                                   std::to_string(j));
+    if (right - left != Width(decimals.right(p)))
+        fuzz::Fail(fields, "period bar " + std::to_string(right - left) + " px wide, but the " +
+                               std::to_string(p) + " digits of the period are " +
+                               std::to_string(Width(decimals.right(p))));
 }
 
 } // namespace
@@ -122,14 +120,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     DrawOps ops;
     Picture picture;
     try {
-        picture = Redraw(Mode::Division, fields.text1, fields.text2, fuzz::kSheetSize, &ops);
+        picture = fuzz::DrawSheet(Mode::Division, fields, ops);
     } catch (const std::exception& e) {
         fuzz::Fail(fields, std::string("a division never raises, but got: ") + e.what());
     }
 
-    if (picture.image.size() != fuzz::kSheetSize) fuzz::Fail(fields, "picture of the wrong size");
+    if (fuzz::kPixels && picture.image.size() != fuzz::kSheetSize)
+        fuzz::Fail(fields, "picture of the wrong size");
     if (!accepted) {
-        if (picture.drawn || !ops.empty() || !fuzz::AllWhite(picture.image))
+        if (picture.drawn || !ops.empty() || (fuzz::kPixels && !fuzz::AllWhite(picture.image)))
             fuzz::Fail(fields, "expected a blank sheet");
         return 0;
     }

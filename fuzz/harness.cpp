@@ -1,5 +1,9 @@
 #include "harness.h"
 
+#include "division/worksheet.h"
+#include "drawing/canvas.h"
+#include "multiplication/worksheet.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <algorithm>
@@ -26,6 +30,20 @@ Fields SplitInput(const std::uint8_t* data, std::size_t size) {
     fields.text1 = QString::fromUtf8(begin, split - begin);
     fields.text2 = QString::fromUtf8(rest, stop - rest);
     return fields;
+}
+
+schriftlich::Picture DrawSheet(schriftlich::Mode mode, const Fields& fields,
+                               schriftlich::DrawOps& ops) {
+    using namespace schriftlich;
+    if (kPixels) return Redraw(mode, fields.text1, fields.text2, kSheetSize, &ops);
+    // As Redraw does it, on a canvas of the same size that paints nothing.
+    Canvas canvas(kSheetSize);
+    canvas.SetRecorder(&ops);
+    if (mode == Mode::Division)
+        PaintDivision(canvas, fields.text1, fields.text2);
+    else
+        PaintMultiplication(canvas, fields.text1, fields.text2);
+    return Picture{QImage(), canvas.DrewAnything(), canvas.DrawnBounds(), std::nullopt};
 }
 
 std::string Quoted(const QString& text) {

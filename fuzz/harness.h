@@ -1,10 +1,18 @@
 #pragma once
 
-// What both fuzzers share: one offscreen Qt application for the whole run, the
+// What all fuzzers share: one offscreen Qt application for the whole run, the
 // split of the fuzzer's bytes into the two field texts, the worksheet's size in
-// the window, and the report of a broken invariant.
+// the window, the redraw, and the report of a broken invariant.
+//
+// Each mode has two targets built from the same source. The pixel target
+// (FUZZ_PIXELS 1) redraws on a real surface as the window does and also checks
+// what only pixels show; the recording target (FUZZ_PIXELS 0) draws the worksheet
+// on a canvas that only records its operations, which is what every other
+// invariant reads, at a small fraction of the cost, so that far more inputs are
+// tried.
 
 #include "drawing/drawops.h"
+#include "redraw/redraw.h"
 
 #include <QImage>
 #include <QSize>
@@ -18,6 +26,11 @@ namespace fuzz {
 // The paint box of the window as stored.
 inline const QSize kSheetSize(1022, 609);
 
+#ifndef FUZZ_PIXELS
+#error "FUZZ_PIXELS must be 1 (real surface) or 0 (operations only)"
+#endif
+inline constexpr bool kPixels = FUZZ_PIXELS != 0;
+
 struct Fields {
     QString text1, text2;
 };
@@ -26,6 +39,11 @@ struct Fields {
 // field's text up to the next one; only the first bytes are used, so that one run
 // stays short.
 Fields SplitInput(const std::uint8_t* data, std::size_t size);
+
+// One redraw of `mode` for the two texts on the window's sheet, its operations
+// appended to `ops`. Without pixels the picture's image is null.
+schriftlich::Picture DrawSheet(schriftlich::Mode mode, const Fields& fields,
+                               schriftlich::DrawOps& ops);
 
 // Prints what broke, with the two texts, and aborts so the fuzzer keeps the input.
 [[noreturn]] void Fail(const Fields& fields, const std::string& what);

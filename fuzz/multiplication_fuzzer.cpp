@@ -168,7 +168,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     DrawOps ops;
     Picture picture;
     try {
-        picture = Redraw(Mode::Multiplication, fields.text1, fields.text2, fuzz::kSheetSize, &ops);
+        picture = fuzz::DrawSheet(Mode::Multiplication, fields, ops);
     } catch (const EConvertError& e) {
         const QString message = oracle::ConversionMessage(m.refused);
         if (m.outcome != Outcome::Refused)
@@ -183,9 +183,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (m.outcome == Outcome::Refused)
         fuzz::Fail(fields, "not refused; expected the error naming " + fuzz::Quoted(m.refused));
-    if (picture.image.size() != fuzz::kSheetSize) fuzz::Fail(fields, "picture of the wrong size");
+    if (fuzz::kPixels && picture.image.size() != fuzz::kSheetSize)
+        fuzz::Fail(fields, "picture of the wrong size");
     if (m.outcome == Outcome::Blank) {
-        if (picture.drawn || !ops.empty() || !fuzz::AllWhite(picture.image))
+        if (picture.drawn || !ops.empty() || (fuzz::kPixels && !fuzz::AllWhite(picture.image)))
             fuzz::Fail(fields, "expected a blank sheet");
         return 0;
     }

@@ -1,5 +1,8 @@
 #include "oracle.h"
 
+#include <algorithm>
+#include <numeric>
+
 namespace oracle {
 
 namespace {
@@ -162,6 +165,29 @@ bool Expansion::Matches(const QString& decimals, std::vector<std::int64_t>& rema
         remainders.push_back(r);
     }
     return true;
+}
+
+int Expansion::Period(int longest) const {
+    // In lowest terms the digits before the period are as many as the larger
+    // count of factors 2 and 5 in the denominator; from there the remainders
+    // cycle, and the period is the first return of the remainder.
+    const std::int64_t g = std::gcd(a, b);
+    const std::int64_t d = b / g;
+    int twos = 0, fives = 0;
+    for (std::int64_t m = d; m % 2 == 0; m /= 2)
+        ++twos;
+    for (std::int64_t m = d; m % 5 == 0; m /= 5)
+        ++fives;
+    std::int64_t r = a / g % d;
+    for (int i = 0; i < std::max(twos, fives); ++i)
+        r = r * 10 % d;
+    if (r == 0) return 0;
+    std::int64_t s = r;
+    for (int k = 1; k <= longest; ++k) {
+        s = s * 10 % d;
+        if (s == r) return k;
+    }
+    return 0;
 }
 
 } // namespace oracle

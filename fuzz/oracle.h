@@ -54,6 +54,9 @@ struct Expansion {
     // `remainders` with the remainder before the first digit and after each one.
     bool Matches(const QString& decimals, std::vector<std::int64_t>& remainders,
                  std::string& why) const;
+    // The length of the shortest repeating block of the expansion when it is at
+    // most `longest` digits; 0 for a longer one and for a terminating expansion.
+    int Period(int longest) const;
 };
 Expansion Expand(std::int64_t a, std::int64_t b);
 

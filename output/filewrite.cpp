@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
 
 namespace schriftlich {
 
@@ -13,6 +15,16 @@ namespace {
 
 [[noreturn]] void Fail(const QString& name, const QString& reason) {
     throw OutputError(QStringLiteral("cannot write %1: %2").arg(name, reason));
+}
+
+// Why the last operation on `device` failed. Qt does not always keep the system's
+// reason (a write that meets a file size limit reports "Unknown error"), so the
+// errno of the failed call is the fallback.
+QString Reason(const QIODevice& device, int savedErrno) {
+    const QString qt = device.errorString();
+    if (!qt.isEmpty() && qt != QLatin1String("Unknown error")) return qt;
+    if (savedErrno != 0) return QString::fromLocal8Bit(std::strerror(savedErrno));
+    return qt;
 }
 
 // Whatever is not a regular file and exists already: /dev/stdout, /dev/full, a
@@ -36,8 +48,9 @@ StagedFile::StagedFile(const QString& path, const QByteArray& data) : path_(path
     auto file = std::make_unique<QSaveFile>(path);
     file->setDirectWriteFallback(false);
     if (!file->open(QIODevice::WriteOnly)) Fail(path, file->errorString());
+    errno = 0;
     if (file->write(data) != data.size() || !file->flush()) {
-        const QString reason = file->errorString();
+        const QString reason = Reason(*file, errno);
         file->cancelWriting();
         Fail(path, reason);
     }
@@ -52,8 +65,9 @@ StagedFile::~StagedFile() {
 void StagedFile::Commit() {
     auto* save = dynamic_cast<QSaveFile*>(file_.get());
     if (!save) return;
+    errno = 0;
     if (!save->commit()) {
-        const QString reason = save->errorString();
+        const QString reason = Reason(*save, errno);
         file_.reset();
         Fail(path_, reason);
     }
@@ -66,14 +80,17 @@ void WriteWholeFile(const QString& path, const QByteArray& data) {
 }
 
 void WriteWhole(QIODevice& device, const QByteArray& data, const QString& name) {
+    if (!device.isWritable()) Fail(name, QStringLiteral("not open for writing"));
     qint64 done = 0;
     while (done < data.size()) {
+        errno = 0;
         const qint64 n = device.write(data.constData() + done, data.size() - done);
-        if (n <= 0) Fail(name, device.errorString());
+        if (n <= 0) Fail(name, Reason(device, errno));
         done += n;
     }
+    errno = 0;
     if (auto* file = qobject_cast<QFileDevice*>(&device); file && !file->flush())
-        Fail(name, device.errorString());
+        Fail(name, Reason(device, errno));
 }
 
 } // namespace schriftlich

@@ -1,6 +1,7 @@
 #include "tools/render_command.h"
 
 #include "numbers/integertext.h"
+#include "output/filewrite.h"
 #include "output/opsjson.h"
 #include "redraw/redraw.h"
 
@@ -8,7 +9,10 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QRegularExpression>
+#include <new>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace schriftlich {
 
@@ -24,7 +28,9 @@ const char* const kUsage =
     "  --size the paint box in pixels (default 1022x609)\n"
     "  --png  the worksheet as PNG; --ops the drawing operations as JSON Lines;\n"
     "         FILE may be - for standard output (for one of them)\n"
-    "exit status: 0 drawn or blank, 1 an operand was refused, 2 usage error\n";
+    "exit status: 0 drawn or blank, 1 an operand was refused, 2 usage error,\n"
+    "  3 an output could not be written or the surface not allocated (also when an\n"
+    "  operand was refused; then both are reported); a failed run leaves no file\n";
 
 void Print(QIODevice& device, const QString& text) {
     device.write(text.toLocal8Bit());
@@ -46,16 +52,21 @@ std::optional<QSize> ParseSize(const QString& text) {
     return QSize(w, h);
 }
 
-bool WriteTo(const QString& path, const QByteArray& data, QIODevice& out, QIODevice& err) {
-    bool written = false;
-    if (path == QLatin1String("-")) {
-        written = out.write(data) == data.size();
-    } else {
-        QFile file(path);
-        written = file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-    }
-    if (!written) Print(err, QStringLiteral("schriftlich-render: cannot write %1\n").arg(path));
-    return written;
+// Every output of a run, written whole or not at all: the files are staged
+// first and committed only once all of them and standard output are written, so
+// a run that fails leaves no file of its own behind.
+void WriteOutputs(const std::vector<std::pair<QString, QByteArray>>& outputs, QIODevice& out) {
+    std::vector<std::unique_ptr<StagedFile>> staged;
+    for (const auto& [path, data] : outputs)
+        if (path != QLatin1String("-")) staged.push_back(std::make_unique<StagedFile>(path, data));
+    for (const auto& [path, data] : outputs)
+        if (path == QLatin1String("-")) WriteWhole(out, data, QStringLiteral("standard output"));
+    for (const auto& file : staged)
+        file->Commit();
+}
+
+QString SizeText(QSize size) {
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
 }
 
 } // namespace
@@ -108,32 +119,53 @@ int RunRender(const QStringList& args, QIODevice& out, QIODevice& err) {
     DrawOps ops;
     std::optional<Picture> picture;
     QString error;
+    std::vector<std::pair<QString, QByteArray>> outputs;
     try {
-        picture = Redraw(mode, text1, text2, *size, &ops);
-    } catch (const EConvertError& e) {
-        error = e.Message();
+        try {
+            picture = Redraw(mode, text1, text2, *size, &ops);
+        } catch (const EConvertError& e) {
+            error = e.Message();
+        }
+        if (!opsPath.isEmpty()) {
+            QByteArray dump = OpsHeaderLine(*size);
+            for (const DrawOp& op : ops)
+                dump += OpLine(op);
+            dump += picture ? ResultLine(picture->drawn ? QStringLiteral("drawn")
+                                                        : QStringLiteral("blank"))
+                            : ResultLine(QStringLiteral("error"), error);
+            outputs.emplace_back(opsPath, dump);
+        }
+        if (picture && !pngPath.isEmpty()) {
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            if (!picture->image.save(&buffer, "PNG"))
+                throw OutputError(
+                    QStringLiteral("cannot encode the %1 worksheet as PNG").arg(SizeText(*size)));
+            outputs.emplace_back(pngPath, png);
+        }
+    } catch (const std::bad_alloc&) {
+        Print(err, QStringLiteral("schriftlich-render: cannot allocate a worksheet of %1 "
+                                  "pixels: out of memory\n")
+                       .arg(SizeText(*size)));
+        return kExitOutput;
+    } catch (const OutputError& e) {
+        Print(err, QStringLiteral("schriftlich-render: %1\n").arg(e.Message()));
+        return kExitOutput;
     }
 
-    if (!opsPath.isEmpty()) {
-        QByteArray dump = OpsHeaderLine(*size);
-        for (const DrawOp& op : ops)
-            dump += OpLine(op);
-        dump += picture
-                    ? ResultLine(picture->drawn ? QStringLiteral("drawn") : QStringLiteral("blank"))
-                    : ResultLine(QStringLiteral("error"), error);
-        if (!WriteTo(opsPath, dump, out, err)) return kExitRefused;
+    std::optional<QString> writeError;
+    try {
+        WriteOutputs(outputs, out);
+    } catch (const OutputError& e) {
+        writeError = e.Message();
     }
-    if (!picture) {
-        Print(err, ErrorReportText(error) + u'\n');
-        return kExitRefused;
+    if (!picture) Print(err, ErrorReportText(error) + u'\n');
+    if (writeError) {
+        Print(err, QStringLiteral("schriftlich-render: %1\n").arg(*writeError));
+        return kExitOutput;
     }
-    if (!pngPath.isEmpty()) {
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        if (!picture->image.save(&buffer, "PNG") || !WriteTo(pngPath, png, out, err))
-            return kExitRefused;
-    }
+    if (!picture) return kExitRefused;
     return kExitDrawn;
 }
 

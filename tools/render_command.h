@@ -9,6 +9,10 @@ namespace schriftlich {
 inline constexpr int kExitDrawn = 0;   // drawn, or blank for operands that are not accepted
 inline constexpr int kExitRefused = 1; // an operand was refused; the message is on `err`
 inline constexpr int kExitUsage = 2;   // bad arguments; nothing written
+// An output could not be written, or the surface could not be allocated; no file
+// of the run is left behind. Wins over kExitRefused: a refused operand is still
+// reported, but the outputs the caller asked for are missing.
+inline constexpr int kExitOutput = 3;
 
 // The whole render command: `args` are its arguments after the program name,
 // taken verbatim (MODE TEXT1 TEXT2 [options]); "-" as a FILE goes to `out`, every

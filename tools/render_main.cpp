@@ -7,10 +7,31 @@
 #include <QGuiApplication>
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+// A standard stream that was closed before the program started must stay an
+// unusable descriptor: otherwise the next file opened would take its number, and
+// what is meant for the stream would land in that file. Held by /dev/null opened
+// for reading, every write to it fails, and the failure is reported.
+void KeepClosedStreamClosed(int fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) return;
+    const int held = open("/dev/null", O_RDONLY);
+    if (held >= 0 && held != fd) {
+        dup2(held, fd);
+        close(held);
+    }
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        KeepClosedStreamClosed(fd);
+
     // The field texts are taken verbatim, so they are read before Qt sees the
     // command line: a text like "-platform" or "--size" is a text, not an option.
     QStringList args;
@@ -30,7 +51,9 @@ int main(int argc, char** argv) {
 
     QFile out;
     QFile err;
-    out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
-    err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    // By descriptor and unbuffered: every write goes straight to the stream, so a
+    // full device or a closed stream fails the write that meets it.
+    out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    err.open(STDERR_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
     return schriftlich::RunRender(args, out, err);
 }

@@ -1,13 +1,18 @@
 #include "app/application.h"
+#include "app/errortext.h"
 #include "app/falgebra.h"
 #include "redraw/redraw.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -87,7 +92,11 @@ public:
 };
 
 TEST_F(WindowTest, StartsInMultiplicationWithTheDefaultsSelectedInTheFirstField) {
+    form->move(300, 200); // a position from before the first show is not kept
     Show();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(form->frameGeometry().topLeft(),
+              screen.topLeft() + CentredPosition(screen.size(), form->frameGeometry().size()));
     EXPECT_EQ(form->objectName(), "Falgebra");
     EXPECT_EQ(form->windowTitle(), "Schriftliche Multiplikation und Division");
     EXPECT_EQ(form->size(), QSize(1022, 690));
@@ -151,6 +160,23 @@ TEST_F(WindowTest, ControlsSitWhereTheLayoutPutsThem) {
     EXPECT_TRUE(form->L41->font().bold());
     EXPECT_EQ(form->E57->font().pixelSize(), 12);
     EXPECT_EQ(form->E57->font().family(), "Verdana");
+}
+
+// The mode choice shows the bar's grey like the labels: inside its frame, right
+// of its items and between them, every pixel is the bar's.
+TEST_F(WindowTest, ModeChoiceShowsTheGreyOfTheBar) {
+    Show();
+    const QImage bar = Rgb32(form->P33->grab().toImage());
+    const QRect box = form->RG1->geometry();
+    const int first = form->RG1->Item(0)->geometry().center().y();
+    const int second = form->RG1->Item(1)->geometry().center().y();
+    const QPoint inside[] = {{box.right() - 6, box.top() + first},
+                             {box.right() - 6, box.top() + (first + second) / 2},
+                             {box.right() - 6, box.top() + second},
+                             {box.left() + 4, box.top() + (first + second) / 2}};
+    EXPECT_EQ(bar.pixel(box.left() - 4, box.center().y()), qRgb(240, 240, 240)); // the bar
+    for (const QPoint p : inside)
+        EXPECT_EQ(QColor(bar.pixel(p)).name(), "#f0f0f0") << p.x() << ", " << p.y();
 }
 
 TEST_F(WindowTest, TabGoesFromTheFirstFieldToTheSecondAndThenToTheModeChoice) {
@@ -310,7 +336,13 @@ TEST_F(WindowTest, FailedEditKeepsThePreviousWorksheet) {
     Show();
     const QImage before = form->PB8->Picture();
     QTest::keyClick(form->E58, Qt::Key_End);
+    // A control that holds the mouse lets go of it before the report opens.
+    QWidget* grabberAtReport = form->E58;
+    onReport = [&] { grabberAtReport = QWidget::mouseGrabber(); };
+    form->RG1->Item(1)->grabMouse();
+    ASSERT_EQ(QWidget::mouseGrabber(), form->RG1->Item(1));
     Type(form->E58, "a");
+    EXPECT_EQ(grabberAtReport, nullptr);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].text, "'1403a' is not a valid integer value.");
     EXPECT_EQ(form->PB8->Picture(), before);
@@ -319,6 +351,69 @@ TEST_F(WindowTest, FailedEditKeepsThePreviousWorksheet) {
     Type(form->E58, "b");
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[1].text, "'1403ab' is not a valid integer value.");
+}
+
+// A field holds one line: a pasted text keeps its first line, as one change, in
+// both modes; pasted into the middle, the rest of the field stays.
+TEST_F(WindowTest, PasteKeepsTheFirstLineOfThePastedText) {
+    Show();
+    const struct {
+        int mode;
+        QString pasted;
+    } cases[] = {{0, "1458\n"}, {0, "1458\r\n"}, {1, "1458\n"}, {1, "1458\r\n"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Select(c.mode);
+        form->E57->setText("99");
+        QGuiApplication::clipboard()->setText(c.pasted);
+        form->E57->setFocus();
+        form->E57->selectAll();
+        const int before = EventRedraws();
+        QTest::keyClick(form->E57, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(form->E57->text(), "1458");
+        EXPECT_EQ(EventRedraws() - before, 1);
+        ExpectShows(Mode(c.mode), "1458", form->E58->text());
+        EXPECT_TRUE(reports.empty());
+    }
+    form->E58->setText("12");
+    form->E58->setCursorPosition(1);
+    QGuiApplication::clipboard()->setText("34\r\n56\n");
+    form->E58->paste();
+    EXPECT_EQ(form->E58->text(), "1342");
+    EXPECT_EQ(form->E58->cursorPosition(), 3);
+}
+
+// In the box, and only there, the refused text is set apart from the sentence,
+// so that a right-to-left text does not reorder all of it.
+TEST_F(WindowTest, ErrorBoxIsolatesTheQuotedText) {
+    Show();
+    const QString refused = QStringLiteral("\u05D0\u05D112");
+    form->E58->setText(refused);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].text, "'" + refused + "' is not a valid integer value.");
+
+    form->SetErrorReporter(nullptr);
+    QString boxText;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxText = box->text();
+            box->accept();
+        }
+    });
+    poll.start(10);
+    form->E58->setText(refused + "3");
+    EXPECT_EQ(boxText, "\u200E'\u2068" + refused + "3\u2069' is not a valid integer value.");
+
+    const std::pair<QString, QString> texts[] = {
+        {"'a'b' is not a valid integer value.",
+         "\u200E'\u2068a'b\u2069' is not a valid integer value."},
+        {"'' is not a valid integer value.", "\u200E'\u2068\u2069' is not a valid integer value."},
+        {"no quotes", "no quotes"},
+        {"one ' quote", "one ' quote"},
+    };
+    for (const auto& [text, shown] : texts)
+        EXPECT_EQ(IsolateQuotedText(text), shown);
 }
 
 // A paint that meets a refused text shows white, reports after the paint and

@@ -366,9 +366,12 @@ DrawOps RedOps(const DrawOps& ops) {
     return red;
 }
 
-// The bar stands over a full period only. A division that the step limit ends
-// before the digit budget runs out has not reached the end of a period, so it
-// gets no bar; one that runs out of budget in its 26th step does.
+// The bar stands over a full period only. When the digit budget ends the
+// division, the quotient ends with a full period. When the step limit ends it
+// first, the last digits get the bar exactly when they truly repeat: not for
+// digits that lead up to the period, but for an unreduced fraction whose divisor's
+// factors 2 and 5 make the analysis expect a longer lead than there is. Periods
+// of 25 digits or more never get a bar.
 TEST_F(DivisionSheet, PeriodBarOnlyOverAFullPeriod) {
     const struct {
         QString a, b;
@@ -376,10 +379,17 @@ TEST_F(DivisionSheet, PeriodBarOnlyOverAFullPeriod) {
         int barred;
     } cases[] = {
         {"1458", "143", "10,195804", 6},
-        {"999999999", "234881024", "4,2574746225561414446149553", 0}, // 25 pre-period decimals
-        {"999999", "92", "10869,55434782608695652173913", 0},         // budget left: exactly 0
-        {"999999", "46", "21739,10869565217391304347826", 22},        // budget ends in step 26
-        {"1", "97", "0,010309278350515463917525773195", 0},           // period too long for a bar
+        {"999999999", "234881024", "4,2574746225561414446149553", 0},   // 25 pre-period decimals
+        {"999999", "92", "10869,55434782608695652173913", 0},           // budget left: exactly 0
+        {"999999", "46", "21739,10869565217391304347826", 22},          // budget ends in step 26
+        {"1", "97", "0,010309278350515463917525773195", 0},             // period too long for a bar
+        {"536870912", "1610612736", "0,33333333333333333333333333", 1}, // 1 : 3 unreduced
+        {"268435456", "805306368", "0,33333333333333333333333333", 1},  // 1 : 3 unreduced
+        {"1000000000", "1879048192", "0,53218432835170200892857142857", 6}, // 5^9 : (7 * 2^19)
+        {"1", "3", "0,3", 1},
+        {"2", "90", "0,02", 1},
+        {"1", "511", "0,001956947162426614481409", 24},   // the longest period with a bar
+        {"1", "21401", "0,0000467267884678286061399", 0}, // period 25
     };
     for (const auto& c : cases) {
         const QString header = c.a + " : " + c.b + " = ";

@@ -1,4 +1,6 @@
+#include "division/worksheet.h"
 #include "drawing/canvas.h"
+#include "multiplication/worksheet.h"
 #include "redraw/redraw.h"
 
 #include <QFontMetrics>
@@ -224,8 +226,22 @@ TEST(CanvasFont, PointsToPixelsRoundLikeMulDiv) {
     struct Case {
         int points, dpi, pixels;
     };
-    const Case cases[] = {{20, 96, 27},  {16, 96, 21},  {10, 96, 13},  {20, 120, 33}, {16, 120, 27},
-                          {10, 120, 17}, {20, 144, 40}, {16, 144, 32}, {10, 144, 20}, {12, 96, 16}};
+    const Case cases[] = {{20, 96, 27},
+                          {16, 96, 21},
+                          {10, 96, 13},
+                          {20, 120, 33},
+                          {16, 120, 27},
+                          {10, 120, 17},
+                          {20, 144, 40},
+                          {16, 144, 32},
+                          {10, 144, 20},
+                          {12, 96, 16},
+                          // halves round away from zero, for negative sizes too
+                          {9, 100, 13},
+                          {1, 36, 1},
+                          {-9, 100, -13},
+                          {-1, 36, -1},
+                          {-10, 96, -13}};
     for (const auto& c : cases)
         EXPECT_EQ(FontPixelHeight(c.points, c.dpi), c.pixels) << c.points << "pt at " << c.dpi;
 }
@@ -288,6 +304,34 @@ TEST(CanvasRecording, OperationsAreRecordedWithResolvedColours) {
     };
     EXPECT_EQ(ops, expected);
     EXPECT_TRUE(c.DrewAnything());
+}
+
+// A canvas without pixels lays out on its sheet's size: the division wraps its
+// columns by the height and the multiplication centres by the width, so its
+// operations are those of the redraw on a real surface of that size.
+TEST(CanvasRecording, WithoutPixelsRecordsWhatTheRedrawDraws) {
+    const struct {
+        Mode mode;
+        QString a, b;
+        void (*paint)(Canvas&, const QString&, const QString&);
+    } cases[] = {
+        {Mode::Division, "1", "97",
+         [](Canvas& c, const QString& a, const QString& b) { PaintDivision(c, a, b); }},
+        {Mode::Multiplication, "145,8", "14,03",
+         [](Canvas& c, const QString& a, const QString& b) { PaintMultiplication(c, a, b); }}};
+    for (const QSize size : {QSize(1022, 609), QSize(700, 300)}) {
+        for (const auto& c : cases) {
+            DrawOps painted, recorded;
+            Redraw(c.mode, c.a, c.b, size, &painted);
+            Canvas canvas(size);
+            canvas.SetRecorder(&recorded);
+            c.paint(canvas, c.a, c.b);
+            EXPECT_EQ(canvas.Width(), size.width());
+            EXPECT_EQ(canvas.Height(), size.height());
+            EXPECT_EQ(recorded, painted) << c.a.toStdString() << ", " << c.b.toStdString();
+            EXPECT_TRUE(canvas.DrewAnything());
+        }
+    }
 }
 
 TEST(Surface, StartsWhiteAtThePaintBoxSizeAndABlankRedrawStaysSo) {

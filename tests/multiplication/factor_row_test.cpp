@@ -116,6 +116,7 @@ TEST(MultiplicationOperands, EmptyOrTooLongDrawsNothingAndSaysNothing) {
         {"1", "1234567890"},
         {"123456789,1", "1"}, // ten digits once the comma is gone
         {"1234567890", "x"},  // the length is checked before anything is converted
+        {QString("\U0001F600").repeated(10), "1"}, // characters are code points, not UTF-16 units
     };
     for (const auto& [first, second] : cases) {
         SCOPED_TRACE(first.toStdString() + " | " + second.toStdString());
@@ -144,18 +145,25 @@ TEST(MultiplicationOperands, RefusedTextEndsTheRedrawNamingWhatWasRefused) {
         QString first, second;
         QString refused;
     };
-    const Case cases[] =
-        {
-            {"12a", "1", "12a"},     {"12a,5", "1", "12a5"}, // the digit string, not the typed text
-            {"1,2,3", "1", "12,3"},  {",", "1", ""},
-            {"12a", "1x", "12a"},                       // the first factor is converted first
-            {"1", "1x", "1x"},       {"1", "3 ", "3 "}, // nothing may follow the digits
-            {"5", "-3", "-"}, // digits of the second factor are taken one by one
-            {"5", "+3", "+"},        {"5", " 3", " "},
-            {"5", "$A", "$"},        {"5", "0x3", "x"},
-            {"-5", "3", "-"}, // the sign of the partial product -15
-            {"xFFFFFFFF", "2", "-"}, {"x80000000", "1", "-"},
-        };
+    const Case cases[] = {
+        {"12a", "1", "12a"},
+        {"12a,5", "1", "12a5"}, // the digit string, not the typed text
+        {"1,2,3", "1", "12,3"},
+        {",", "1", ""},
+        {"12a", "1x", "12a"}, // the first factor is converted first
+        {"1", "1x", "1x"},
+        {"1", "3 ", "3 "}, // nothing may follow the digits
+        {"5", "-3", "-"},  // digits of the second factor are taken one by one
+        {"5", "+3", "+"},
+        {"5", " 3", " "},
+        {"5", "$A", "$"},
+        {"5", "0x3", "x"},
+        {"-5", "3", "-"}, // the sign of the partial product -15
+        {"xFFFFFFFF", "2", "-"},
+        {"x80000000", "1", "-"},
+        // nine code points (eighteen UTF-16 units) are within the length limit
+        {QString("\U0001F600").repeated(9), "1", QString("\U0001F600").repeated(9)},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.first.toStdString() + " | " + c.second.toStdString());
         try {

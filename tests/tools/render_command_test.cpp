@@ -2,6 +2,7 @@
 #include "tools/render_command.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -125,6 +126,103 @@ TEST_F(RenderCommand, ProcessExitsWithTheStatusAndWritesNothingOnAUsageError) {
     EXPECT_EQ(drawn.exitCode, 0);
     EXPECT_EQ(QImage(Path("d.png")).convertToFormat(QImage::Format_RGB32),
               Redraw(Mode::Division, "1458", "143", QSize(1022, 609)).image);
+}
+
+// Where the command's outputs can fail. Every such run exits 3 with one message
+// naming the output and the reason, a refused operand is reported all the same,
+// and no file of the run is left behind, not even outputs that could be written.
+TEST_F(RenderCommand, OutputsThatCannotBeWrittenFailTheRunAndLeaveNothing) {
+    enum class Where {
+        InProcess,     // RunRender with the arguments
+        FullStdout,    // RunRender with standard output on a full device
+        ClosedStdout,  // the program with its standard output closed
+        DevFullStdout, // the program with its standard output on a full device
+        MemoryLimit,   // the program under a memory limit too low for the surface
+        FullDisk,      // the program under a file size limit, as on a full disk
+    };
+    struct Case {
+        Where where;
+        QStringList args; // "@" stands for the case's empty folder
+        std::vector<const char*> err;
+    };
+    const Case cases[] = {
+        {Where::InProcess,
+         {"division", "1458", "143", "--ops", "/dev/full"},
+         {"schriftlich-render: cannot write /dev/full: No space left on device\n"}},
+        {Where::InProcess,
+         {"division", "1458", "143", "--png", "/dev/full"},
+         {"schriftlich-render: cannot write /dev/full: No space left on device\n"}},
+        {Where::FullStdout,
+         {"division", "1458", "143", "--ops", "-", "--png", "@/sheet.png"},
+         {"schriftlich-render: cannot write standard output: No space left on device\n"}},
+        {Where::InProcess,
+         {"multiplication", "12", "34", "--ops", "@/good.jsonl", "--png", "@/missing/x.png"},
+         {"schriftlich-render: cannot write @/missing/x.png: No such file or directory\n"}},
+        {Where::InProcess,
+         {"multiplication", "12a", "34", "--ops", "@/missing/x.jsonl"},
+         {"'12a' is not a valid integer value.\n",
+          "schriftlich-render: cannot write @/missing/x.jsonl: No such file or directory\n"}},
+        {Where::ClosedStdout,
+         {"division", "1458", "143", "--ops", "-", "--png", "@/sheet.png"},
+         {"schriftlich-render: cannot write standard output: Bad file descriptor\n"}},
+        {Where::ClosedStdout,
+         {"multiplication", "x", "1", "--ops", "-"},
+         {"'x' is not a valid integer value.\n",
+          "schriftlich-render: cannot write standard output: Bad file descriptor\n"}},
+        {Where::DevFullStdout,
+         {"multiplication", "145,8", "14,03", "--png", "-", "--ops", "@/ops.jsonl"},
+         {"schriftlich-render: cannot write standard output: No space left on device\n"}},
+        {Where::MemoryLimit,
+         {"multiplication", "1", "2", "--size", "16384x16384", "--png", "@/big.png"},
+         {"schriftlich-render: cannot allocate a worksheet of 16384x16384 pixels: out of "
+          "memory\n"}},
+        {Where::FullDisk,
+         {"division", "1458", "143", "--png", "@/sheet.png", "--ops", "@/ops.jsonl"},
+         {"schriftlich-render: cannot write @/sheet.png: File too large\n"}},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir folder;
+        QStringList args = c.args;
+        args.replaceInStrings(QStringLiteral("@"), folder.path());
+        const std::string name = args.join(' ').toStdString();
+        Outcome run;
+        if (c.where == Where::InProcess) {
+            run = Render(args);
+        } else if (c.where == Where::FullStdout) {
+            QFile full(QStringLiteral("/dev/full"));
+            ASSERT_TRUE(full.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            QBuffer err(&run.err);
+            err.open(QIODevice::WriteOnly);
+            run.exitCode = RunRender(args, full, err);
+        } else {
+#if defined(__SANITIZE_ADDRESS__)
+            // AddressSanitizer reserves far more address space than any such limit.
+            if (c.where == Where::MemoryLimit) continue;
+#endif
+            const QString redirect = c.where == Where::ClosedStdout    ? "exec \"$@\" >&-"
+                                     : c.where == Where::DevFullStdout ? "exec \"$@\" >/dev/full"
+                                     : c.where == Where::MemoryLimit
+                                         ? "ulimit -v 800000; exec \"$@\""
+                                         : "trap '' XFSZ; ulimit -f 8; exec \"$@\"";
+            QProcess process;
+            process.start(QStringLiteral("bash"),
+                          QStringList{"-c", redirect, "bash", QStringLiteral(RENDER_COMMAND)} +
+                              args);
+            ASSERT_TRUE(process.waitForFinished(60000)) << name;
+            run = Outcome{process.exitCode(), process.readAllStandardOutput(),
+                          process.readAllStandardError()};
+        }
+        EXPECT_EQ(run.exitCode, kExitOutput) << name;
+        QString expected;
+        for (const char* line : c.err)
+            expected += QString::fromUtf8(line).replace(QStringLiteral("@"), folder.path());
+        EXPECT_EQ(QString::fromLocal8Bit(run.err).toStdString(), expected.toStdString()) << name;
+        EXPECT_EQ(
+            QDir(folder.path())
+                .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList{})
+            << name;
+    }
 }
 
 TEST_F(RenderCommand, HelpAndVersion) {
