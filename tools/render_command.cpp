@@ -1,6 +1,7 @@
 #include "tools/render_command.h"
 
 #include "numbers/integertext.h"
+#include "output/export.h"
 #include "output/opsjson.h"
 #include "redraw/redraw.h"
 
@@ -17,12 +18,16 @@ namespace {
 constexpr int kMaxSide = 16384;
 
 const char* const kUsage =
-    "usage: schriftlich-render MODE TEXT1 TEXT2 [--size WxH] [--png FILE] [--ops FILE]\n"
+    "usage: schriftlich-render MODE TEXT1 TEXT2 [--size WxH] [--png FILE] [--scale N]\n"
+    "                          [--pdf FILE] [--svg FILE] [--ops FILE]\n"
     "       schriftlich-render --help | --version\n"
     "  MODE   multiplication or division\n"
     "  TEXT1  the first field's text, TEXT2 the second's, taken as they stand\n"
     "  --size the paint box in pixels (default 1022x609)\n"
-    "  --png  the worksheet as PNG; --ops the drawing operations as JSON Lines;\n"
+    "  --png  the worksheet as PNG, drawn at --scale 1, 2 or 3 device pixels per\n"
+    "         worksheet pixel (default 1)\n"
+    "  --pdf  the worksheet on one A4 page as vector PDF; --svg as SVG\n"
+    "  --ops  the drawing operations as JSON Lines\n"
     "         FILE may be - for standard output (for one of them)\n"
     "exit status: 0 drawn or blank, 1 an operand was refused, 2 usage error\n";
 
@@ -44,6 +49,24 @@ std::optional<QSize> ParseSize(const QString& text) {
     const int h = match.captured(2).toInt();
     if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) return std::nullopt;
     return QSize(w, h);
+}
+
+std::optional<int> ParseScale(const QString& text) {
+    static const QRegularExpression form(QStringLiteral("^[0-9]$"));
+    if (!form.match(text).hasMatch()) return std::nullopt;
+    const int scale = text.toInt();
+    if (scale < kMinImageScale || scale > kMaxImageScale) return std::nullopt;
+    return scale;
+}
+
+// SOURCE_DATE_EPOCH, the usual way to ask for reproducible output, fixes the
+// PDF's creation date.
+std::optional<PdfOptions> PdfOptionsFromEnvironment() {
+    const QByteArray epoch = qgetenv("SOURCE_DATE_EPOCH");
+    if (epoch.isEmpty()) return PdfOptions{};
+    static const QRegularExpression form(QStringLiteral("^[0-9]{1,12}$"));
+    if (!form.match(QString::fromLatin1(epoch)).hasMatch()) return std::nullopt;
+    return PdfOptions{QDateTime::fromSecsSinceEpoch(epoch.toLongLong(), Qt::UTC)};
 }
 
 bool WriteTo(const QString& path, const QByteArray& data, QIODevice& out, QIODevice& err) {
@@ -88,7 +111,11 @@ int RunRender(const QStringList& args, QIODevice& out, QIODevice& err) {
                                         QStringLiteral("1022x609"));
     const QCommandLineOption pngOption(QStringLiteral("png"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption opsOption(QStringLiteral("ops"), QString(), QStringLiteral("FILE"));
-    parser.addOptions({sizeOption, pngOption, opsOption});
+    const QCommandLineOption scaleOption(QStringLiteral("scale"), QString(), QStringLiteral("N"),
+                                         QStringLiteral("1"));
+    const QCommandLineOption pdfOption(QStringLiteral("pdf"), QString(), QStringLiteral("FILE"));
+    const QCommandLineOption svgOption(QStringLiteral("svg"), QString(), QStringLiteral("FILE"));
+    parser.addOptions({sizeOption, pngOption, opsOption, scaleOption, pdfOption, svgOption});
     // The parser takes the program's name first.
     if (!parser.parse(QStringList{QStringLiteral("schriftlich-render")} + args.mid(3)))
         return UsageError(err, parser.errorText());
@@ -104,6 +131,21 @@ int RunRender(const QStringList& args, QIODevice& out, QIODevice& err) {
     if (pngPath == QLatin1String("-") && opsPath == QLatin1String("-"))
         return UsageError(err,
                           QStringLiteral("only one of --png and --ops can go to standard output"));
+    const QString pdfPath = parser.value(pdfOption);
+    const QString svgPath = parser.value(svgOption);
+    if (QStringList{pngPath, opsPath, pdfPath, svgPath}.count(QStringLiteral("-")) > 1)
+        return UsageError(err, QStringLiteral("only one output can go to standard output"));
+    const auto scale = ParseScale(parser.value(scaleOption));
+    if (!scale)
+        return UsageError(
+            err, QStringLiteral("--scale takes %1 to %2").arg(kMinImageScale).arg(kMaxImageScale));
+    if (size->width() * *scale > kMaxSide || size->height() * *scale > kMaxSide)
+        return UsageError(
+            err, QStringLiteral("--size times --scale must stay within %1 pixels").arg(kMaxSide));
+    const auto pdfOptions = PdfOptionsFromEnvironment();
+    if (!pdfOptions)
+        return UsageError(err,
+                          QStringLiteral("SOURCE_DATE_EPOCH must be whole seconds since 1970"));
 
     DrawOps ops;
     std::optional<Picture> picture;
@@ -131,9 +173,15 @@ int RunRender(const QStringList& args, QIODevice& out, QIODevice& err) {
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
-        if (!picture->image.save(&buffer, "PNG") || !WriteTo(pngPath, png, out, err))
-            return kExitRefused;
+        const QImage image =
+            *scale == 1 ? picture->image : RenderImage(mode, text1, text2, *size, *scale).image;
+        if (!image.save(&buffer, "PNG") || !WriteTo(pngPath, png, out, err)) return kExitRefused;
     }
+    if (!pdfPath.isEmpty() &&
+        !WriteTo(pdfPath, RenderPdf(mode, text1, text2, *size, *pdfOptions), out, err))
+        return kExitRefused;
+    if (!svgPath.isEmpty() && !WriteTo(svgPath, RenderSvg(mode, text1, text2, *size), out, err))
+        return kExitRefused;
     return kExitDrawn;
 }
 
