@@ -64,8 +64,8 @@ QString StartFolder() {
     return QDir::homePath();
 }
 
-// The reason in an OutputError's message, in German where it is one of the
-// usual ones; otherwise as the system gave it.
+// The reason in an OutputError's message. Qt's translations give the system's
+// reasons in German; without them the usual ones are put into German here.
 QString ReasonOf(const QString& message, const QString& path) {
     const QString prefix = QStringLiteral("cannot write %1: ").arg(path);
     const QString reason = message.startsWith(prefix) ? message.mid(prefix.size()) : message;

@@ -22,7 +22,8 @@ ensure_packages() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev fonts-dejavu-core)
+# qt6-translations-l10n makes Qt's own dialogs (save, print) speak German.
+BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n libgtest-dev libbenchmark-dev fonts-dejavu-core)
 # The window tests run the real program under Xvfb, type with xdotool and compare
 # screenshots with ImageMagick; PDFs are read back with poppler and the clipboard
 # with xclip; the fuzzers need clang and its runtime.
