@@ -256,7 +256,14 @@ void ExportActions::PaintOn(QPrinter& printer) {
     const QString text2 = window_.E58->text();
     const QSize size = window_.PB8->size();
     const QRect crop = CropRect(Redraw(mode, text1, text2, size).bounds, size);
-    QPainter painter(&printer);
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        if (printer.outputFileName().isEmpty())
+            throw OutputError(QStringLiteral("Der Drucker „%1“ nimmt keinen Auftrag an.")
+                                  .arg(printer.printerName()));
+        throw OutputError(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.")
+                              .arg(QDir::toNativeSeparators(printer.outputFileName())));
+    }
     DrawOnPage(painter, printer, mode, text1, text2, size, crop);
 }
 
@@ -273,8 +280,15 @@ void ExportActions::PrintSheet() {
     QPrinter printer(QPrinter::HighResolution);
     PrepareForSheet(printer, sheet->facts.Task(), sheet->crop);
     if (!printDialog_(printer)) return;
-    PaintOn(printer);
-    Say(print_, QStringLiteral("Gedruckt: %1").arg(sheet->facts.Task()), false);
+    try {
+        PaintOn(printer);
+        Say(print_, QStringLiteral("Gedruckt: %1").arg(sheet->facts.Task()), false);
+    } catch (const OutputError& error) {
+        Say(print_, QStringLiteral("Nicht gedruckt: %1").arg(sheet->facts.Task()), false);
+        errorBox_(ApplicationTitle(),
+                  QStringLiteral("Das Arbeitsblatt konnte nicht gedruckt werden.\n\n%1")
+                      .arg(error.Message()));
+    }
 }
 
 void ExportActions::PreviewSheet() {

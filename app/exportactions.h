@@ -73,7 +73,8 @@ public:
     // Writes the current worksheet to `target`, whole or not at all. Throws
     // OutputError or EConvertError.
     void WriteTo(const SaveTarget& target);
-    // Paints the current worksheet onto `printer`'s page.
+    // Paints the current worksheet onto `printer`'s page. Throws OutputError when
+    // the printer takes no job, EConvertError for refused operands.
     void PaintOn(QPrinter& printer);
 
 private:

@@ -253,6 +253,21 @@ TEST_F(ExportWindowTest, PrintingGoesThroughQPrinterLikeThePdf) {
     });
     actions->Print()->trigger();
     EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(boxes.empty());
+
+    // A printer that takes no job (here: its file cannot be written): one box.
+    const QString nowhere = dir.filePath("fehlt/gedruckt.pdf");
+    actions->SetPrintDialog([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(nowhere);
+        return true;
+    });
+    actions->Print()->trigger();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Das Arbeitsblatt konnte nicht gedruckt werden.\n\n"
+                                            "Die Datei „%1“ kann nicht geschrieben werden.")
+                                 .arg(nowhere));
+    EXPECT_EQ(actions->Status(), "Nicht gedruckt: 1458 : 143");
 }
 
 } // namespace
