@@ -268,8 +268,9 @@ void ExportActions::PaintOn(QPrinter& printer) {
 }
 
 namespace {
-void PrepareForSheet(QPrinter& printer, const QString& task, const QRect& crop) {
-    printer.setDocName(task);
+// The job's name is the one a saved file gets; printing to a file suggests it.
+void PrepareForSheet(QPrinter& printer, const SheetFacts& facts, const QRect& crop) {
+    printer.setDocName(SheetFileName(facts));
     printer.setPageOrientation(ChooseOrientation(printer.pageLayout(), crop.size()));
 }
 } // namespace
@@ -278,7 +279,7 @@ void ExportActions::PrintSheet() {
     const auto sheet = CurrentSheet(QStringLiteral("gedruckt"));
     if (!sheet) return;
     QPrinter printer(QPrinter::HighResolution);
-    PrepareForSheet(printer, sheet->facts.Task(), sheet->crop);
+    PrepareForSheet(printer, sheet->facts, sheet->crop);
     if (!printDialog_(printer)) return;
     try {
         PaintOn(printer);
@@ -295,7 +296,7 @@ void ExportActions::PreviewSheet() {
     const auto sheet = CurrentSheet(QStringLiteral("gedruckt"));
     if (!sheet) return;
     QPrinter printer(QPrinter::HighResolution);
-    PrepareForSheet(printer, sheet->facts.Task(), sheet->crop);
+    PrepareForSheet(printer, sheet->facts, sheet->crop);
     QPrintPreviewDialog dialog(&printer, &window_);
     dialog.setWindowTitle(QStringLiteral("Druckvorschau: %1").arg(sheet->facts.Task()));
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {

@@ -230,6 +230,7 @@ TEST_F(ExportWindowTest, PrintingGoesThroughQPrinterLikeThePdf) {
     QPageLayout::Orientation orientation = QPageLayout::Landscape;
     actions->SetPrintDialog([&](QPrinter& printer) {
         orientation = printer.pageLayout().orientation();
+        EXPECT_EQ(printer.docName(), "Division 1458 durch 143");
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
         return true;
