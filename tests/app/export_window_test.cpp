@@ -100,7 +100,11 @@ public:
     std::unique_ptr<QSignalSpy> redraws;
     QStringList reports;
     std::vector<Box> boxes;
-    std::vector<Box> offered; // start path, filters|selected
+    struct Offer {
+        QString start;
+        QString filters; // the filters and the preselected one, joined by |
+    };
+    std::vector<Offer> offered;
     std::optional<ExportActions::SaveChoice> answer;
     QTemporaryDir dir;
 };
@@ -176,9 +180,9 @@ TEST_F(ExportWindowTest, SaveOffersTheTaskAsNameAndWritesTheChosenFormat) {
     answer = ExportActions::SaveChoice{dir.filePath("blatt"), kSvgFilter};
     Keys(form->E58, Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(offered.size(), 1u);
-    EXPECT_TRUE(offered[0].caption.endsWith("/Division 1458 durch 143.pdf"))
-        << offered[0].caption.toStdString();
-    EXPECT_EQ(offered[0].text, SaveFilters().join(u'|') + u'|' + kPdfFilter);
+    EXPECT_TRUE(offered[0].start.endsWith("/Division 1458 durch 143.pdf"))
+        << offered[0].start.toStdString();
+    EXPECT_EQ(offered[0].filters, SaveFilters().join(u'|') + u'|' + kPdfFilter);
     QFile svg(dir.filePath("blatt.svg"));
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
     EXPECT_EQ(svg.readAll(), RenderSvg(Mode::Division, "1458", "143", {1022, 609}));
@@ -187,7 +191,7 @@ TEST_F(ExportWindowTest, SaveOffersTheTaskAsNameAndWritesTheChosenFormat) {
     actions->Save()->trigger();
     EXPECT_EQ(Rgb32(QImage(dir.filePath("blatt.png"))), Rgb32(form->PB8->Picture()));
     // The next dialog starts where the last file went.
-    EXPECT_EQ(offered[1].caption, dir.filePath("Division 1458 durch 143.pdf"));
+    EXPECT_EQ(offered[1].start, dir.filePath("Division 1458 durch 143.pdf"));
 
     answer = ExportActions::SaveChoice{dir.filePath("blatt"), kPdfFilter};
     actions->Save()->trigger();
@@ -195,7 +199,6 @@ TEST_F(ExportWindowTest, SaveOffersTheTaskAsNameAndWritesTheChosenFormat) {
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
     EXPECT_TRUE(boxes.empty());
-    EXPECT_TRUE(dir.filePath("").size() > 0);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3); // no temporary left over
 }
 

@@ -62,16 +62,16 @@ TEST(ImageScale, TwoDrawsTheLayoutAtDoubleResolutionNotTheEnlargedPicture) {
     const auto rule = FirstThinLine(ops);
     ASSERT_TRUE(rule.has_value());
     ASSERT_EQ(rule->y1, rule->y2);
-    const int x = 2 * (rule->x1 + rule->x2) / 2;
+    const int x = rule->x1 + rule->x2; // the middle of the rule, in 2× pixels
     const QRgb ink = two.pixel(x, 2 * rule->y1);
     EXPECT_NE(ink, qRgb(255, 255, 255));
     EXPECT_EQ(two.pixel(x, 2 * rule->y1 + 1), ink);
     EXPECT_EQ(two.pixel(x, 2 * rule->y1 - 1), qRgb(255, 255, 255));
     EXPECT_EQ(two.pixel(x, 2 * rule->y1 + 2), qRgb(255, 255, 255));
 
-    // Glyphs are drawn from their outlines at the doubled size: the 2× picture
-    // holds shades of grey (anti-aliased edges) along the digits that a 1×
-    // picture blown up by whole pixels cannot have at odd positions.
+    // Glyphs are drawn from their outlines at the doubled size, so their edges
+    // fall inside the 2 × 2 blocks that an enlarged 1× picture paints in one
+    // colour each.
     int ownEdges = 0;
     for (int y = 0; y + 1 < two.height(); y += 2)
         for (int x2 = 0; x2 + 1 < two.width(); x2 += 2)
