@@ -227,6 +227,11 @@ void ExportActions::SaveSheet() {
         errorBox_(ApplicationTitle(),
                   QStringLiteral("Das Arbeitsblatt konnte nicht als „%1“ gespeichert werden.\n\n%2")
                       .arg(file, ReasonOf(error.Message(), target.path)));
+    } catch (const EConvertError&) {
+        // The dialog is modal, so the fields cannot have changed; if they did
+        // all the same, nothing is written.
+        Say(save_, QStringLiteral("Nichts gespeichert: Eine der Zahlen wird nicht angenommen."),
+            true);
     }
 }
 
@@ -289,6 +294,9 @@ void ExportActions::PrintSheet() {
         errorBox_(ApplicationTitle(),
                   QStringLiteral("Das Arbeitsblatt konnte nicht gedruckt werden.\n\n%1")
                       .arg(error.Message()));
+    } catch (const EConvertError&) {
+        Say(print_, QStringLiteral("Nichts gedruckt: Eine der Zahlen wird nicht angenommen."),
+            true);
     }
 }
 
