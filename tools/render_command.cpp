@@ -143,7 +143,7 @@ int RunRender(const QStringList& args, QIODevice& out, QIODevice& err) {
         return UsageError(
             err, QStringLiteral("--size times --scale must stay within %1 pixels").arg(kMaxSide));
     const auto pdfOptions = PdfOptionsFromEnvironment();
-    if (!pdfOptions)
+    if (!pdfPath.isEmpty() && !pdfOptions)
         return UsageError(err,
                           QStringLiteral("SOURCE_DATE_EPOCH must be whole seconds since 1970"));
 

@@ -191,6 +191,10 @@ TEST_F(RenderCommand, SourceDateEpochMakesThePdfReproducible) {
     const Outcome bad = pdf("yesterday");
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_TRUE(bad.out.isEmpty());
+    // Without --pdf the variable does not matter.
+    qputenv("SOURCE_DATE_EPOCH", "yesterday");
+    EXPECT_EQ(Render({"division", "1", "7", "--png", Path("p.png")}).exitCode, 0);
+    qunsetenv("SOURCE_DATE_EPOCH");
 }
 
 TEST_F(RenderCommand, HelpAndVersion) {
