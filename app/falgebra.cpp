@@ -2,9 +2,11 @@
 
 #include "app/application.h"
 #include "app/errortext.h"
+#include "app/exportactions.h"
 #include "app/onelinefield.h"
 #include "drawing/colors.h"
 #include "numbers/integertext.h"
+#include "output/export.h"
 #include "redraw/redraw.h"
 
 #include <QAction>
@@ -96,6 +98,7 @@ QString MessageOf(const std::exception& error) {
 TFalgebra::TFalgebra(QWidget* parent) : QWidget(parent) {
     RegisterIconResource();
     CreateStoredLayout();
+    new ExportActions(*this);
 }
 
 // The window as it is stored: every size, position, font, colour and text, and
@@ -216,10 +219,11 @@ QImage TFalgebra::PB9Paint() {
     return DrawSheet(Mode::Division);
 }
 
-// One complete redraw from the fields as they are now. A refused operand throws
-// before anything reaches PB8, which then keeps what it showed.
+// One complete redraw from the fields as they are now, at the screen's device
+// pixel ratio (at 1 exactly the plain redraw). A refused operand throws before
+// anything reaches PB8, which then keeps what it showed.
 QImage TFalgebra::DrawSheet(Mode mode) {
-    return Redraw(mode, E57->text(), E58->text(), PB8->size()).image;
+    return RenderImage(mode, E57->text(), E58->text(), PB8->size(), PB8->devicePixelRatioF()).image;
 }
 
 TFalgebra::Input TFalgebra::CurrentInput() const {

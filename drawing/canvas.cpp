@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QGuiApplication>
+#include <QPaintEngine>
 #include <QPalette>
 #include <QRawFont>
 #include <QScreen>
@@ -105,6 +106,14 @@ public:
         run.setPositions({QPointF(0, 0)});
         painter.setPen(color);
         painter.drawGlyphRun(QPointF(x, y + ascent_), run);
+    }
+
+    // The whole text as text, for devices that keep text only when it comes with
+    // its characters (an SVG writer turns a glyph run into outlines).
+    void DrawText(QPainter& painter, int x, int y, const QString& text, const QColor& color) const {
+        painter.setFont(font_);
+        painter.setPen(color);
+        painter.drawText(QPointF(x, y + ascent_), text);
     }
 
     const QFont& Font() const { return font_; }
@@ -214,7 +223,8 @@ Canvas::Canvas(QImage& image) : width_(image.width()), height_(image.height()) {
 }
 
 Canvas::Canvas(QPainter& painter, QSize size)
-    : painter_(&painter), width_(size.width()), height_(size.height()) {
+    : painter_(&painter), width_(size.width()), height_(size.height()),
+      textAsText_(painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::SVG) {
     InitialFont(fontName_, fontSize_);
     SetHints(painter);
 }
@@ -291,11 +301,15 @@ void Canvas::TextOut(int X, int Y, const QString& text) {
     const QColor background = ResolveColor(brushColor_);
     if (painter_) {
         if (solid && width > 0) painter_->fillRect(X, Y, width, face.Height(), background);
-        int x = X;
-        ForEachCodePoint(text, [&](char32_t c) {
-            DrawCharacter(face, x, Y, c, color);
-            x += face.Get(c).advance;
-        });
+        if (textAsText_) {
+            face.DrawText(*painter_, X, Y, text, color);
+        } else {
+            int x = X;
+            ForEachCodePoint(text, [&](char32_t c) {
+                DrawCharacter(face, x, Y, c, color);
+                x += face.Get(c).advance;
+            });
+        }
     }
     Record(TextOp{X, Y, text, fontSize_, fontStyle_ == FontStyle::Bold, color.rgb() & 0xFFFFFFu,
                   solid ? std::optional<QRgb>(background.rgb() & 0xFFFFFFu) : std::nullopt},

@@ -38,7 +38,9 @@ public:
     // Draws through `painter` onto any paint device (a PDF or SVG writer, a
     // printer, an image at a higher resolution), laid out on a sheet of `size`
     // worksheet pixels; the painter's transform maps those to the device. Text
-    // stays text and lines stay lines. The painter must outlive the canvas.
+    // stays text and lines stay lines: glyph runs with their font, and on an SVG
+    // writer, which would turn glyph runs into outlines, each text whole as text.
+    // The painter must outlive the canvas.
     Canvas(QPainter& painter, QSize size);
     // Paints nothing and only records, laying out on a sheet of `size`: the
     // drawing of a worksheet without the cost of its pixels.
@@ -100,6 +102,7 @@ private:
     QPainter* painter_ = nullptr;
     int width_ = 0;
     int height_ = 0;
+    bool textAsText_ = false; // whole texts through drawText instead of glyph runs
     uchar* bits_ = nullptr;
     qsizetype stride_ = 0;
 

@@ -23,15 +23,18 @@ ensure_packages() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# The two programs: Qt and a compiler, nothing else (./run, cmake --install).
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev fonts-dejavu-core)
+# The two programs: Qt and a compiler, nothing else (./run, cmake --install);
+# qt6-translations-l10n makes Qt's own dialogs (save, print) speak German.
+BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-dejavu-core)
 # The tests: GoogleTest; the benchmarks, which the test build compiles too. The
 # window tests run the real program under Xvfb, type with xdotool and compare
-# screenshots with ImageMagick; the fuzzers need clang and its runtime. The
+# screenshots with ImageMagick; PDFs are read back with poppler and the clipboard
+# with xclip; the fuzzers need clang and its runtime. The
 # install tests validate the desktop files and build the .deb (dpkg-shlibdeps
 # from dpkg-dev, and file, which CPack uses to find the programs). Formatting and
 # scripts are checked with clang-format and shellcheck.
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick clang libclang-rt-14-dev
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick poppler-utils xclip
+    clang libclang-rt-14-dev
     desktop-file-utils appstream dpkg-dev file clang-format shellcheck)
 # scripts/bench
 BENCH_PACKAGES=(libbenchmark-dev)

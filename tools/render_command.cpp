@@ -1,6 +1,7 @@
 #include "tools/render_command.h"
 
 #include "numbers/integertext.h"
+#include "output/export.h"
 #include "output/filewrite.h"
 #include "output/opsjson.h"
 #include "redraw/redraw.h"
@@ -21,12 +22,16 @@ namespace {
 constexpr int kMaxSide = 16384;
 
 const char* const kUsage =
-    "usage: schriftlich-render MODE TEXT1 TEXT2 [--size WxH] [--png FILE] [--ops FILE]\n"
+    "usage: schriftlich-render MODE TEXT1 TEXT2 [--size WxH] [--png FILE] [--scale N]\n"
+    "                          [--pdf FILE] [--svg FILE] [--ops FILE]\n"
     "       schriftlich-render --help | --version\n"
     "  MODE   multiplication or division\n"
     "  TEXT1  the first field's text, TEXT2 the second's, taken as they stand\n"
     "  --size the paint box in pixels (default 1022x609)\n"
-    "  --png  the worksheet as PNG; --ops the drawing operations as JSON Lines;\n"
+    "  --png  the worksheet as PNG, drawn at --scale 1, 2 or 3 device pixels per\n"
+    "         worksheet pixel (default 1)\n"
+    "  --pdf  the worksheet on one A4 page as vector PDF; --svg as SVG\n"
+    "  --ops  the drawing operations as JSON Lines\n"
     "         FILE may be - for standard output (for one of them)\n"
     "exit status: 0 drawn or blank, 1 an operand was refused, 2 usage error,\n"
     "  3 an output could not be written or the surface not allocated (also when an\n"
@@ -69,6 +74,24 @@ QString SizeText(QSize size) {
     return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
 }
 
+std::optional<int> ParseScale(const QString& text) {
+    static const QRegularExpression form(QStringLiteral("^[0-9]$"));
+    if (!form.match(text).hasMatch()) return std::nullopt;
+    const int scale = text.toInt();
+    if (scale < kMinImageScale || scale > kMaxImageScale) return std::nullopt;
+    return scale;
+}
+
+// SOURCE_DATE_EPOCH, the usual way to ask for reproducible output, fixes the
+// PDF's creation date.
+std::optional<PdfOptions> PdfOptionsFromEnvironment() {
+    const QByteArray epoch = qgetenv("SOURCE_DATE_EPOCH");
+    if (epoch.isEmpty()) return PdfOptions{};
+    static const QRegularExpression form(QStringLiteral("^[0-9]{1,12}$"));
+    if (!form.match(QString::fromLatin1(epoch)).hasMatch()) return std::nullopt;
+    return PdfOptions{QDateTime::fromSecsSinceEpoch(epoch.toLongLong(), Qt::UTC)};
+}
+
 } // namespace
 
 int RunRender(const QStringList& args, QIODevice& out, QIODevice& err) {
@@ -99,7 +122,11 @@ int RunRender(const QStringList& args, QIODevice& out, QIODevice& err) {
                                         QStringLiteral("1022x609"));
     const QCommandLineOption pngOption(QStringLiteral("png"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption opsOption(QStringLiteral("ops"), QString(), QStringLiteral("FILE"));
-    parser.addOptions({sizeOption, pngOption, opsOption});
+    const QCommandLineOption scaleOption(QStringLiteral("scale"), QString(), QStringLiteral("N"),
+                                         QStringLiteral("1"));
+    const QCommandLineOption pdfOption(QStringLiteral("pdf"), QString(), QStringLiteral("FILE"));
+    const QCommandLineOption svgOption(QStringLiteral("svg"), QString(), QStringLiteral("FILE"));
+    parser.addOptions({sizeOption, pngOption, opsOption, scaleOption, pdfOption, svgOption});
     // The parser takes the program's name first.
     if (!parser.parse(QStringList{QStringLiteral("schriftlich-render")} + args.mid(3)))
         return UsageError(err, parser.errorText());
@@ -112,9 +139,21 @@ int RunRender(const QStringList& args, QIODevice& out, QIODevice& err) {
         return UsageError(err, QStringLiteral("--size takes WxH, each from 1 to %1").arg(kMaxSide));
     const QString pngPath = parser.value(pngOption);
     const QString opsPath = parser.value(opsOption);
-    if (pngPath == QLatin1String("-") && opsPath == QLatin1String("-"))
+    const QString pdfPath = parser.value(pdfOption);
+    const QString svgPath = parser.value(svgOption);
+    if (QStringList{pngPath, opsPath, pdfPath, svgPath}.count(QStringLiteral("-")) > 1)
+        return UsageError(err, QStringLiteral("only one output can go to standard output"));
+    const auto scale = ParseScale(parser.value(scaleOption));
+    if (!scale)
+        return UsageError(
+            err, QStringLiteral("--scale takes %1 to %2").arg(kMinImageScale).arg(kMaxImageScale));
+    if (size->width() * *scale > kMaxSide || size->height() * *scale > kMaxSide)
+        return UsageError(
+            err, QStringLiteral("--size times --scale must stay within %1 pixels").arg(kMaxSide));
+    const auto pdfOptions = PdfOptionsFromEnvironment();
+    if (!pdfPath.isEmpty() && !pdfOptions)
         return UsageError(err,
-                          QStringLiteral("only one of --png and --ops can go to standard output"));
+                          QStringLiteral("SOURCE_DATE_EPOCH must be whole seconds since 1970"));
 
     DrawOps ops;
     std::optional<Picture> picture;
@@ -136,18 +175,24 @@ int RunRender(const QStringList& args, QIODevice& out, QIODevice& err) {
             outputs.emplace_back(opsPath, dump);
         }
         if (picture && !pngPath.isEmpty()) {
+            const QImage image =
+                *scale == 1 ? picture->image : RenderImage(mode, text1, text2, *size, *scale).image;
             QByteArray png;
             QBuffer buffer(&png);
             buffer.open(QIODevice::WriteOnly);
-            if (!picture->image.save(&buffer, "PNG"))
-                throw OutputError(
-                    QStringLiteral("cannot encode the %1 worksheet as PNG").arg(SizeText(*size)));
+            if (!image.save(&buffer, "PNG"))
+                throw OutputError(QStringLiteral("cannot encode the %1 worksheet as PNG")
+                                      .arg(SizeText(*size * *scale)));
             outputs.emplace_back(pngPath, png);
         }
+        if (picture && !pdfPath.isEmpty())
+            outputs.emplace_back(pdfPath, RenderPdf(mode, text1, text2, *size, *pdfOptions));
+        if (picture && !svgPath.isEmpty())
+            outputs.emplace_back(svgPath, RenderSvg(mode, text1, text2, *size));
     } catch (const std::bad_alloc&) {
         Print(err, QStringLiteral("schriftlich-render: cannot allocate a worksheet of %1 "
                                   "pixels: out of memory\n")
-                       .arg(SizeText(*size)));
+                       .arg(SizeText(*size * *scale)));
         return kExitOutput;
     } catch (const OutputError& e) {
         Print(err, QStringLiteral("schriftlich-render: %1\n").arg(e.Message()));

@@ -1,3 +1,4 @@
+#include "output/export.h"
 #include "redraw/redraw.h"
 #include "tools/render_command.h"
 
@@ -75,6 +76,17 @@ TEST_F(RenderCommand, ExitCodesTellDrawnBlankRefusedAndUsage) {
         {{"multiplication", "1", "2", "--colour", "red"}, 2, nullptr},
         {{"multiplication", "1", "2", "extra"}, 2, nullptr},
         {{"multiplication", "1", "2", "--png", "-", "--ops", "-"}, 2, nullptr},
+        {{"multiplication", "1", "2", "--pdf", "-", "--svg", "-"}, 2, nullptr},
+        {{"multiplication", "1", "2", "--png", "-", "--pdf", "-"}, 2, nullptr},
+        {{"multiplication", "1", "2", "--scale", "0", "--png", "-"}, 2, nullptr},
+        {{"multiplication", "1", "2", "--scale", "4", "--png", "-"}, 2, nullptr},
+        {{"multiplication", "1", "2", "--scale", "1.5", "--png", "-"}, 2, nullptr},
+        {{"multiplication", "1", "2", "--scale", "02", "--png", "-"}, 2, nullptr},
+        {{"multiplication", "1", "2", "--scale", "", "--png", "-"}, 2, nullptr},
+        {{"multiplication", "1", "2", "--size", "6000x10", "--scale", "3", "--png", "-"},
+         2,
+         nullptr},
+        {{"multiplication", "1", "2", "--pdf"}, 2, nullptr},
     };
     for (const auto& c : cases) {
         const Outcome run = Render(c.args);
@@ -223,6 +235,64 @@ TEST_F(RenderCommand, OutputsThatCannotBeWrittenFailTheRunAndLeaveNothing) {
             QStringList{})
             << name;
     }
+}
+
+TEST_F(RenderCommand, PngAtAScalePdfSvgAndOpsFromOneRun) {
+    const Outcome run =
+        Render({"division", "1458", "143", "--scale", "2", "--png", Path("d.png"), "--pdf",
+                Path("d.pdf"), "--svg", Path("d.svg"), "--ops", Path("d.jsonl")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QSize sheet(1022, 609);
+    const QImage png(Path("d.png"));
+    EXPECT_EQ(png.size(), sheet * 2);
+    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32),
+              RenderImage(Mode::Division, "1458", "143", sheet, 2).image);
+    QFile svg(Path("d.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_EQ(svg.readAll(), RenderSvg(Mode::Division, "1458", "143", sheet));
+    QFile pdf(Path("d.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
+    // The ops stay in worksheet pixels whatever the PNG's scale.
+    QFile ops(Path("d.jsonl"));
+    ASSERT_TRUE(ops.open(QIODevice::ReadOnly));
+    EXPECT_EQ(Lines(ops.readAll()), Lines(Render({"division", "1458", "143", "--ops", "-"}).out));
+
+    // One of them may go to standard output.
+    const Outcome toOut = Render({"division", "1458", "143", "--svg", "-", "--png", Path("1.png")});
+    EXPECT_EQ(toOut.out, RenderSvg(Mode::Division, "1458", "143", sheet));
+    EXPECT_EQ(QImage(Path("1.png")).size(), sheet);
+
+    // A refused operand writes none of them.
+    EXPECT_EQ(Render({"multiplication", "x", "1", "--pdf", Path("r.pdf"), "--svg", Path("r.svg")})
+                  .exitCode,
+              1);
+    EXPECT_FALSE(QFile::exists(Path("r.pdf")));
+    EXPECT_FALSE(QFile::exists(Path("r.svg")));
+}
+
+TEST_F(RenderCommand, SourceDateEpochMakesThePdfReproducible) {
+    const auto pdf = [&](const QByteArray& epoch) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("SOURCE_DATE_EPOCH"), QString::fromLatin1(epoch));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(RENDER_COMMAND), {"division", "1", "7", "--pdf", "-"});
+        process.waitForFinished(30000);
+        return Outcome{process.exitCode(), process.readAllStandardOutput(),
+                       process.readAllStandardError()};
+    };
+    const Outcome first = pdf("1700000000");
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+    EXPECT_TRUE(first.out.contains("/CreationDate (D:20231114221320Z)"));
+    EXPECT_EQ(pdf("1700000000").out, first.out);
+    const Outcome bad = pdf("yesterday");
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_TRUE(bad.out.isEmpty());
+    // Without --pdf the variable does not matter.
+    qputenv("SOURCE_DATE_EPOCH", "yesterday");
+    EXPECT_EQ(Render({"division", "1", "7", "--png", Path("p.png")}).exitCode, 0);
+    qunsetenv("SOURCE_DATE_EPOCH");
 }
 
 TEST_F(RenderCommand, HelpAndVersion) {

@@ -1,0 +1,321 @@
+#include "app/exportactions.h"
+
+#include "app/application.h"
+#include "app/falgebra.h"
+#include "numbers/integertext.h"
+#include "output/export.h"
+#include "output/filewrite.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QToolTip>
+#include <QTranslator>
+#include <array>
+
+namespace schriftlich {
+
+namespace {
+
+struct FormatInfo {
+    SaveFormat format;
+    const char* extension;
+    const char* filter;
+};
+const std::array<FormatInfo, 3> kFormats = {{
+    {SaveFormat::Pdf, "pdf", "PDF-Dokument (*.pdf)"},
+    {SaveFormat::Png, "png", "PNG-Bild (*.png)"},
+    {SaveFormat::Svg, "svg", "SVG-Grafik (*.svg)"},
+}};
+
+// Qt's own dialogs (file, print, preview) speak German like the rest of the
+// window, where Qt's translations are installed.
+void UseGermanDialogs() {
+    static bool done = false;
+    if (done || !qApp) return;
+    done = true;
+    auto* translator = new QTranslator(qApp);
+    if (translator->load(QStringLiteral("qtbase_de"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+QString StartFolder() {
+    for (const auto location :
+         {QStandardPaths::DocumentsLocation, QStandardPaths::PicturesLocation}) {
+        const QString folder = QStandardPaths::writableLocation(location);
+        if (!folder.isEmpty() && QDir(folder).exists()) return folder;
+    }
+    return QDir::homePath();
+}
+
+// The reason in an OutputError's message. Qt's translations give the system's
+// reasons in German; without them the usual ones are put into German here.
+QString ReasonOf(const QString& message, const QString& path) {
+    const QString prefix = QStringLiteral("cannot write %1: ").arg(path);
+    const QString reason = message.startsWith(prefix) ? message.mid(prefix.size()) : message;
+    struct Known {
+        const char* system;
+        const char* german;
+    };
+    static const Known known[] = {
+        {"Permission denied", "Keine Berechtigung, dort zu schreiben."},
+        {"Access denied", "Keine Berechtigung, dort zu schreiben."},
+        {"No space left on device", "Auf dem Datenträger ist kein Platz mehr frei."},
+        {"Disk quota exceeded", "Der zugeteilte Speicherplatz ist aufgebraucht."},
+        {"No such file or directory", "Den Ordner gibt es nicht."},
+        {"Read-only file system", "Der Datenträger ist schreibgeschützt."},
+        {"Is a directory", "Unter diesem Namen gibt es schon einen Ordner."},
+    };
+    for (const Known& k : known)
+        if (reason.contains(QLatin1String(k.system), Qt::CaseInsensitive))
+            return QString::fromUtf8(k.german);
+    return QStringLiteral("Grund: %1").arg(reason);
+}
+
+} // namespace
+
+QStringList SaveFilters() {
+    QStringList filters;
+    for (const FormatInfo& info : kFormats)
+        filters << QString::fromUtf8(info.filter);
+    return filters;
+}
+
+SaveTarget ResolveSaveTarget(const QString& path, const QString& filter) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    for (const FormatInfo& info : kFormats)
+        if (suffix == QLatin1String(info.extension)) return SaveTarget{path, info.format};
+    for (const FormatInfo& info : kFormats)
+        if (filter == QString::fromUtf8(info.filter))
+            return SaveTarget{path + u'.' + QLatin1String(info.extension), info.format};
+    return SaveTarget{path + QStringLiteral(".pdf"), SaveFormat::Pdf};
+}
+
+ExportActions::ExportActions(TFalgebra& window) : QObject(&window), window_(window) {
+    setObjectName(QStringLiteral("ExportActions"));
+    UseGermanDialogs();
+    const auto make = [&](const QString& text, const QKeySequence& keys,
+                          void (ExportActions::*run)()) {
+        auto* action = new QAction(text, this);
+        if (!keys.isEmpty()) action->setShortcut(keys);
+        connect(action, &QAction::triggered, this, run);
+        window_.AddWorksheetAction(action);
+        return action;
+    };
+    copy_ = make(QStringLiteral("Bild kopieren"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+                 &ExportActions::CopySheet);
+    save_ = make(QStringLiteral("Speichern unter …"), QKeySequence(Qt::CTRL | Qt::Key_S),
+                 &ExportActions::SaveSheet);
+    print_ = make(QStringLiteral("Drucken …"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                  &ExportActions::PrintSheet);
+    preview_ =
+        make(QStringLiteral("Druckvorschau …"), QKeySequence(), &ExportActions::PreviewSheet);
+
+    saveDialog_ = [this](const QString& start, const QStringList& filters,
+                         const QString& selected) -> std::optional<SaveChoice> {
+        QFileDialog dialog(&window_, QStringLiteral("Arbeitsblatt speichern unter"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setNameFilters(filters);
+        dialog.selectNameFilter(selected);
+        dialog.setDirectory(QFileInfo(start).absolutePath());
+        dialog.selectFile(QFileInfo(start).fileName());
+        // Another filter changes the extension of the name in the field.
+        connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+            const auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!edit) return;
+            const QString name = edit->text();
+            for (const FormatInfo& info : kFormats)
+                if (filter == QString::fromUtf8(info.filter))
+                    dialog.selectFile(QFileInfo(name).completeBaseName() + u'.' +
+                                      QLatin1String(info.extension));
+        });
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return SaveChoice{dialog.selectedFiles().front(), dialog.selectedNameFilter()};
+    };
+    errorBox_ = [this](const QString& caption, const QString& text) {
+        QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, &window_);
+        box.setWindowModality(Qt::WindowModal);
+        box.exec();
+    };
+    printDialog_ = [this](QPrinter& printer) {
+        QPrintDialog dialog(&printer, &window_);
+        return dialog.exec() == QDialog::Accepted;
+    };
+}
+
+std::optional<ExportActions::Current> ExportActions::CurrentSheet(const QString& nothingTo) {
+    QAction* action = qobject_cast<QAction*>(sender());
+    Current current{window_.RG1->ItemIndex() == 1 ? Mode::Division : Mode::Multiplication,
+                    window_.E57->text(),
+                    window_.E58->text(),
+                    window_.PB8->size(),
+                    {},
+                    {}};
+    try {
+        const Picture picture = Redraw(current.mode, current.text1, current.text2, current.size);
+        if (picture.facts) {
+            current.facts = *picture.facts;
+            current.crop = CropRect(picture.bounds, current.size);
+            return current;
+        }
+        Say(action, QStringLiteral("Nichts %1: Das Arbeitsblatt ist leer.").arg(nothingTo), true);
+    } catch (const EConvertError&) {
+        Say(action,
+            QStringLiteral("Nichts %1: Eine der Zahlen wird nicht angenommen.").arg(nothingTo),
+            true);
+    }
+    return std::nullopt;
+}
+
+void ExportActions::Say(QAction* action, const QString& status, bool showTip) {
+    status_ = status;
+    if (action) action->setStatusTip(status);
+    if (showTip && window_.isVisible())
+        QToolTip::showText(window_.PB8->mapToGlobal(QPoint(window_.PB8->width() / 2, 0)), status,
+                           window_.PB8);
+}
+
+void ExportActions::CopySheet() {
+    const auto sheet = CurrentSheet(QStringLiteral("kopiert"));
+    if (!sheet) return;
+    // Exactly the pixels the paint box shows, at the screen's resolution.
+    const QImage image = window_.PB8->Picture();
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("image/png"), PngBytes(image));
+    data->setImageData(image);
+    data->setText(sheet->facts.Line());
+    QGuiApplication::clipboard()->setMimeData(data);
+    Say(copy_, QStringLiteral("Kopiert: %1").arg(sheet->facts.Line()), false);
+}
+
+void ExportActions::SaveSheet() {
+    const auto sheet = CurrentSheet(QStringLiteral("gespeichert"));
+    if (!sheet) return;
+    const QString folder = lastFolder_.isEmpty() ? StartFolder() : lastFolder_;
+    const QString start =
+        QDir(folder).filePath(SheetFileName(sheet->facts) + QStringLiteral(".pdf"));
+    const auto choice = saveDialog_(start, SaveFilters(), SaveFilters().front());
+    if (!choice || choice->path.isEmpty()) return;
+    const SaveTarget target = ResolveSaveTarget(choice->path, choice->filter);
+    lastFolder_ = QFileInfo(target.path).absolutePath();
+    try {
+        WriteTo(target);
+        Say(save_, QStringLiteral("Gespeichert: %1").arg(QDir::toNativeSeparators(target.path)),
+            false);
+    } catch (const OutputError& error) {
+        const QString file = QDir::toNativeSeparators(target.path);
+        Say(save_, QStringLiteral("Nicht gespeichert: %1").arg(file), false);
+        errorBox_(ApplicationTitle(),
+                  QStringLiteral("Das Arbeitsblatt konnte nicht als „%1“ gespeichert werden.\n\n%2")
+                      .arg(file, ReasonOf(error.Message(), target.path)));
+    } catch (const EConvertError&) {
+        // The dialog is modal, so the fields cannot have changed; if they did
+        // all the same, nothing is written.
+        Say(save_, QStringLiteral("Nichts gespeichert: Eine der Zahlen wird nicht angenommen."),
+            true);
+    }
+}
+
+void ExportActions::WriteTo(const SaveTarget& target) {
+    const Mode mode = window_.RG1->ItemIndex() == 1 ? Mode::Division : Mode::Multiplication;
+    const QString text1 = window_.E57->text();
+    const QString text2 = window_.E58->text();
+    const QSize size = window_.PB8->size();
+    QByteArray data;
+    switch (target.format) {
+    case SaveFormat::Png:
+        data = PngBytes(window_.PB8->Picture());
+        break;
+    case SaveFormat::Pdf:
+        data = RenderPdf(mode, text1, text2, size);
+        break;
+    case SaveFormat::Svg:
+        data = RenderSvg(mode, text1, text2, size);
+        break;
+    }
+    WriteWholeFile(target.path, data);
+}
+
+void ExportActions::PaintOn(QPrinter& printer) {
+    const Mode mode = window_.RG1->ItemIndex() == 1 ? Mode::Division : Mode::Multiplication;
+    const QString text1 = window_.E57->text();
+    const QString text2 = window_.E58->text();
+    const QSize size = window_.PB8->size();
+    const QRect crop = CropRect(Redraw(mode, text1, text2, size).bounds, size);
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        if (printer.outputFileName().isEmpty())
+            throw OutputError(QStringLiteral("Der Drucker „%1“ nimmt keinen Auftrag an.")
+                                  .arg(printer.printerName()));
+        throw OutputError(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.")
+                              .arg(QDir::toNativeSeparators(printer.outputFileName())));
+    }
+    DrawOnPage(painter, printer, mode, text1, text2, size, crop);
+}
+
+namespace {
+// The job's name is the one a saved file gets; printing to a file suggests it.
+void PrepareForSheet(QPrinter& printer, const SheetFacts& facts, const QRect& crop) {
+    printer.setDocName(SheetFileName(facts));
+    printer.setPageOrientation(ChooseOrientation(printer.pageLayout(), crop.size()));
+}
+} // namespace
+
+void ExportActions::PrintSheet() {
+    const auto sheet = CurrentSheet(QStringLiteral("gedruckt"));
+    if (!sheet) return;
+    QPrinter printer(QPrinter::HighResolution);
+    PrepareForSheet(printer, sheet->facts, sheet->crop);
+    if (!printDialog_(printer)) return;
+    try {
+        PaintOn(printer);
+        Say(print_, QStringLiteral("Gedruckt: %1").arg(sheet->facts.Task()), false);
+    } catch (const OutputError& error) {
+        Say(print_, QStringLiteral("Nicht gedruckt: %1").arg(sheet->facts.Task()), false);
+        errorBox_(ApplicationTitle(),
+                  QStringLiteral("Das Arbeitsblatt konnte nicht gedruckt werden.\n\n%1")
+                      .arg(error.Message()));
+    } catch (const EConvertError&) {
+        Say(print_, QStringLiteral("Nichts gedruckt: Eine der Zahlen wird nicht angenommen."),
+            true);
+    }
+}
+
+void ExportActions::PreviewSheet() {
+    const auto sheet = CurrentSheet(QStringLiteral("gedruckt"));
+    if (!sheet) return;
+    QPrinter printer(QPrinter::HighResolution);
+    PrepareForSheet(printer, sheet->facts, sheet->crop);
+    QPrintPreviewDialog dialog(&printer, &window_);
+    dialog.setWindowTitle(QStringLiteral("Druckvorschau: %1").arg(sheet->facts.Task()));
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
+        // The fields cannot change while the preview is open; should
+        // they be refused all the same, the page stays empty.
+        try {
+            PaintOn(*target);
+        } catch (const EConvertError&) {
+        }
+    });
+    dialog.exec();
+}
+
+} // namespace schriftlich

@@ -1,0 +1,222 @@
+#include "output/export.h"
+
+#include "output/filewrite.h"
+
+#include <QBuffer>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QSvgGenerator>
+#include <QtMath>
+#include <algorithm>
+#include <cctype>
+#include <new>
+
+namespace schriftlich {
+
+Picture RenderImage(Mode mode, const QString& text1, const QString& text2, QSize size, qreal scale,
+                    DrawOps* ops) {
+    if (scale == 1) return Redraw(mode, text1, text2, size, ops);
+    const QSize device(qCeil(size.width() * scale), qCeil(size.height() * scale));
+    QImage image(device, QImage::Format_RGB32);
+    if (image.isNull()) throw std::bad_alloc();
+    image.fill(Qt::white);
+    // The painter then maps worksheet pixels to device pixels by itself.
+    image.setDevicePixelRatio(scale);
+    SheetDrawing drawing;
+    {
+        QPainter painter(&image);
+        drawing = DrawSheet(painter, mode, text1, text2, size, ops);
+    }
+    return Picture{std::move(image), drawing.drawn, drawing.bounds, std::move(drawing.facts)};
+}
+
+QByteArray PngBytes(const QImage& image) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) throw OutputError(QStringLiteral("cannot encode the PNG"));
+    return png;
+}
+
+QRect CropRect(const QRect& drawn, QSize sheet) {
+    if (drawn.isEmpty()) return QRect(QPoint(0, 0), sheet);
+    return drawn.adjusted(-kCropMargin, -kCropMargin, kCropMargin, kCropMargin);
+}
+
+PagePlacement PlaceOnPage(QSizeF area, QSizeF crop) {
+    if (crop.isEmpty() || area.isEmpty()) return {};
+    const qreal scale =
+        std::min({qreal(1), area.width() / crop.width(), area.height() / crop.height()});
+    const qreal left = (area.width() - crop.width() * scale) / 2;
+    return PagePlacement{scale, QPointF(left, 0)};
+}
+
+namespace {
+
+// The printable area of `layout` in worksheet pixels.
+QSizeF AreaOf(const QPageLayout& layout) {
+    return layout.paintRect(QPageLayout::Inch).size() * kSheetPixelsPerInch;
+}
+
+QPageLayout WithOrientation(QPageLayout layout, QPageLayout::Orientation orientation) {
+    layout.setOrientation(orientation);
+    return layout;
+}
+
+} // namespace
+
+QPageLayout::Orientation ChooseOrientation(const QPageLayout& layout, QSizeF crop) {
+    const qreal portrait =
+        PlaceOnPage(AreaOf(WithOrientation(layout, QPageLayout::Portrait)), crop).scale;
+    const qreal landscape =
+        PlaceOnPage(AreaOf(WithOrientation(layout, QPageLayout::Landscape)), crop).scale;
+    if (portrait >= 1) return QPageLayout::Portrait;
+    if (landscape >= 1) return QPageLayout::Landscape;
+    return landscape > portrait ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+SheetDrawing DrawOnPage(QPainter& painter, const QPagedPaintDevice& device, Mode mode,
+                        const QString& text1, const QString& text2, QSize size, const QRect& crop) {
+    const PagePlacement place = PlaceOnPage(AreaOf(device.pageLayout()), crop.size());
+    // The painter's origin is the top-left corner of the printable area, in the
+    // device's own units.
+    const qreal devicePerSheetPixel = device.logicalDpiX() / kSheetPixelsPerInch;
+    painter.save();
+    painter.scale(devicePerSheetPixel, devicePerSheetPixel);
+    painter.translate(place.topLeft);
+    painter.scale(place.scale, place.scale);
+    painter.translate(-crop.topLeft());
+    painter.setClipRect(crop);
+    SheetDrawing drawing = DrawSheet(painter, mode, text1, text2, size);
+    painter.restore();
+    return drawing;
+}
+
+namespace {
+
+// What was drawn for a sheet, found by drawing it once at 1×; the vector outputs
+// then know their crop before they start. Throws EConvertError.
+struct Extent {
+    QRect crop;
+    std::optional<SheetFacts> facts;
+};
+Extent Measure(Mode mode, const QString& text1, const QString& text2, QSize size) {
+    const Picture picture = Redraw(mode, text1, text2, size);
+    return Extent{CropRect(picture.bounds, size), picture.facts};
+}
+
+QString TitleOf(const std::optional<SheetFacts>& facts) {
+    return facts ? facts->Task() : QString();
+}
+
+QString FormatPdfDate(const QDateTime& date) {
+    return QStringLiteral("D:") + date.toUTC().toString(QStringLiteral("yyyyMMddHHmmss")) +
+           QStringLiteral("Z");
+}
+
+} // namespace
+
+QByteArray RenderPdf(Mode mode, const QString& text1, const QString& text2, QSize size,
+                     const PdfOptions& options) {
+    const Extent extent = Measure(mode, text1, text2, size);
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setTitle(TitleOf(extent.facts));
+        writer.setCreator(QStringLiteral("schriftlich"));
+        // Whole worksheet pixels are whole device units; Qt writes coordinates as
+        // real numbers, so nothing is rounded to them.
+        writer.setResolution(int(kSheetPixelsPerInch));
+        QPageLayout layout(
+            QPageSize(QPageSize::A4), QPageLayout::Portrait,
+            QMarginsF(kPdfPageMarginMm, kPdfPageMarginMm, kPdfPageMarginMm, kPdfPageMarginMm),
+            QPageLayout::Millimeter);
+        layout.setOrientation(ChooseOrientation(layout, extent.crop.size()));
+        writer.setPageLayout(layout);
+        QPainter painter(&writer);
+        DrawOnPage(painter, writer, mode, text1, text2, size, extent.crop);
+    }
+    if (options.creationDate) SetPdfCreationDate(pdf, *options.creationDate);
+    return pdf;
+}
+
+QByteArray RenderSvg(Mode mode, const QString& text1, const QString& text2, QSize size) {
+    const Extent extent = Measure(mode, text1, text2, size);
+    QByteArray svg;
+    {
+        QBuffer buffer(&svg);
+        buffer.open(QIODevice::WriteOnly);
+        QSvgGenerator generator;
+        generator.setOutputDevice(&buffer);
+        generator.setResolution(int(kSheetPixelsPerInch));
+        generator.setSize(extent.crop.size());
+        generator.setViewBox(extent.crop);
+        generator.setTitle(TitleOf(extent.facts));
+        generator.setDescription(QStringLiteral("Schriftliche Multiplikation und Division"));
+        QPainter painter(&generator);
+        painter.fillRect(extent.crop, Qt::white);
+        painter.setClipRect(extent.crop);
+        DrawSheet(painter, mode, text1, text2, size);
+    }
+    return svg;
+}
+
+void SetPdfCreationDate(QByteArray& pdf, const QDateTime& date) {
+    static const QByteArray key = "/CreationDate (";
+    const qsizetype start = pdf.indexOf(key);
+    const qsizetype end = start < 0 ? -1 : pdf.indexOf(')', start + key.size());
+    const qsizetype xref = pdf.lastIndexOf("\nxref\n");
+    const qsizetype startxref = pdf.lastIndexOf("\nstartxref\n");
+    if (end < 0 || xref < end || startxref < xref)
+        throw OutputError(QStringLiteral("cannot set the PDF's creation date: unexpected layout"));
+
+    const QByteArray replacement = FormatPdfDate(date).toLatin1();
+    const qsizetype oldLength = end - (start + key.size());
+    const qsizetype shift = replacement.size() - oldLength;
+    pdf.replace(start + key.size(), oldLength, replacement);
+
+    // Every object after the date moves by `shift`: the table's entries are ten
+    // digits each, and the table itself and its position move as well.
+    static const QRegularExpression entry(QStringLiteral("^(\\d{10}) (\\d{5}) n $"),
+                                          QRegularExpression::MultilineOption);
+    const qsizetype table = xref + shift;
+    const qsizetype tableEnd = startxref + shift;
+    QString entries = QString::fromLatin1(pdf.mid(table, tableEnd - table));
+    QString moved;
+    qsizetype last = 0;
+    for (auto it = entry.globalMatch(entries); it.hasNext();) {
+        const auto match = it.next();
+        qlonglong offset = match.captured(1).toLongLong();
+        if (offset > start) offset += shift;
+        moved += entries.mid(last, match.capturedStart(1) - last);
+        moved += QStringLiteral("%1").arg(offset, 10, 10, QLatin1Char('0'));
+        last = match.capturedEnd(1);
+    }
+    moved += entries.mid(last);
+    pdf.replace(table, tableEnd - table, moved.toLatin1());
+
+    const qsizetype numberStart = tableEnd + qsizetype(sizeof("\nstartxref\n") - 1);
+    qsizetype numberEnd = numberStart;
+    while (numberEnd < pdf.size() && std::isdigit(static_cast<unsigned char>(pdf[numberEnd])))
+        ++numberEnd;
+    const qlonglong position = pdf.mid(numberStart, numberEnd - numberStart).toLongLong();
+    pdf.replace(numberStart, numberEnd - numberStart, QByteArray::number(position + shift));
+}
+
+QString SheetFileName(const SheetFacts& facts) {
+    const QString name = facts.mode == Mode::Division ? QStringLiteral("Division %1 durch %2")
+                                                      : QStringLiteral("Multiplikation %1 mal %2");
+    QString file = name.arg(facts.first, facts.second);
+    // The operands are digits and commas; anything a file system might refuse
+    // would be a surprise, and is replaced rather than trusted.
+    static const QRegularExpression unsafe(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1F]"));
+    file.replace(unsafe, QStringLiteral("_"));
+    return file;
+}
+
+} // namespace schriftlich

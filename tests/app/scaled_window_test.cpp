@@ -1,0 +1,46 @@
+// Runs with QT_SCALE_FACTOR set (see CMakeLists.txt): the window draws the
+// worksheet at the screen's device pixel ratio, not a 1× picture blown up.
+#include "app/falgebra.h"
+#include "output/export.h"
+
+#include <QApplication>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace schriftlich;
+
+namespace {
+
+QImage Rgb32(const QImage& image) {
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+TEST(ScaledWindow, PaintBoxHoldsTheWorksheetDrawnAtTheDevicePixelRatio) {
+    const qreal ratio = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
+    ASSERT_GT(ratio, 1) << "run with QT_SCALE_FACTOR above 1";
+    TFalgebra form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_EQ(form.PB8->devicePixelRatioF(), ratio);
+    EXPECT_EQ(form.PB8->size(), QSize(1022, 609));
+
+    const QImage expected =
+        Rgb32(RenderImage(Mode::Multiplication, "145,8", "14,03", {1022, 609}, ratio).image);
+    EXPECT_EQ(Rgb32(form.PB8->Picture()), expected);
+    EXPECT_EQ(form.PB8->Picture().devicePixelRatio(), ratio);
+
+    form.RG1->Item(1)->click();
+    const QImage division =
+        Rgb32(RenderImage(Mode::Division, "1458", "143", {1022, 609}, ratio).image);
+    EXPECT_EQ(Rgb32(form.PB8->Picture()), division);
+    // What the screen gets: the box grabbed as it paints itself.
+    const QImage grabbed = Rgb32(form.PB8->grab().toImage());
+    if (ratio == qRound(ratio)) {
+        EXPECT_EQ(grabbed, division);
+    } else {
+        EXPECT_EQ(grabbed.size(), division.size());
+    }
+}
+
+} // namespace

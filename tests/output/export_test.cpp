@@ -1,0 +1,319 @@
+#include "numbers/integertext.h"
+#include "output/export.h"
+
+#include <QPageSize>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+#include <ostream>
+
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+using namespace schriftlich;
+
+namespace {
+
+const QSize kSheet(1022, 609);
+
+QImage Rgb32(const QImage& image) {
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// The first thin line the worksheet draws, and the number of them.
+std::optional<LineOp> FirstThinLine(const DrawOps& ops) {
+    for (const DrawOp& op : ops)
+        if (const auto* line = std::get_if<LineOp>(&op); line && line->width == 1) return *line;
+    return std::nullopt;
+}
+
+TEST(ImageScale, OneIsExactlyTheRedrawAndOpsAreInWorksheetPixelsAtEveryScale) {
+    DrawOps redrawOps;
+    const Picture redraw = Redraw(Mode::Division, "1458", "143", kSheet, &redrawOps);
+    DrawOps ops1;
+    const Picture one = RenderImage(Mode::Division, "1458", "143", kSheet, 1, &ops1);
+    EXPECT_EQ(one.image, redraw.image);
+    EXPECT_EQ(ops1, redrawOps);
+    for (const qreal scale : {2.0, 3.0, 1.5}) {
+        SCOPED_TRACE(scale);
+        DrawOps ops;
+        const Picture picture = RenderImage(Mode::Division, "1458", "143", kSheet, scale, &ops);
+        EXPECT_EQ(ops, redrawOps);
+        EXPECT_EQ(picture.bounds, redraw.bounds);
+        EXPECT_EQ(picture.facts, redraw.facts);
+        EXPECT_EQ(picture.image.size(),
+                  QSize(qCeil(kSheet.width() * scale), qCeil(kSheet.height() * scale)));
+        EXPECT_EQ(picture.image.devicePixelRatio(), scale);
+    }
+}
+
+TEST(ImageScale, TwoDrawsTheLayoutAtDoubleResolutionNotTheEnlargedPicture) {
+    DrawOps ops;
+    const Picture one = RenderImage(Mode::Multiplication, "145,8", "14,03", kSheet, 1, &ops);
+    const QImage two = Rgb32(RenderImage(Mode::Multiplication, "145,8", "14,03", kSheet, 2).image);
+    const QImage enlarged = Rgb32(one.image.scaled(kSheet * 2));
+    EXPECT_NE(two, enlarged);
+
+    // A one-pixel rule of the 1× sheet is exactly two device pixels thick at 2×.
+    const auto rule = FirstThinLine(ops);
+    ASSERT_TRUE(rule.has_value());
+    ASSERT_EQ(rule->y1, rule->y2);
+    const int x = rule->x1 + rule->x2; // the middle of the rule, in 2× pixels
+    const QRgb ink = two.pixel(x, 2 * rule->y1);
+    EXPECT_NE(ink, qRgb(255, 255, 255));
+    EXPECT_EQ(two.pixel(x, 2 * rule->y1 + 1), ink);
+    EXPECT_EQ(two.pixel(x, 2 * rule->y1 - 1), qRgb(255, 255, 255));
+    EXPECT_EQ(two.pixel(x, 2 * rule->y1 + 2), qRgb(255, 255, 255));
+
+    // Glyphs are drawn from their outlines at the doubled size, so their edges
+    // fall inside the 2 × 2 blocks that an enlarged 1× picture paints in one
+    // colour each.
+    int ownEdges = 0;
+    for (int y = 0; y + 1 < two.height(); y += 2)
+        for (int x2 = 0; x2 + 1 < two.width(); x2 += 2)
+            if (two.pixel(x2, y) != two.pixel(x2 + 1, y + 1)) ++ownEdges;
+    EXPECT_GT(ownEdges, 100);
+}
+
+TEST(ImageScale, RefusedOperandsThrowAtEveryScale) {
+    for (const qreal scale : {1.0, 2.0})
+        EXPECT_THROW(RenderImage(Mode::Multiplication, "12a", "1", kSheet, scale), EConvertError);
+}
+
+TEST(Crop, DrawnBoundsPlusTheMarginOrTheWholeSheetWhenBlank) {
+    EXPECT_EQ(
+        CropRect(QRect(100, 20, 300, 200), kSheet),
+        QRect(100 - kCropMargin, 20 - kCropMargin, 300 + 2 * kCropMargin, 200 + 2 * kCropMargin));
+    EXPECT_EQ(CropRect(QRect(), kSheet), QRect(QPoint(0, 0), kSheet));
+}
+
+TEST(Placement, FullSizeWhenItFitsOtherwiseScaledDownCentredAcrossAtTheTop) {
+    struct Case {
+        QSizeF area, crop;
+        PagePlacement expected;
+    };
+    const Case cases[] = {
+        {{700, 1000}, {300, 200}, {1, {200, 0}}},
+        {{700, 1000}, {700, 1000}, {1, {0, 0}}},
+        {{700, 1000}, {1400, 500}, {0.5, {0, 0}}},
+        {{700, 1000}, {350, 2000}, {0.5, {262.5, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.crop.width());
+        EXPECT_EQ(PlaceOnPage(c.area, c.crop), c.expected);
+    }
+}
+
+TEST(Placement, PortraitWhenItFitsThenLandscapeThenTheOrientationThatShrinksLess) {
+    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                         QPageLayout::Millimeter);
+    // The printable area of A4 with 10 mm margins: 190 × 277 mm, 718 × 1047 px.
+    struct Case {
+        QSizeF crop;
+        QPageLayout::Orientation expected;
+    };
+    const Case cases[] = {
+        {{700, 1000}, QPageLayout::Portrait},  {{800, 300}, QPageLayout::Landscape},
+        {{2000, 700}, QPageLayout::Landscape}, {{700, 3000}, QPageLayout::Portrait},
+        {{1040, 1040}, QPageLayout::Portrait},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.crop.width());
+        EXPECT_EQ(ChooseOrientation(a4, c.crop), c.expected);
+    }
+}
+
+TEST(FileName, NamesTheTaskInGerman) {
+    EXPECT_EQ(SheetFileName(*Redraw(Mode::Division, "1458", "143", kSheet).facts),
+              "Division 1458 durch 143");
+    EXPECT_EQ(SheetFileName(*Redraw(Mode::Multiplication, "145,8", "14,03", kSheet).facts),
+              "Multiplikation 145,8 mal 14,03");
+    EXPECT_EQ(SheetFileName(SheetFacts{Mode::Division, "1/2", "3:4", "", ""}),
+              "Division 1_2 durch 3_4");
+}
+
+// Poppler's command-line readers, as users' PDF tools see the file.
+class Poppler : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* tool : {"pdftotext", "pdffonts", "pdfimages", "pdfinfo"})
+            if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+                GTEST_SKIP() << tool << " is not installed (Debian poppler-utils)";
+    }
+
+    QString Write(const QByteArray& pdf) {
+        const QString path = dir.filePath(QStringLiteral("sheet%1.pdf").arg(++files));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(pdf);
+        return path;
+    }
+
+    static QString Run(const QString& tool, const QStringList& args) {
+        QProcess process;
+        process.start(tool, args);
+        EXPECT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        const QByteArray complaints = process.readAllStandardError();
+        EXPECT_TRUE(complaints.isEmpty()) << complaints.toStdString();
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+    // The lines of the page's text, blank ones left out, in reading order.
+    static QStringList TextLines(const QString& path) {
+        QStringList lines;
+        for (const QString& line : Run("pdftotext", {"-layout", path, "-"}).split(u'\n')) {
+            const QString simplified = line.simplified();
+            if (!simplified.isEmpty()) lines << simplified;
+        }
+        return lines;
+    }
+
+    QTemporaryDir dir;
+    int files = 0;
+};
+
+TEST_F(Poppler, MultiplicationIsSearchableTextInReadingOrderWithEmbeddedFontsAndNoImages) {
+    const QString path = Write(RenderPdf(Mode::Multiplication, "145,8", "14,03", kSheet));
+    const QStringList expected = {
+        "1458 · 1403",  "1458 1458 · 1",          "+ 5832 1458 · 4",
+        "+ 0 1458 · 0", "+ 4374 1458 · 3",        "Übertrag 1 1 1",
+        "2045574",      "Gesamtkommastellen = 3", "Ergebnis = 2045,574",
+    };
+    EXPECT_EQ(TextLines(path), expected);
+
+    const QStringList fonts = Run("pdffonts", {path}).split(u'\n', Qt::SkipEmptyParts).mid(2);
+    ASSERT_FALSE(fonts.isEmpty());
+    for (const QString& font : fonts) {
+        // name type... encoding emb sub uni object ID
+        const QStringList columns = font.split(u' ', Qt::SkipEmptyParts);
+        ASSERT_GE(columns.size(), 5);
+        EXPECT_EQ(columns[columns.size() - 5], "yes") << font.toStdString(); // embedded
+    }
+    // Only the two header lines: no raster image anywhere.
+    EXPECT_EQ(Run("pdfimages", {"-list", path}).split(u'\n', Qt::SkipEmptyParts).size(), 2);
+
+    const QString info = Run("pdfinfo", {path});
+    EXPECT_TRUE(info.contains(QRegularExpression("Title: +145,8 · 14,03\n"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages: +1\n")));
+    // Too wide for portrait at full size, so turned to landscape.
+    EXPECT_TRUE(info.contains(QRegularExpression("Page size: +842 x 595 pts \\(A4\\)")))
+        << info.toStdString();
+}
+
+TEST_F(Poppler, DivisionReadsDownTheStepsOnAPortraitPage) {
+    const QString path = Write(RenderPdf(Mode::Division, "1458", "143", kSheet));
+    const QStringList expected = {
+        "1458 : 143 = 10,195804",
+        "- 143",
+        "280",
+        "- 143",
+        "1370",
+        "- 1287",
+        "830",
+        "- 715",
+        "1150",
+        "- 1144",
+        "60",
+        "600",
+        "- 572",
+        "280",
+    };
+    EXPECT_EQ(TextLines(path), expected);
+    const QString info = Run("pdfinfo", {path});
+    EXPECT_TRUE(info.contains(QRegularExpression("Title: +1458 : 143\n")));
+    EXPECT_TRUE(info.contains(QRegularExpression("Page size: +595 x 842 pts \\(A4\\)")));
+}
+
+TEST_F(Poppler, BlankSheetIsAnEmptyPage) {
+    const QString path = Write(RenderPdf(Mode::Division, "0", "3", kSheet));
+    EXPECT_TRUE(TextLines(path).isEmpty());
+    EXPECT_TRUE(Run("pdfinfo", {path}).contains(QRegularExpression("Pages: +1\n")));
+}
+
+// Every entry of the cross-reference table points at the start of its object.
+void ExpectConsistentCrossReferences(const QByteArray& pdf) {
+    const qsizetype table = pdf.lastIndexOf("\nxref\n");
+    ASSERT_GT(table, 0);
+    static const QRegularExpression entry(QStringLiteral("^(\\d{10}) 00000 n $"),
+                                          QRegularExpression::MultilineOption);
+    int object = 0;
+    const QString entries = QString::fromLatin1(pdf.mid(table, pdf.indexOf("trailer", table)));
+    for (auto it = entry.globalMatch(entries); it.hasNext();) {
+        const qsizetype offset = it.next().captured(1).toLongLong();
+        ++object;
+        EXPECT_TRUE(pdf.mid(offset).startsWith(QByteArray::number(object) + " 0 obj"))
+            << "object " << object;
+    }
+    EXPECT_GT(object, 3);
+    const qsizetype start = pdf.lastIndexOf("startxref\n") + 10;
+    EXPECT_EQ(pdf.mid(start, pdf.indexOf('\n', start) - start).toLongLong(), table + 1);
+}
+
+TEST_F(Poppler, FixedCreationDateGivesTheSameBytesEveryTime) {
+    const QDateTime date(QDate(2024, 5, 17), QTime(8, 30, 0), Qt::UTC);
+    const QByteArray first = RenderPdf(Mode::Division, "1", "7", kSheet, PdfOptions{date});
+    const QByteArray second = RenderPdf(Mode::Division, "1", "7", kSheet, PdfOptions{date});
+    EXPECT_EQ(first, second);
+    EXPECT_TRUE(first.contains("/CreationDate (D:20240517083000Z)"));
+    ExpectConsistentCrossReferences(first);
+    ExpectConsistentCrossReferences(RenderPdf(Mode::Division, "1", "7", kSheet));
+    const QString info = Run("pdfinfo", {Write(first)});
+    EXPECT_TRUE(info.contains(QRegularExpression("CreationDate: +Fri May 17 08:30:00 2024")))
+        << info.toStdString();
+}
+
+struct SvgContent {
+    QStringList texts; // non-empty <text> elements, in document order
+    QString viewBox;
+    QString title;
+};
+
+// Parsed as XML; a document that is not well-formed fails the test.
+SvgContent ParseSvg(const QByteArray& svg) {
+    SvgContent content;
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) continue;
+        if (xml.name() == QLatin1String("svg")) {
+            content.viewBox = xml.attributes().value("viewBox").toString();
+        } else if (xml.name() == QLatin1String("title")) {
+            content.title = xml.readElementText();
+        } else if (xml.name() == QLatin1String("text")) {
+            const QString text = xml.readElementText();
+            if (!text.isEmpty()) content.texts << text;
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return content;
+}
+
+TEST(Svg, TextElementsHoldTheWorksheetsTextsAndTheViewIsTheCrop) {
+    const SvgContent division = ParseSvg(RenderSvg(Mode::Division, "1458", "143", kSheet));
+    EXPECT_EQ(division.texts,
+              (QStringList{"1458 : 143 = ", "- 143", "280", "- 143", "1370", "- 1287", "830",
+                           "- 715", "1150", "- 1144", "60", "600", "- 572", "280", "10,195804"}));
+    const QRect crop = CropRect(Redraw(Mode::Division, "1458", "143", kSheet).bounds, kSheet);
+    EXPECT_EQ(division.viewBox, QStringLiteral("%1 %2 %3 %4")
+                                    .arg(crop.x())
+                                    .arg(crop.y())
+                                    .arg(crop.width())
+                                    .arg(crop.height()));
+    EXPECT_EQ(division.title, "1458 : 143");
+
+    const SvgContent multiplication =
+        ParseSvg(RenderSvg(Mode::Multiplication, "145,8", "14,03", kSheet));
+    for (const char* text :
+         {"Ergebnis = ", "2045,574", "Gesamtkommastellen = 3", "\u00DCbertrag", "1458 \u00B7 3"})
+        EXPECT_TRUE(multiplication.texts.contains(QString::fromUtf8(text))) << text;
+    EXPECT_EQ(multiplication.title, "145,8 \u00B7 14,03");
+
+    EXPECT_TRUE(ParseSvg(RenderSvg(Mode::Division, "0", "1", kSheet)).texts.isEmpty());
+}
+
+} // namespace
