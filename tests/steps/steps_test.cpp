@@ -237,4 +237,180 @@ TEST(Steps, SentencesOfTheWorkedExamples) {
     }
 }
 
+// The texts of one step, in the order drawn.
+QStringList TextsOf(const Sheet& sheet, int step, QRgb* colorOfFirst = nullptr) {
+    QStringList texts;
+    for (std::size_t i = 0; i < sheet.ops.size(); ++i)
+        if (sheet.steps[i] == step)
+            if (const auto* text = std::get_if<TextOp>(&sheet.ops[i])) {
+                if (texts.isEmpty() && colorOfFirst) *colorOfFirst = text->color;
+                texts << text->s;
+            }
+    return texts;
+}
+
+QStringList AllMatches(const QRegularExpression& re, const QString& text) {
+    QStringList found;
+    for (auto it = re.globalMatch(text); it.hasNext();)
+        found << it.next().captured(1);
+    return found;
+}
+
+// Every number a division sentence says agrees with what its step draws: the
+// partial dividend, digit and rest with the subtrahend, every number brought
+// down with the row that shows it, and the quotient and period with the red
+// header.
+TEST(Steps, DivisionSentencesSayWhatTheirStepsDraw) {
+    const QRegularExpression division(QStringLiteral("(\\d+) : (\\d+) = (\\d) Rest (\\d+)\\."));
+    const QRegularExpression broughtDown(QStringLiteral("heruntergeholt: (\\d+)\\."));
+    const QRegularExpression smaller(QStringLiteral("^(\\d+) ist kleiner als \\d+, also Ziffer"));
+    const QRegularExpression wrap(QStringLiteral("nächsten Spalte mit (\\d+)\\.$"));
+    const QRegularExpression appended(QStringLiteral("angehängt: (\\d+)\\."));
+    std::mt19937 random(20260415);
+    for (int round = 0; round < 300; ++round) {
+        // Operands of every length, so that integer phases, moved subtrahends,
+        // bring-down rows and wraps all occur.
+        const auto Operand = [&random] {
+            const int digits = std::uniform_int_distribution<int>(1, 9)(random);
+            std::uniform_int_distribution<std::int64_t> value(1, [digits] {
+                std::int64_t top = 1;
+                for (int i = 0; i < digits; ++i)
+                    top *= 10;
+                return top - 1;
+            }());
+            return QString::number(value(random));
+        };
+        const QString a = Operand();
+        const QString b = Operand();
+        SCOPED_TRACE((a + " : " + b).toStdString());
+        Sheet sheet;
+        sheet.picture = Redraw(Mode::Division, a, b, kSheet, &sheet.ops, {}, &sheet.steps);
+        ASSERT_TRUE(sheet.picture.facts);
+        const QStringList& said = sheet.picture.facts->steps;
+        ASSERT_EQ(said.size(), sheet.picture.steps);
+        EXPECT_EQ(said.front(), "Aufgabe: " + a + " : " + b + ".");
+        EXPECT_EQ(TextsOf(sheet, 1), QStringList{a + " : " + b + " = "});
+
+        int divisionSteps = 0;
+        for (int step = 2; step <= said.size(); ++step) {
+            const QString& sentence = said[step - 1];
+            SCOPED_TRACE(sentence.toStdString());
+            QRgb color = 0;
+            const QStringList texts = TextsOf(sheet, step, &color);
+            const auto first = appended.match(sentence);
+            if (first.hasMatch()) {
+                EXPECT_EQ(step, 2);
+                EXPECT_EQ(texts, QStringList{first.captured(1)});
+                continue;
+            }
+            const auto found = division.match(sentence);
+            if (!found.hasMatch()) {
+                // The red quotient, then possibly the bar.
+                if (!texts.isEmpty()) {
+                    EXPECT_EQ(color, 0xFF0000u);
+                    ASSERT_EQ(texts.size(), 1);
+                    EXPECT_TRUE(sentence.contains("Ergebnis: " + a + " : " + b + " = " +
+                                                  texts.front() + "."));
+                }
+                continue;
+            }
+            ++divisionSteps;
+            const std::int64_t partial = found.captured(1).toLongLong();
+            const std::int64_t digit = found.captured(3).toLongLong();
+            const std::int64_t rest = found.captured(4).toLongLong();
+            EXPECT_EQ(found.captured(2), b);
+            EXPECT_LT(rest, b.toLongLong());
+            EXPECT_GE(digit, 1);
+
+            qsizetype at = 0;
+            QStringList numbers = AllMatches(broughtDown, sentence);
+            if (smaller.match(sentence).hasMatch()) {
+                ASSERT_FALSE(numbers.isEmpty());
+                EXPECT_EQ(texts.value(at++), numbers.takeFirst());
+            }
+            const QString subtrahend = texts.value(at++);
+            ASSERT_TRUE(subtrahend.startsWith("- "));
+            EXPECT_EQ(subtrahend.mid(2).toLongLong(), digit * b.toLongLong());
+            EXPECT_EQ(partial - rest, digit * b.toLongLong());
+
+            const QString remainderRow = texts.value(at++);
+            if (sentence.contains("geht auf")) {
+                EXPECT_EQ(remainderRow, "00");
+            } else {
+                ASSERT_FALSE(numbers.isEmpty());
+                EXPECT_EQ(remainderRow, numbers.back());
+            }
+            const auto wrapped = wrap.match(sentence);
+            if (wrapped.hasMatch()) {
+                EXPECT_EQ(texts.value(at++), wrapped.captured(1));
+            }
+            EXPECT_EQ(at, texts.size());
+        }
+        EXPECT_GE(divisionSteps, 1);
+        EXPECT_LE(divisionSteps, 26);
+        const QString& period = sheet.picture.facts->period;
+        if (!period.isEmpty()) {
+            EXPECT_TRUE(said.back().endsWith("Periode " + period + "."));
+            EXPECT_TRUE(sheet.picture.facts->result.endsWith(period));
+        }
+    }
+}
+
+// Each row sentence names the product its row draws, as the red annotation
+// writes it; the addition names the carries and the product as drawn.
+TEST(Steps, MultiplicationSentencesSayWhatTheirStepsDraw) {
+    const QRegularExpression row(QStringLiteral("^(\\S+ · \\d) = (\\d+)"));
+    std::mt19937 random(7);
+    for (int round = 0; round < 100; ++round) {
+        const auto Factor = [&random] {
+            const int digits = std::uniform_int_distribution<int>(1, 9)(random);
+            QString text;
+            for (int i = 0; i < digits; ++i)
+                text += QChar(u'0' + std::uniform_int_distribution<int>(0, 9)(random));
+            return text;
+        };
+        const QString first = Factor();
+        const QString second = Factor();
+        SCOPED_TRACE((first + " * " + second).toStdString());
+        Sheet sheet;
+        sheet.picture =
+            Redraw(Mode::Multiplication, first, second, kSheet, &sheet.ops, {}, &sheet.steps);
+        ASSERT_TRUE(sheet.picture.facts);
+        const QStringList& said = sheet.picture.facts->steps;
+        int rows = 0;
+        for (int step = 2; step <= said.size(); ++step) {
+            const auto found = row.match(said[step - 1]);
+            if (!found.hasMatch()) continue;
+            ++rows;
+            QStringList digits = TextsOf(sheet, step);
+            const QString annotation = digits.takeLast();
+            EXPECT_EQ(annotation, found.captured(1));
+            digits.removeAll("+");
+            EXPECT_EQ(digits.join(QString()), found.captured(2));
+        }
+        EXPECT_EQ(rows, sheet.picture.facts->steps.size() - 5);
+
+        // Product digits in the digit font, carries small and bold, the label.
+        const int addition = rows + 3;
+        QString product;
+        QStringList carries;
+        for (std::size_t i = 0; i < sheet.ops.size(); ++i) {
+            const auto* text = std::get_if<TextOp>(&sheet.ops[i]);
+            if (sheet.steps[i] != addition || !text) continue;
+            if (text->size == 20) product += text->s;
+            if (text->size == 10 && text->bold) carries << text->s;
+        }
+        const QString& sentence = said[addition - 1];
+        EXPECT_TRUE(sentence.endsWith(": " + product + ".")) << sentence.toStdString();
+        static const QRegularExpression carried(QStringLiteral("Übertr\\S* ([0-9, und]+):"));
+        const auto listed = carried.match(sentence);
+        if (carries.isEmpty()) {
+            EXPECT_FALSE(listed.hasMatch()) << sentence.toStdString();
+        } else {
+            ASSERT_TRUE(listed.hasMatch()) << sentence.toStdString();
+            EXPECT_EQ(listed.captured(1).split(QRegularExpression(", | und ")), carries);
+        }
+    }
+}
+
 } // namespace
