@@ -1,6 +1,8 @@
 #include "app/falgebra.h"
 
+#include "app/accessibility.h"
 #include "app/application.h"
+#include "app/stepmode.h"
 #include "drawing/colors.h"
 #include "numbers/integertext.h"
 #include "redraw/redraw.h"
@@ -93,6 +95,8 @@ QString MessageOf(const std::exception& error) {
 TFalgebra::TFalgebra(QWidget* parent) : QWidget(parent) {
     RegisterIconResource();
     CreateStoredLayout();
+    stepMode_ = new StepMode(this);
+    InstallAccessibility(this);
 }
 
 // The window as it is stored: every size, position, font, colour and text, and
@@ -216,7 +220,15 @@ QImage TFalgebra::PB9Paint() {
 // One complete redraw from the fields as they are now. A refused operand throws
 // before anything reaches PB8, which then keeps what it showed.
 QImage TFalgebra::DrawSheet(Mode mode) {
-    return Redraw(mode, E57->text(), E58->text(), PB8->size()).image;
+    const StageView view = stepMode_->ViewFor(mode, E57->text(), E58->text());
+    try {
+        const Picture picture = Redraw(mode, E57->text(), E58->text(), PB8->size(), nullptr, view);
+        lastSheet_ = SheetShown{picture.facts, picture.steps, {}};
+        return stepMode_->Shown(picture);
+    } catch (const std::exception& error) {
+        lastSheet_ = SheetShown{std::nullopt, 0, ErrorReportText(MessageOf(error))};
+        throw;
+    }
 }
 
 TFalgebra::Input TFalgebra::CurrentInput() const {

@@ -31,7 +31,7 @@ QString SheetFacts::Line() const {
 namespace {
 
 // The marker reaches this far around each operation of the newest step.
-constexpr int kHighlightMargin = 3;
+constexpr int kHighlightMargin = 4;
 
 std::optional<SheetFacts> PaintWorksheet(Canvas& canvas, Mode mode, const QString& text1,
                                          const QString& text2) {
@@ -64,6 +64,18 @@ std::vector<QRect> MarkerUnder(Mode mode, const QString& text1, const QString& t
         if (step == newest)
             under.push_back(extent.adjusted(-kHighlightMargin, -kHighlightMargin, kHighlightMargin,
                                             kHighlightMargin));
+    // Touching pieces become one block: a subtrahend, its rule and its
+    // remainder are marked as one, not as three strips.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < under.size() && !merged; ++i)
+            for (std::size_t j = i + 1; j < under.size() && !merged; ++j)
+                if (under[i].intersects(under[j])) {
+                    under[i] |= under[j];
+                    under.erase(under.begin() + std::ptrdiff_t(j));
+                    merged = true;
+                }
+    }
     return under;
 }
 

@@ -1,0 +1,81 @@
+#include "app/accessibility.h"
+
+#include "app/falgebra.h"
+#include "app/stepmode.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace schriftlich {
+
+namespace {
+
+// The description the worksheet's accessible element reads, kept on the widget.
+constexpr char kDescription[] = "schriftlichDescription";
+
+class WorksheetAccessible : public QAccessibleWidget {
+public:
+    explicit WorksheetAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Graphic) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return QStringLiteral("Arbeitsblatt");
+        if (t == QAccessible::Description) return widget()->property(kDescription).toString();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* WorksheetFactory(const QString&, QObject* object) {
+    if (object && object->isWidgetType() && object->property(kDescription).isValid())
+        return new WorksheetAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+QString Describe(const TFalgebra& form) {
+    if (const StepMode* steps = form.GetStepMode(); steps && steps->Running())
+        return steps->Caption();
+    const TFalgebra::SheetShown& shown = form.LastSheet();
+    if (!shown.refusal.isEmpty()) return QStringLiteral("Eingabe abgelehnt: %1").arg(shown.refusal);
+    if (!shown.facts)
+        return QStringLiteral("Leeres Arbeitsblatt: Mit diesen Eingaben wird nichts gerechnet.");
+    return shown.facts->steps.join(u' ');
+}
+
+// Brings the worksheet's description up to date after a redraw, and announces
+// it when it changed: at most once per redraw.
+void Update(TFalgebra* form) {
+    const QString description = Describe(*form);
+    QWidget* sheet = form->PB8;
+    if (sheet->property(kDescription).toString() == description) return;
+    sheet->setProperty(kDescription, description);
+    QAccessibleEvent changed(sheet, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+} // namespace
+
+QString WorksheetDescription(const TFalgebra& form) {
+    return form.PB8->property(kDescription).toString();
+}
+
+void InstallAccessibility(TFalgebra* form) {
+    static const bool installed = [] {
+        QAccessible::installFactory(WorksheetFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+
+    form->E57->setAccessibleName(form->L17->text());
+    form->E58->setAccessibleName(form->L20->text());
+    form->E57->setAccessibleDescription(form->K13->text());
+    form->E58->setAccessibleDescription(form->K13->text());
+    form->L17->setBuddy(form->E57);
+    form->L20->setBuddy(form->E58);
+
+    form->PB8->setProperty(kDescription, QString());
+    QObject::connect(form, &TFalgebra::redrawn, form, [form] { Update(form); });
+}
+
+} // namespace schriftlich
