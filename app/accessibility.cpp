@@ -43,21 +43,27 @@ QString Describe(const TFalgebra& form) {
     return shown.facts->steps.join(u' ');
 }
 
-// Brings the worksheet's description up to date after a redraw, and announces
-// it when it changed: at most once per redraw.
-void Update(TFalgebra* form) {
-    const QString description = Describe(*form);
-    QWidget* sheet = form->PB8;
-    if (sheet->property(kDescription).toString() == description) return;
-    sheet->setProperty(kDescription, description);
-    QAccessibleEvent changed(sheet, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
-}
-
 } // namespace
 
 QString WorksheetDescription(const TFalgebra& form) {
     return form.PB8->property(kDescription).toString();
+}
+
+SheetAccessibility::SheetAccessibility(TFalgebra* form) : QObject(form), form_(form) {
+    form->PB8->setProperty(kDescription, QString());
+    connect(form, &TFalgebra::redrawn, this, &SheetAccessibility::Update);
+}
+
+// Brings the description up to date after a redraw, and announces it when it
+// changed.
+void SheetAccessibility::Update() {
+    const QString description = Describe(*form_);
+    QWidget* sheet = form_->PB8;
+    if (sheet->property(kDescription).toString() == description) return;
+    sheet->setProperty(kDescription, description);
+    QAccessibleEvent changed(sheet, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+    emit announced(description);
 }
 
 void InstallAccessibility(TFalgebra* form) {
@@ -74,8 +80,7 @@ void InstallAccessibility(TFalgebra* form) {
     form->L17->setBuddy(form->E57);
     form->L20->setBuddy(form->E58);
 
-    form->PB8->setProperty(kDescription, QString());
-    QObject::connect(form, &TFalgebra::redrawn, form, [form] { Update(form); });
+    new SheetAccessibility(form);
 }
 
 } // namespace schriftlich

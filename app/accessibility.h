@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 namespace schriftlich {
@@ -11,6 +12,22 @@ class TFalgebra;
 // whose description is the sheet in words (in the step mode the current step),
 // announced when a redraw changes it.
 void InstallAccessibility(TFalgebra* form);
+
+// Keeps the worksheet's description up to date, one per window.
+class SheetAccessibility : public QObject {
+    Q_OBJECT
+public:
+    explicit SheetAccessibility(TFalgebra* form);
+
+signals:
+    // Sent with the accessible event that announces a changed description: at
+    // most once per redraw.
+    void announced(const QString& description);
+
+private:
+    void Update();
+    TFalgebra* form_;
+};
 
 // The worksheet's description as it stands now.
 QString WorksheetDescription(const TFalgebra& form);
