@@ -24,5 +24,8 @@ ensure_packages() {
 
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core)
 # The window tests run the real program under Xvfb, type with xdotool and compare
-# screenshots with ImageMagick; the fuzzers need clang and its runtime.
-TEST_PACKAGES=(xvfb xauth xdotool imagemagick clang libclang-rt-14-dev)
+# screenshots with ImageMagick; the fuzzers need clang and its runtime. The
+# screen-reader test reads the window over a private session bus and the
+# accessibility bus with pyatspi.
+TEST_PACKAGES=(xvfb xauth xdotool imagemagick clang libclang-rt-14-dev
+    dbus dbus-bin dbus-daemon dbus-x11 at-spi2-core python3-pyatspi python3-gi)
