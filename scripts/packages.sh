@@ -28,4 +28,4 @@ BUILD_PACKAGES=(cmake make g++ qt6-base-dev libgtest-dev libbenchmark-dev fonts-
 # screen-reader test reads the window over a private session bus and the
 # accessibility bus with pyatspi.
 TEST_PACKAGES=(xvfb xauth xdotool imagemagick clang libclang-rt-14-dev
-    dbus dbus-bin dbus-daemon dbus-x11 at-spi2-core python3-pyatspi python3-gi)
+    dbus dbus-bin dbus-daemon at-spi2-core python3-pyatspi python3-gi)
