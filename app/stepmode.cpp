@@ -109,7 +109,11 @@ QImage StepMode::Shown(const Picture& picture) const {
     const int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignVCenter;
     const QRect needed = painter.boundingRect(room, flags, Caption());
     const int height = needed.height() + 2 * kBandPadding;
-    const QRect band(0, image.height() - height, image.width(), height);
+    // At the bottom, where a worksheet rarely reaches; at the top when the
+    // newest step would lie under it there.
+    QRect band(0, image.height() - height, image.width(), height);
+    const QRect top(0, 0, image.width(), height);
+    if (band.intersects(picture.marked) && !top.intersects(picture.marked)) band = top;
     painter.fillRect(band, QColor::fromRgb(kBandColour));
     painter.setPen(Qt::white);
     painter.drawText(band.adjusted(kBandPadding, kBandPadding, -kBandPadding, -kBandPadding), flags,

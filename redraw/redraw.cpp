@@ -81,12 +81,14 @@ std::vector<QRect> MarkerUnder(Mode mode, const QString& text1, const QString& t
 
 std::optional<SheetFacts> PaintSheet(Canvas& canvas, Mode mode, const QString& text1,
                                      const QString& text2, DrawOps* ops, const StageView& view,
-                                     std::vector<int>* opSteps) {
+                                     std::vector<int>* opSteps, QRect* marked) {
     if (view.highlight) {
         int newest = 0;
         const auto under =
             MarkerUnder(mode, text1, text2, QSize(canvas.Width(), canvas.Height()), view, newest);
         canvas.SetHighlight(newest, under, QColor::fromRgb(kStepHighlight));
+        for (const QRect& rect : under)
+            *marked |= rect;
     }
     canvas.SetStage(view.last);
     canvas.SetRecorder(ops);
@@ -100,17 +102,19 @@ Picture Redraw(Mode mode, const QString& text1, const QString& text2, QSize size
                const StageView& view, std::vector<int>* opSteps) {
     Surface surface(size);
     Canvas& canvas = surface.GetCanvas();
-    auto facts = PaintSheet(canvas, mode, text1, text2, ops, view, opSteps);
+    QRect marked;
+    auto facts = PaintSheet(canvas, mode, text1, text2, ops, view, opSteps, &marked);
     const bool drawn = canvas.DrewAnything();
     const QRect bounds = canvas.DrawnBounds();
     const int steps = canvas.Steps();
-    return Picture{surface.TakeImage(), drawn, bounds, std::move(facts), steps};
+    return Picture{surface.TakeImage(), drawn, bounds, std::move(facts), steps, marked};
 }
 
 SheetDrawing DrawSheet(QPainter& painter, Mode mode, const QString& text1, const QString& text2,
                        QSize size, DrawOps* ops, const StageView& view, std::vector<int>* opSteps) {
     Canvas canvas(painter, size);
-    auto facts = PaintSheet(canvas, mode, text1, text2, ops, view, opSteps);
+    QRect marked;
+    auto facts = PaintSheet(canvas, mode, text1, text2, ops, view, opSteps, &marked);
     return SheetDrawing{canvas.DrewAnything(), canvas.DrawnBounds(), std::move(facts),
                         canvas.Steps()};
 }

@@ -51,6 +51,7 @@ struct Picture {
     QRect bounds;       // the extent of what was drawn, in sheet pixels; empty when blank
     std::optional<SheetFacts> facts; // none when blank
     int steps = 0;                   // the number of steps of the whole sheet
+    QRect marked;                    // the extent of the marker; empty without one
 };
 
 // What drawing a worksheet on some other device left behind.
