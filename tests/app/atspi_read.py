@@ -93,7 +93,7 @@ def type_digit():
 pyatspi.Registry.registerEventListener(on_description,
                                        "object:property-change:accessible-description")
 GLib.timeout_add(300, type_digit)
-GLib.timeout_add(3000, pyatspi.Registry.stop)
+GLib.timeout_add(5000, pyatspi.Registry.stop)
 pyatspi.Registry.start()
 after = sheet.description
 print("after typing 7: description=%r" % after)
@@ -102,4 +102,15 @@ if len(announced) != 1:
     fail("typing one digit was announced %d times" % len(announced))
 if not after.endswith("145,87 · 14,03 = 2046,5561."):
     fail("after typing 7 the worksheet is described as %r" % after)
-print("the worksheet reads as the sheet in words, before and after an edit")
+# The step mode says its current step.
+subprocess.run(["xdotool", "key", "F5"], check=True)
+stepped = after
+for _ in range(100):
+    stepped = sheet.description
+    if stepped != after:
+        break
+    time.sleep(0.1)
+print("after F5: description=%r" % stepped)
+if not stepped.startswith("Schritt 1 von 9: Aufgabe: 145,87 · 14,03."):
+    fail("in the step mode the worksheet is described as %r" % stepped)
+print("the worksheet reads as the sheet in words, before and after an edit and step by step")

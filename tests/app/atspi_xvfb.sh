@@ -63,9 +63,11 @@ export DISPLAY
 
 "$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
 pids+=($!)
+# Asked without activating it, so that only the launcher started here runs.
 for _ in $(seq 100); do
-    dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus \
-        org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+    dbus-send --session --dest=org.freedesktop.DBus --print-reply /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null |
+        grep -q 'boolean true' && break
     sleep 0.1
 done
 "$registry" >"$work/registry.log" 2>&1 &
