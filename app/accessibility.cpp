@@ -28,8 +28,9 @@ public:
 };
 
 QAccessibleInterface* WorksheetFactory(const QString&, QObject* object) {
-    if (object && object->isWidgetType() && object->property(kDescription).isValid())
-        return new WorksheetAccessible(static_cast<QWidget*>(object));
+    // By class, not by the description, so that an interface asked for while
+    // the window is still being built is the worksheet's all the same.
+    if (auto* sheet = qobject_cast<TPaintBox*>(object)) return new WorksheetAccessible(sheet);
     return nullptr;
 }
 

@@ -55,14 +55,14 @@ void StepMode::Start() {
     // The keys go to the worksheet, not to the fields, while the mode runs.
     form_->PB8->setFocusPolicy(Qt::StrongFocus);
     form_->PB8->setFocus(Qt::ShortcutFocusReason);
-    Redraw();
+    Present();
 }
 
 void StepMode::Leave() {
     if (!running_) return;
     Stop();
     if (focusBefore_) focusBefore_->setFocus(Qt::ShortcutFocusReason);
-    Redraw();
+    Present();
 }
 
 void StepMode::Stop() {
@@ -75,10 +75,10 @@ void StepMode::Go(int step) {
     step = std::clamp(step, 1, steps_);
     if (step == step_) return;
     step_ = step;
-    Redraw();
+    Present();
 }
 
-void StepMode::Redraw() {
+void StepMode::Present() {
     try {
         form_->PB8P(form_);
     } catch (const std::exception&) {

@@ -55,7 +55,8 @@ private:
         bool operator==(const Input&) const = default;
     };
     void Stop();
-    void Redraw();
+    // Redraws through the window, which shows the current stage.
+    void Present();
 
     TFalgebra* form_;
     QAction* action_;
