@@ -1,9 +1,11 @@
 #include "app/falgebra.h"
 
+#include "app/accessibility.h"
 #include "app/application.h"
 #include "app/errortext.h"
 #include "app/exportactions.h"
 #include "app/onelinefield.h"
+#include "app/stepmode.h"
 #include "drawing/colors.h"
 #include "numbers/integertext.h"
 #include "output/export.h"
@@ -99,6 +101,8 @@ TFalgebra::TFalgebra(QWidget* parent) : QWidget(parent) {
     RegisterIconResource();
     CreateStoredLayout();
     new ExportActions(*this);
+    stepMode_ = new StepMode(this);
+    InstallAccessibility(this);
 }
 
 // The window as it is stored: every size, position, font, colour and text, and
@@ -223,7 +227,16 @@ QImage TFalgebra::PB9Paint() {
 // pixel ratio (at 1 exactly the plain redraw). A refused operand throws before
 // anything reaches PB8, which then keeps what it showed.
 QImage TFalgebra::DrawSheet(Mode mode) {
-    return RenderImage(mode, E57->text(), E58->text(), PB8->size(), PB8->devicePixelRatioF()).image;
+    const StageView view = stepMode_->ViewFor(mode, E57->text(), E58->text());
+    try {
+        const Picture picture = RenderImage(mode, E57->text(), E58->text(), PB8->size(),
+                                            PB8->devicePixelRatioF(), nullptr, view);
+        lastSheet_ = SheetShown{picture.facts, picture.steps, {}};
+        return stepMode_->Shown(picture);
+    } catch (const std::exception& error) {
+        lastSheet_ = SheetShown{std::nullopt, 0, ErrorReportText(MessageOf(error))};
+        throw;
+    }
 }
 
 TFalgebra::Input TFalgebra::CurrentInput() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/controls.h"
+#include "redraw/redraw.h"
 
 #include <QString>
 #include <QWidget>
@@ -14,7 +15,7 @@ class QLineEdit;
 
 namespace schriftlich {
 
-enum class Mode;
+class StepMode;
 
 // The one window: two operand fields and the mode choice in a grey bar, the
 // worksheet of the current mode below it, redrawn in full on every change.
@@ -56,6 +57,16 @@ public:
     // are reached this way; without any, the worksheet has no context menu.
     void AddWorksheetAction(QAction* action);
 
+    // What the last redraw showed: its facts and number of steps (none for a
+    // blank sheet), or the report of the error that refused its input.
+    struct SheetShown {
+        std::optional<SheetFacts> facts;
+        int steps = 0;
+        QString refusal;
+    };
+    const SheetShown& LastSheet() const { return lastSheet_; }
+    StepMode* GetStepMode() const { return stepMode_; }
+
 signals:
     // Once per redraw, when it has run (also when it failed); `fromPaint` when a
     // paint of PB8 asked for it.
@@ -86,6 +97,8 @@ private:
     void ShowReport(const QString& message);
 
     ErrorReporter reporter_;
+    SheetShown lastSheet_;
+    StepMode* stepMode_ = nullptr;
     std::optional<Input> lastReported_;
     bool shown_ = false;
 };

@@ -59,6 +59,20 @@ void BM_Redraw(benchmark::State& state) {
 }
 BENCHMARK(BM_Redraw)->DenseRange(0, std::size(kSheets) - 1);
 
+// One key in the step mode: the stage laid out once to find the newest step,
+// then painted with its marker (the last stage, so as much as the whole sheet).
+void BM_MarkedStage(benchmark::State& state) {
+    const Sheet& sheet = kSheets[state.range(0)];
+    state.SetLabel(sheet.name);
+    const int last = Redraw(sheet.mode, sheet.text1, sheet.text2, kPaintBox).steps;
+    for (auto _ : state) {
+        const Picture picture =
+            Redraw(sheet.mode, sheet.text1, sheet.text2, kPaintBox, nullptr, StageView{last, true});
+        Present(picture);
+    }
+}
+BENCHMARK(BM_MarkedStage)->DenseRange(0, std::size(kSheets) - 1);
+
 // A click on the other mode while the fields hold the old mode's operands: the
 // title, two changed fields and the switch itself, three redraws in the window.
 void BM_ModeSwitch(benchmark::State& state) {

@@ -75,6 +75,9 @@ std::optional<DivisionFacts> PaintDivision(Canvas& canvas, const QString& text1,
         y += kStepPitch;
     };
 
+    DivisionFacts facts;
+    int step = 1;
+    canvas.SetStep(step);
     const std::int64_t firstOperand = a;
     const QString HeaderText =
         IntToStr(firstOperand) + QStringLiteral(" : ") + IntToStr(b) + QStringLiteral(" = ");
@@ -89,25 +92,33 @@ std::optional<DivisionFacts> PaintDivision(Canvas& canvas, const QString& text1,
     // many zeros brought down as it takes to reach b, each after the first a
     // zero decimal.
     if (a < b) {
+        canvas.SetStep(++step);
         a *= 10;
         decimalPhase = true;
+        facts.leadingZeros = 1;
         while (a < b) {
             a *= 10;
             QuotientText += kZero;
             --budget;
+            ++facts.leadingZeros;
         }
+        facts.firstRow = IntToStr(a);
         canvas.TextOut(kRowX, y, IntToStr(a));
         y += kRowPitch;
     }
 
     int steps = 0;
     for (;;) {
+        canvas.SetStep(++step);
+        DivisionStepFacts said;
         if (decimalPhase && a < b) {
             do {
                 a *= 10;
                 QuotientText += kZero;
                 --budget;
+                ++said.zerosBroughtDown;
             } while (a < b);
+            said.broughtDown = IntToStr(a);
             canvas.TextOut(Px(x + kRowX), y, IntToStr(a));
             y += kRowPitch;
         }
@@ -145,6 +156,12 @@ std::optional<DivisionFacts> PaintDivision(Canvas& canvas, const QString& text1,
 
         if (a < b) decimalPhase = true;
 
+        said.dividend = DividendText;
+        said.digits = DigitText;
+        said.subtrahend = SubtrahendText;
+        said.remainder = IntToStr(a);
+        said.decimal = decimalPhase;
+        said.remainderRow = decimalPhase ? IntToStr(a) + kZero : IntToStr(a);
         if (decimalPhase) {
             canvas.TextOut(Px(x + kRowX), y, IntToStr(a) + kZero);
             a *= 10;
@@ -156,13 +173,16 @@ std::optional<DivisionFacts> PaintDivision(Canvas& canvas, const QString& text1,
         if (y + kWrapMargin > canvas.Height()) {
             x += canvas.TextWidth(SubtrahendText);
             canvas.TextOut(Px(x + kRowX), kFirstRowY, IntToStr(a));
+            said.wrapped = IntToStr(a);
             y = kFirstRowY + kRowPitch;
         }
+        facts.steps.push_back(said);
 
         ++steps;
         if (steps >= kLastStep || a == 0 || budget < 0) break;
     }
 
+    canvas.SetStep(++step);
     canvas.SetFontColor(clRed);
     canvas.TextOut(canvas.TextWidth(HeaderText) + kHeaderX + kQuotientGap, kHeaderY, QuotientText);
 
@@ -184,11 +204,16 @@ std::optional<DivisionFacts> PaintDivision(Canvas& canvas, const QString& text1,
     if (bar) {
         const int R = canvas.TextWidth(HeaderText + QuotientText) + kHeaderX + kQuotientGap;
         T = QuotientText.right(PeriodLength);
+        canvas.SetStep(++step);
         canvas.SetPenColor(clRed);
         canvas.MoveTo(R - canvas.TextWidth(T), kBarY);
         canvas.LineTo(R, kBarY);
     }
-    return DivisionFacts{IntToStr(firstOperand), IntToStr(b), QuotientText, T};
+    facts.dividend = IntToStr(firstOperand);
+    facts.divisor = IntToStr(b);
+    facts.quotient = QuotientText;
+    facts.period = T;
+    return facts;
 }
 
 } // namespace schriftlich

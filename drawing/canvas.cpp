@@ -276,10 +276,26 @@ const FontFace& Canvas::Face() {
     return *face_;
 }
 
+void Canvas::SetStep(int step) {
+    step_ = step;
+    if (step > steps_) steps_ = step;
+}
+
+void Canvas::SetHighlight(int step, const std::vector<QRect>& under, const QColor& color) {
+    highlightStep_ = step;
+    highlight_ = color;
+    if (painter_)
+        for (const QRect& rect : under)
+            painter_->fillRect(rect, color);
+}
+
 void Canvas::Record(DrawOp op, const QRect& extent) {
     drewAnything_ = true;
     bounds_ |= extent;
+    if (!Shown()) return;
     if (recorder_) recorder_->push_back(std::move(op));
+    if (stepRecorder_) stepRecorder_->push_back(step_);
+    if (extents_) extents_->emplace_back(step_, extent);
 }
 
 int Canvas::TextWidth(const QString& text) {
@@ -299,8 +315,10 @@ void Canvas::TextOut(int X, int Y, const QString& text) {
     const bool solid = brushStyle_ == BrushStyle::Solid;
     const QColor color = ResolveColor(fontColor_);
     const QColor background = ResolveColor(brushColor_);
-    if (painter_) {
-        if (solid && width > 0) painter_->fillRect(X, Y, width, face.Height(), background);
+    if (painter_ && Shown()) {
+        const bool marked = step_ == highlightStep_ && highlight_.isValid();
+        if (solid && width > 0)
+            painter_->fillRect(X, Y, width, face.Height(), marked ? highlight_ : background);
         if (textAsText_) {
             face.DrawText(*painter_, X, Y, text, color);
         } else {
@@ -400,7 +418,7 @@ void Canvas::LineTo(int X, int Y) {
     const QPoint from = penPos_;
     const QPoint to(X, Y);
     const QColor color = ResolveColor(penColor_);
-    if (painter_) {
+    if (painter_ && Shown()) {
         if (StrokeWidth() == 1) {
             ThinLine(*painter_, from, to, color);
         } else {
@@ -417,7 +435,7 @@ void Canvas::Polygon(QPoint p1, QPoint p2, QPoint p3) {
     const QColor pen = ResolveColor(penColor_);
     const bool solid = brushStyle_ == BrushStyle::Solid;
     const QColor fill = ResolveColor(brushColor_);
-    if (painter_) {
+    if (painter_ && Shown()) {
         const QPoint points[3] = {p1, p2, p3};
         painter_->setPen(QPen(pen, StrokeWidth(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter_->setBrush(solid ? QBrush(fill) : QBrush(Qt::NoBrush));

@@ -10,6 +10,8 @@
 #include <QSize>
 #include <QString>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace schriftlich {
 
@@ -80,6 +82,27 @@ public:
 
     // Every operation that reaches the surface is appended here when set.
     void SetRecorder(DrawOps* ops) { recorder_ = ops; }
+    // The step of every recorded operation, appended alongside it.
+    void SetStepRecorder(std::vector<int>* steps) { stepRecorder_ = steps; }
+
+    // Steps: a worksheet marks which of its steps, counted from 1, the
+    // operations that follow belong to, so that it can be shown step by step.
+    // Operations before the first mark belong to no step (0).
+    void SetStep(int step);
+    int Step() const { return step_; }
+    // The highest step marked so far.
+    int Steps() const { return steps_; }
+    // Paint and record only the operations of steps 1..`lastStep` (0: all). The
+    // state (font, colours, pen, brush, pen position) still changes exactly as
+    // on the whole sheet, so what is drawn lands where it does there; the drawn
+    // extent stays that of the whole sheet, so that all stages line up.
+    void SetStage(int lastStep) { stage_ = lastStep; }
+    // Marks `step`: `under` (extents of its operations, see CollectExtents) is
+    // painted at once in `color` as a highlight, and the background box of its
+    // texts takes that colour instead of the brush's.
+    void SetHighlight(int step, const std::vector<QRect>& under, const QColor& color);
+    // Appends the step and extent of every drawn operation to `extents`.
+    void CollectExtents(std::vector<std::pair<int, QRect>>* extents) { extents_ = extents; }
     bool DrewAnything() const { return drewAnything_; }
     // The extent of everything drawn so far: text cells, and lines and polygons
     // with their pen. Empty when nothing was drawn.
@@ -90,6 +113,8 @@ public:
 
 private:
     const FontFace& Face();
+    // Whether the current step is painted and recorded at this stage.
+    bool Shown() const { return stage_ <= 0 || step_ <= stage_; }
     void Record(DrawOp op, const QRect& extent);
     // A pen narrower than one pixel still paints one pixel wide.
     int StrokeWidth() const { return penWidth_ < 1 ? 1 : penWidth_; }
@@ -119,6 +144,13 @@ private:
     QPoint penPos_{0, 0};
 
     DrawOps* recorder_ = nullptr;
+    std::vector<int>* stepRecorder_ = nullptr;
+    int step_ = 0;
+    int steps_ = 0;
+    int stage_ = 0;
+    int highlightStep_ = 0;
+    QColor highlight_;
+    std::vector<std::pair<int, QRect>>* extents_ = nullptr;
     bool drewAnything_ = false;
     QRect bounds_;
 };

@@ -43,7 +43,7 @@ schriftlich::Picture DrawSheet(schriftlich::Mode mode, const Fields& fields,
         PaintDivision(canvas, fields.text1, fields.text2);
     else
         PaintMultiplication(canvas, fields.text1, fields.text2);
-    return Picture{QImage(), canvas.DrewAnything(), canvas.DrawnBounds(), std::nullopt};
+    return Picture{QImage(), canvas.DrewAnything(), canvas.DrawnBounds(), std::nullopt, 0, QRect()};
 }
 
 std::string Quoted(const QString& text) {

@@ -40,7 +40,7 @@ constexpr int kCarrySize = 10;
 constexpr int kColumns = 24;
 } // namespace
 
-QString DrawProducts(Canvas& canvas, const FactorRow& row) {
+void DrawProducts(Canvas& canvas, const FactorRow& row, MultiplicationFacts& facts) {
     const QString& A = row.A;
     const QString& B = row.B;
     const int LA = row.LA;
@@ -56,12 +56,14 @@ QString DrawProducts(Canvas& canvas, const FactorRow& row) {
         ColumnSums[c] += amount;
     };
 
+    const MultiplicationSteps steps{LB};
     const int xU = x0 + kFirstCell + kCellPitch * (LA + LB - 1);
     int xF = 0;
     for (int j = 1; j <= LB; ++j) {
         const QString digitOfB = B.mid(j - 1, 1);
         const std::int64_t digit = StrToInt(digitOfB);
         const QString P = IntToStr(row.VA * digit);
+        facts.partials << P;
         const int LP = static_cast<int>(P.size());
         for (int k = LP; k >= 1; --k)
             AddToColumn((LP - k + 1) + (LB - j), StrToInt(P.mid(k - 1, 1)));
@@ -70,6 +72,7 @@ QString DrawProducts(Canvas& canvas, const FactorRow& row) {
         const int xR = x0 + kFirstCell + kCellPitch * (LP > LA ? j - 1 : j);
         if (j == 1) xF = xR;
         const int y = kRowPitch * j + kRowTop;
+        canvas.SetStep(steps.Row(j));
         if (P == QStringLiteral("0")) {
             canvas.TextOut(xR + kCellPitch * (LA - 1), y, P);
         } else {
@@ -95,11 +98,14 @@ QString DrawProducts(Canvas& canvas, const FactorRow& row) {
     }
 
     const int yS = kRowPitch * LB + kRowTop + kSumRuleBelowLastRow;
+    canvas.SetStep(steps.SumRule());
     canvas.MoveTo(x0 + kRuleFrom, yS);
     canvas.LineTo(x0 + row.TW + kRuleTo, yS);
 
     const QString Q = IntToStr(row.VA * row.VB);
     const int LQ = static_cast<int>(Q.size());
+    facts.product = Q;
+    canvas.SetStep(steps.Addition());
     for (int k = 1; k <= LQ; ++k)
         canvas.TextOut(xU - kCellPitch * (LQ - k), yS + kProductBelowRule, Q.mid(k - 1, 1));
 
@@ -107,27 +113,31 @@ QString DrawProducts(Canvas& canvas, const FactorRow& row) {
     // and no trailing zero is dropped.
     const int D = row.DA + row.DB;
     const QString R = PlaceComma(Q, D);
+    facts.result = R;
+    canvas.SetStep(steps.Result());
     canvas.TextOut(x0 + kLabelX, yS + kResultBelowRule, QStringLiteral("Ergebnis = "));
     canvas.TextOut(xF, yS + kResultBelowRule, R);
 
     // The carries of the column addition, worked from the units column
     // leftwards; each goes into the next column's sum before that column's own
     // carry is taken.
+    canvas.SetStep(steps.Addition());
     canvas.SetFontColor(clBlue);
     canvas.SetFontSize(kCarrySize);
     for (int e = 1; e < kColumns; ++e) {
         const std::int32_t c = ColumnSums[e] / 10;
         if (c > 0) {
             canvas.TextOut(xU - kCellPitch * e + kCarryInset, yS - kCarriesAboveRule, IntToStr(c));
+            facts.carries << IntToStr(c);
             AddToColumn(e + 1, c);
         }
     }
 
     canvas.SetFontStyle(FontStyle::Regular);
     canvas.TextOut(x0 + kCarryLabelX, yS - kCarriesAboveRule, QStringLiteral("\u00DCbertrag"));
+    canvas.SetStep(steps.Decimals());
     canvas.TextOut(x0 + kLabelX, yS + kDecimalsBelowRule,
                    QStringLiteral("Gesamtkommastellen = ") + IntToStr(D));
-    return R;
 }
 
 } // namespace schriftlich

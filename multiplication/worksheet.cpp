@@ -43,6 +43,7 @@ std::optional<MultiplicationFacts> PaintMultiplication(Canvas& canvas, const QSt
     row.x0 = (row.W - row.TW - kCentringMargin) / 2;
     const int x0 = row.x0;
 
+    canvas.SetStep(MultiplicationSteps{row.LB}.Task());
     for (int i = 1; i <= row.LA; ++i)
         canvas.TextOut(x0 + kFirstCell + kCellPitch * (i - 1), kFactorRowY, row.A.mid(i - 1, 1));
     canvas.TextOut(x0 + kFirstCell + kCellPitch * (row.LA + 1), kFactorRowY,
@@ -55,8 +56,15 @@ std::optional<MultiplicationFacts> PaintMultiplication(Canvas& canvas, const QSt
     canvas.MoveTo(x0 + kRuleFrom, kRuleY);
     canvas.LineTo(x0 + row.TW + kRuleTo, kRuleY);
 
-    const QString R = DrawProducts(canvas, row);
-    return MultiplicationFacts{PlaceComma(row.A, row.DA), PlaceComma(row.B, row.DB), R};
+    MultiplicationFacts facts;
+    facts.first = PlaceComma(row.A, row.DA);
+    facts.second = PlaceComma(row.B, row.DB);
+    facts.A = row.A;
+    facts.B = row.B;
+    facts.decimalsFirst = row.DA;
+    facts.decimalsSecond = row.DB;
+    DrawProducts(canvas, row, facts);
+    return facts;
 }
 
 } // namespace schriftlich

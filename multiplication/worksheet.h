@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 
@@ -30,10 +31,31 @@ inline constexpr int kRuleFrom = 10;
 inline constexpr int kRuleTo = 90;
 
 // The task and its result as the worksheet writes them: the factors with their
-// commas ("145,8", "14,03") and the result ("2045,574").
+// commas ("145,8", "14,03") and the result ("2045,574"); and the numbers each
+// step shows, for saying the steps in words.
 struct MultiplicationFacts {
     QString first, second, result;
+    QString A, B; // the digit strings the rows are computed with
+    int decimalsFirst = 0, decimalsSecond = 0;
+    QStringList partials; // the partial product of each digit of B, in order
+    QStringList carries;  // as drawn: from the units column leftwards
+    QString product;      // the product without its comma
     bool operator==(const MultiplicationFacts&) const = default;
+};
+
+// The steps of a multiplication worksheet whose second factor has `rows`
+// digits, in the order a teacher develops it: the task (factor row and rule),
+// one step per partial product with its annotation and arrow, the sum rule, the
+// column addition (carries and product), the decimal places, the result.
+struct MultiplicationSteps {
+    int rows = 0;
+    int Task() const { return 1; }
+    int Row(int j) const { return 1 + j; }
+    int SumRule() const { return rows + 2; }
+    int Addition() const { return rows + 3; }
+    int Decimals() const { return rows + 4; }
+    int Result() const { return rows + 5; }
+    int Count() const { return rows + 5; }
 };
 
 // The whole multiplication worksheet for the two field texts. Draws nothing for
@@ -42,7 +64,8 @@ struct MultiplicationFacts {
 std::optional<MultiplicationFacts> PaintMultiplication(Canvas& canvas, const QString& text1,
                                                        const QString& text2);
 
-// Everything below the factor row's rule; returns the result with its comma.
-QString DrawProducts(Canvas& canvas, const FactorRow& row);
+// Everything below the factor row's rule; fills in the rows, carries, product
+// and result of `facts`.
+void DrawProducts(Canvas& canvas, const FactorRow& row, MultiplicationFacts& facts);
 
 } // namespace schriftlich

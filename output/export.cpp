@@ -17,8 +17,8 @@
 namespace schriftlich {
 
 Picture RenderImage(Mode mode, const QString& text1, const QString& text2, QSize size, qreal scale,
-                    DrawOps* ops) {
-    if (scale == 1) return Redraw(mode, text1, text2, size, ops);
+                    DrawOps* ops, const StageView& view) {
+    if (scale == 1) return Redraw(mode, text1, text2, size, ops, view);
     const QSize device(qCeil(size.width() * scale), qCeil(size.height() * scale));
     QImage image(device, QImage::Format_RGB32);
     if (image.isNull()) throw std::bad_alloc();
@@ -28,9 +28,10 @@ Picture RenderImage(Mode mode, const QString& text1, const QString& text2, QSize
     SheetDrawing drawing;
     {
         QPainter painter(&image);
-        drawing = DrawSheet(painter, mode, text1, text2, size, ops);
+        drawing = DrawSheet(painter, mode, text1, text2, size, ops, view);
     }
-    return Picture{std::move(image), drawing.drawn, drawing.bounds, std::move(drawing.facts)};
+    return Picture{std::move(image),         drawing.drawn, drawing.bounds,
+                   std::move(drawing.facts), drawing.steps, drawing.marked};
 }
 
 QByteArray PngBytes(const QImage& image) {
@@ -79,7 +80,8 @@ QPageLayout::Orientation ChooseOrientation(const QPageLayout& layout, QSizeF cro
 }
 
 SheetDrawing DrawOnPage(QPainter& painter, const QPagedPaintDevice& device, Mode mode,
-                        const QString& text1, const QString& text2, QSize size, const QRect& crop) {
+                        const QString& text1, const QString& text2, QSize size, const QRect& crop,
+                        const StageView& view) {
     const PagePlacement place = PlaceOnPage(AreaOf(device.pageLayout()), crop.size());
     // The painter's origin is the top-left corner of the printable area, in the
     // device's own units.
@@ -90,7 +92,7 @@ SheetDrawing DrawOnPage(QPainter& painter, const QPagedPaintDevice& device, Mode
     painter.scale(place.scale, place.scale);
     painter.translate(-crop.topLeft());
     painter.setClipRect(crop);
-    SheetDrawing drawing = DrawSheet(painter, mode, text1, text2, size);
+    SheetDrawing drawing = DrawSheet(painter, mode, text1, text2, size, nullptr, view);
     painter.restore();
     return drawing;
 }
@@ -120,7 +122,7 @@ QString FormatPdfDate(const QDateTime& date) {
 } // namespace
 
 QByteArray RenderPdf(Mode mode, const QString& text1, const QString& text2, QSize size,
-                     const PdfOptions& options) {
+                     const PdfOptions& options, const StageView& view) {
     const Extent extent = Measure(mode, text1, text2, size);
     QByteArray pdf;
     {
@@ -139,13 +141,14 @@ QByteArray RenderPdf(Mode mode, const QString& text1, const QString& text2, QSiz
         layout.setOrientation(ChooseOrientation(layout, extent.crop.size()));
         writer.setPageLayout(layout);
         QPainter painter(&writer);
-        DrawOnPage(painter, writer, mode, text1, text2, size, extent.crop);
+        DrawOnPage(painter, writer, mode, text1, text2, size, extent.crop, view);
     }
     if (options.creationDate) SetPdfCreationDate(pdf, *options.creationDate);
     return pdf;
 }
 
-QByteArray RenderSvg(Mode mode, const QString& text1, const QString& text2, QSize size) {
+QByteArray RenderSvg(Mode mode, const QString& text1, const QString& text2, QSize size,
+                     const StageView& view) {
     const Extent extent = Measure(mode, text1, text2, size);
     QByteArray svg;
     {
@@ -161,7 +164,7 @@ QByteArray RenderSvg(Mode mode, const QString& text1, const QString& text2, QSiz
         QPainter painter(&generator);
         painter.fillRect(extent.crop, Qt::white);
         painter.setClipRect(extent.crop);
-        DrawSheet(painter, mode, text1, text2, size);
+        DrawSheet(painter, mode, text1, text2, size, nullptr, view);
     }
     return svg;
 }

@@ -37,8 +37,9 @@ inline constexpr qreal kPdfPageMarginMm = 10;
 // the scaled width, onto an image of the sheet size times `scale` (rounded up)
 // whose device pixel ratio is `scale`. Recorded ops are in worksheet pixels at
 // every scale. Throws EConvertError like Redraw.
+// `view` limits it to a stage, as for Redraw.
 Picture RenderImage(Mode mode, const QString& text1, const QString& text2, QSize size, qreal scale,
-                    DrawOps* ops = nullptr);
+                    DrawOps* ops = nullptr, const StageView& view = {});
 
 // PNG bytes of `image`; throws OutputError when it cannot be encoded.
 QByteArray PngBytes(const QImage& image);
@@ -66,7 +67,8 @@ QPageLayout::Orientation ChooseOrientation(const QPageLayout& layout, QSizeF cro
 // printer) through `painter`, which is active on it: the crop of the sheet placed
 // in the page's printable area by PlaceOnPage. Throws EConvertError like Redraw.
 SheetDrawing DrawOnPage(QPainter& painter, const QPagedPaintDevice& device, Mode mode,
-                        const QString& text1, const QString& text2, QSize size, const QRect& crop);
+                        const QString& text1, const QString& text2, QSize size, const QRect& crop,
+                        const StageView& view = {});
 
 struct PdfOptions {
     // Written as the document's creation date instead of the present moment, so
@@ -79,12 +81,13 @@ struct PdfOptions {
 // ChooseOrientation picks, with kPdfPageMarginMm around it. The title is the
 // task. Throws EConvertError like Redraw.
 QByteArray RenderPdf(Mode mode, const QString& text1, const QString& text2, QSize size,
-                     const PdfOptions& options = {});
+                     const PdfOptions& options = {}, const StageView& view = {});
 
 // The worksheet as SVG: the crop at full size (1 px = 1/96 inch) on white, texts
 // as <text>, lines and polygons as vector shapes. Throws EConvertError like
-// Redraw.
-QByteArray RenderSvg(Mode mode, const QString& text1, const QString& text2, QSize size);
+// Redraw. `view` limits the outputs to a stage, as for Redraw.
+QByteArray RenderSvg(Mode mode, const QString& text1, const QString& text2, QSize size,
+                     const StageView& view = {});
 
 // Replaces the creation date in a PDF that QPdfWriter wrote and moves the
 // cross-reference offsets after it; throws OutputError if the PDF has no

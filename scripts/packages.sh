@@ -32,10 +32,13 @@ BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n fo
 # with xclip; the fuzzers need clang and its runtime. The
 # install tests validate the desktop files and build the .deb (dpkg-shlibdeps
 # from dpkg-dev, and file, which CPack uses to find the programs). Formatting and
-# scripts are checked with clang-format and shellcheck.
+# scripts are checked with clang-format and shellcheck. The screen-reader test
+# reads the window over a private session bus and the accessibility bus with
+# pyatspi.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick poppler-utils xclip
     clang libclang-rt-14-dev
-    desktop-file-utils appstream dpkg-dev file clang-format shellcheck)
+    desktop-file-utils appstream dpkg-dev file clang-format shellcheck
+    dbus dbus-bin dbus-daemon at-spi2-core python3-pyatspi python3-gi)
 # scripts/bench
 BENCH_PACKAGES=(libbenchmark-dev)
 # scripts/icons.sh renders the PNG icons from the SVG.

@@ -10,6 +10,7 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
 #include <new>
 #include <optional>
 #include <utility>
@@ -23,7 +24,8 @@ constexpr int kMaxSide = 16384;
 
 const char* const kUsage =
     "usage: schriftlich-render MODE TEXT1 TEXT2 [--size WxH] [--png FILE] [--scale N]\n"
-    "                          [--pdf FILE] [--svg FILE] [--ops FILE]\n"
+    "                          [--pdf FILE] [--svg FILE] [--ops FILE] [--text FILE]\n"
+    "                          [--stage N] [--highlight] [--steps]\n"
     "       schriftlich-render --help | --version\n"
     "  MODE   multiplication or division\n"
     "  TEXT1  the first field's text, TEXT2 the second's, taken as they stand\n"
@@ -33,6 +35,11 @@ const char* const kUsage =
     "  --pdf  the worksheet on one A4 page as vector PDF; --svg as SVG\n"
     "  --ops  the drawing operations as JSON Lines\n"
     "         FILE may be - for standard output (for one of them)\n"
+    "  --text the worksheet in words, one sentence per step and line (UTF-8)\n"
+    "  --stage draw only steps 1..N of the worksheet (N >= 1; past the last step\n"
+    "         the whole sheet), in every output\n"
+    "  --highlight mark the newest step drawn, as the window's step mode does\n"
+    "  --steps print the number of steps of the worksheet and exit\n"
     "exit status: 0 drawn or blank, 1 an operand was refused, 2 usage error,\n"
     "  3 an output could not be written or the surface not allocated (also when an\n"
     "  operand was refused; then both are reported); a failed run leaves no file\n";
@@ -92,6 +99,27 @@ std::optional<PdfOptions> PdfOptionsFromEnvironment() {
     return PdfOptions{QDateTime::fromSecsSinceEpoch(epoch.toLongLong(), Qt::UTC)};
 }
 
+std::optional<int> ParseStage(const QString& text) {
+    static const QRegularExpression form(QStringLiteral("^[0-9]{1,9}$"));
+    if (!form.match(text).hasMatch()) return std::nullopt;
+    const int stage = text.toInt();
+    if (stage < 1) return std::nullopt;
+    return stage;
+}
+
+// The sentences of the steps drawn, one per line.
+QByteArray StepText(const Picture& picture, const StageView& view) {
+    QByteArray text;
+    if (picture.facts) {
+        const QStringList& said = picture.facts->steps;
+        const qsizetype shown =
+            view.last > 0 ? std::min<qsizetype>(view.last, said.size()) : said.size();
+        for (qsizetype i = 0; i < shown; ++i)
+            text += said[i].toUtf8() + '\n';
+    }
+    return text;
+}
+
 } // namespace
 
 int RunRender(const QStringList& args, QIODevice& out, QIODevice& err) {
@@ -126,7 +154,12 @@ int RunRender(const QStringList& args, QIODevice& out, QIODevice& err) {
                                          QStringLiteral("1"));
     const QCommandLineOption pdfOption(QStringLiteral("pdf"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption svgOption(QStringLiteral("svg"), QString(), QStringLiteral("FILE"));
-    parser.addOptions({sizeOption, pngOption, opsOption, scaleOption, pdfOption, svgOption});
+    const QCommandLineOption textOption(QStringLiteral("text"), QString(), QStringLiteral("FILE"));
+    const QCommandLineOption stageOption(QStringLiteral("stage"), QString(), QStringLiteral("N"));
+    const QCommandLineOption highlightOption(QStringLiteral("highlight"));
+    const QCommandLineOption stepsOption(QStringLiteral("steps"));
+    parser.addOptions({sizeOption, pngOption, opsOption, scaleOption, pdfOption, svgOption,
+                       textOption, stageOption, highlightOption, stepsOption});
     // The parser takes the program's name first.
     if (!parser.parse(QStringList{QStringLiteral("schriftlich-render")} + args.mid(3)))
         return UsageError(err, parser.errorText());
@@ -141,7 +174,8 @@ int RunRender(const QStringList& args, QIODevice& out, QIODevice& err) {
     const QString opsPath = parser.value(opsOption);
     const QString pdfPath = parser.value(pdfOption);
     const QString svgPath = parser.value(svgOption);
-    if (QStringList{pngPath, opsPath, pdfPath, svgPath}.count(QStringLiteral("-")) > 1)
+    const QString textPath = parser.value(textOption);
+    if (QStringList{pngPath, opsPath, pdfPath, svgPath, textPath}.count(QStringLiteral("-")) > 1)
         return UsageError(err, QStringLiteral("only one output can go to standard output"));
     const auto scale = ParseScale(parser.value(scaleOption));
     if (!scale)
@@ -154,6 +188,13 @@ int RunRender(const QStringList& args, QIODevice& out, QIODevice& err) {
     if (!pdfPath.isEmpty() && !pdfOptions)
         return UsageError(err,
                           QStringLiteral("SOURCE_DATE_EPOCH must be whole seconds since 1970"));
+    StageView view;
+    view.highlight = parser.isSet(highlightOption);
+    if (parser.isSet(stageOption)) {
+        const auto stage = ParseStage(parser.value(stageOption));
+        if (!stage) return UsageError(err, QStringLiteral("--stage takes a step number from 1"));
+        view.last = *stage;
+    }
 
     DrawOps ops;
     std::optional<Picture> picture;
@@ -161,10 +202,16 @@ int RunRender(const QStringList& args, QIODevice& out, QIODevice& err) {
     std::vector<std::pair<QString, QByteArray>> outputs;
     try {
         try {
-            picture = Redraw(mode, text1, text2, *size, &ops);
+            picture = Redraw(mode, text1, text2, *size, &ops, view);
         } catch (const EConvertError& e) {
             error = e.Message();
         }
+        if (picture && parser.isSet(stepsOption)) {
+            out.write(QByteArray::number(picture->steps) + '\n');
+            return kExitDrawn;
+        }
+        if (picture && !textPath.isEmpty())
+            outputs.emplace_back(textPath, StepText(*picture, view));
         if (!opsPath.isEmpty()) {
             QByteArray dump = OpsHeaderLine(*size);
             for (const DrawOp& op : ops)
@@ -176,7 +223,8 @@ int RunRender(const QStringList& args, QIODevice& out, QIODevice& err) {
         }
         if (picture && !pngPath.isEmpty()) {
             const QImage image =
-                *scale == 1 ? picture->image : RenderImage(mode, text1, text2, *size, *scale).image;
+                *scale == 1 ? picture->image
+                            : RenderImage(mode, text1, text2, *size, *scale, nullptr, view).image;
             QByteArray png;
             QBuffer buffer(&png);
             buffer.open(QIODevice::WriteOnly);
@@ -186,9 +234,9 @@ int RunRender(const QStringList& args, QIODevice& out, QIODevice& err) {
             outputs.emplace_back(pngPath, png);
         }
         if (picture && !pdfPath.isEmpty())
-            outputs.emplace_back(pdfPath, RenderPdf(mode, text1, text2, *size, *pdfOptions));
+            outputs.emplace_back(pdfPath, RenderPdf(mode, text1, text2, *size, *pdfOptions, view));
         if (picture && !svgPath.isEmpty())
-            outputs.emplace_back(svgPath, RenderSvg(mode, text1, text2, *size));
+            outputs.emplace_back(svgPath, RenderSvg(mode, text1, text2, *size, view));
     } catch (const std::bad_alloc&) {
         Print(err, QStringLiteral("schriftlich-render: cannot allocate a worksheet of %1 "
                                   "pixels: out of memory\n")

@@ -110,11 +110,14 @@ public:
 };
 
 TEST_F(ExportWindowTest, ContextMenuHoldsTheFourActionsWithTheirShortcuts) {
-    const QList<QAction*> menu = form->PB8->actions();
-    ASSERT_EQ(menu.size(), 4);
-    EXPECT_EQ(form->PB8->contextMenuPolicy(), Qt::ActionsContextMenu);
     const QStringList texts = {"Bild kopieren", "Speichern unter …", "Drucken …",
                                "Druckvorschau …"};
+    // The menu holds these four in this order, among the entries of other features.
+    QList<QAction*> menu;
+    for (QAction* action : form->PB8->actions())
+        if (texts.contains(action->text())) menu << action;
+    ASSERT_EQ(menu.size(), 4);
+    EXPECT_EQ(form->PB8->contextMenuPolicy(), Qt::ActionsContextMenu);
     const QList<QKeySequence> keys = {QKeySequence("Ctrl+Shift+C"), QKeySequence("Ctrl+S"),
                                       QKeySequence("Ctrl+P"), QKeySequence()};
     for (int i = 0; i < menu.size(); ++i) {

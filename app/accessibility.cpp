@@ -1,0 +1,87 @@
+#include "app/accessibility.h"
+
+#include "app/falgebra.h"
+#include "app/stepmode.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace schriftlich {
+
+namespace {
+
+// The description the worksheet's accessible element reads, kept on the widget.
+constexpr char kDescription[] = "schriftlichDescription";
+
+class WorksheetAccessible : public QAccessibleWidget {
+public:
+    explicit WorksheetAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Graphic) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return QStringLiteral("Arbeitsblatt");
+        if (t == QAccessible::Description) return widget()->property(kDescription).toString();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* WorksheetFactory(const QString&, QObject* object) {
+    // By class, not by the description, so that an interface asked for while
+    // the window is still being built is the worksheet's all the same.
+    if (auto* sheet = qobject_cast<TPaintBox*>(object)) return new WorksheetAccessible(sheet);
+    return nullptr;
+}
+
+QString Describe(const TFalgebra& form) {
+    if (const StepMode* steps = form.GetStepMode(); steps && steps->Running())
+        return steps->Caption();
+    const TFalgebra::SheetShown& shown = form.LastSheet();
+    if (!shown.refusal.isEmpty()) return QStringLiteral("Eingabe abgelehnt: %1").arg(shown.refusal);
+    if (!shown.facts)
+        return QStringLiteral("Leeres Arbeitsblatt: Mit diesen Eingaben wird nichts gerechnet.");
+    return shown.facts->steps.join(u' ');
+}
+
+} // namespace
+
+QString WorksheetDescription(const TFalgebra& form) {
+    return form.PB8->property(kDescription).toString();
+}
+
+SheetAccessibility::SheetAccessibility(TFalgebra* form) : QObject(form), form_(form) {
+    form->PB8->setProperty(kDescription, QString());
+    connect(form, &TFalgebra::redrawn, this, &SheetAccessibility::Update);
+}
+
+// Brings the description up to date after a redraw, and announces it when it
+// changed.
+void SheetAccessibility::Update() {
+    const QString description = Describe(*form_);
+    QWidget* sheet = form_->PB8;
+    if (sheet->property(kDescription).toString() == description) return;
+    sheet->setProperty(kDescription, description);
+    QAccessibleEvent changed(sheet, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+    emit announced(description);
+}
+
+void InstallAccessibility(TFalgebra* form) {
+    static const bool installed = [] {
+        QAccessible::installFactory(WorksheetFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+
+    form->E57->setAccessibleName(form->L17->text());
+    form->E58->setAccessibleName(form->L20->text());
+    form->E57->setAccessibleDescription(form->K13->text());
+    form->E58->setAccessibleDescription(form->K13->text());
+    form->L17->setBuddy(form->E57);
+    form->L20->setBuddy(form->E58);
+
+    new SheetAccessibility(form);
+}
+
+} // namespace schriftlich

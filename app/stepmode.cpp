@@ -1,0 +1,152 @@
+#include "app/stepmode.h"
+
+#include "app/falgebra.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <algorithm>
+#include <exception>
+
+namespace schriftlich {
+
+namespace {
+// The band is read from the back of a classroom: large, bold, white on dark.
+constexpr int kBandTextPixels = 24;
+constexpr int kBandPadding = 12;
+constexpr QRgb kBandColour = 0x1F3A68;
+} // namespace
+
+StepMode::StepMode(TFalgebra* form)
+    : QObject(form), form_(form),
+      action_(new QAction(QStringLiteral("Schritt für Schritt"), form)) {
+    action_->setShortcut(QKeySequence(Qt::Key_F5));
+    connect(action_, &QAction::triggered, this, [this] {
+        if (running_)
+            Leave();
+        else
+            Start();
+    });
+    form_->AddWorksheetAction(action_);
+    form_->PB8->installEventFilter(this);
+}
+
+QString StepMode::Caption() const {
+    if (!running_) return {};
+    return QStringLiteral("Schritt %1 von %2: %3")
+        .arg(step_)
+        .arg(steps_)
+        .arg(sentences_.value(step_ - 1));
+}
+
+void StepMode::Start() {
+    const auto& shown = form_->LastSheet();
+    if (running_ || !shown.facts || shown.steps < 1) return;
+    running_ = true;
+    steps_ = shown.steps;
+    sentences_ = shown.facts->steps;
+    step_ = 1;
+    input_ = Input{shown.facts->mode, form_->E57->text(), form_->E58->text()};
+    focusBefore_ = QApplication::focusWidget();
+    // The keys go to the worksheet, not to the fields, while the mode runs.
+    form_->PB8->setFocusPolicy(Qt::StrongFocus);
+    form_->PB8->setFocus(Qt::ShortcutFocusReason);
+    Present();
+}
+
+void StepMode::Leave() {
+    if (!running_) return;
+    Stop();
+    if (focusBefore_) focusBefore_->setFocus(Qt::ShortcutFocusReason);
+    Present();
+}
+
+void StepMode::Stop() {
+    running_ = false;
+    form_->PB8->setFocusPolicy(Qt::NoFocus);
+}
+
+void StepMode::Go(int step) {
+    if (!running_) return;
+    step = std::clamp(step, 1, steps_);
+    if (step == step_) return;
+    step_ = step;
+    Present();
+}
+
+void StepMode::Present() {
+    try {
+        form_->PB8P(form_);
+    } catch (const std::exception&) {
+        // The input was drawn a moment ago, so it cannot be refused now; should
+        // it be, the mode ends and the next edit redraws as always.
+        Stop();
+    }
+}
+
+StageView StepMode::ViewFor(Mode mode, const QString& text1, const QString& text2) {
+    if (!running_) return {};
+    if (!(Input{mode, text1, text2} == input_)) {
+        Stop();
+        return {};
+    }
+    return StageView{step_, true};
+}
+
+QImage StepMode::Shown(const Picture& picture) const {
+    if (!running_ || picture.image.isNull()) return picture.image;
+    QImage image = picture.image;
+    QPainter painter(&image);
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(kBandTextPixels);
+    font.setBold(true);
+    painter.setFont(font);
+    const QRect room(kBandPadding, 0, image.width() - 2 * kBandPadding, image.height());
+    const int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignVCenter;
+    const QRect needed = painter.boundingRect(room, flags, Caption());
+    const int height = needed.height() + 2 * kBandPadding;
+    // At the bottom, where a worksheet rarely reaches; at the top when the
+    // newest step would lie under it there.
+    QRect band(0, image.height() - height, image.width(), height);
+    const QRect top(0, 0, image.width(), height);
+    if (band.intersects(picture.marked) && !top.intersects(picture.marked)) band = top;
+    painter.fillRect(band, QColor::fromRgb(kBandColour));
+    painter.setPen(Qt::white);
+    painter.drawText(band.adjusted(kBandPadding, kBandPadding, -kBandPadding, -kBandPadding), flags,
+                     Caption());
+    return image;
+}
+
+bool StepMode::eventFilter(QObject* watched, QEvent* event) {
+    if (!running_ || watched != form_->PB8 || event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Space:
+    case Qt::Key_PageDown:
+        Go(step_ + 1);
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Backspace:
+    case Qt::Key_PageUp:
+        Go(step_ - 1);
+        return true;
+    case Qt::Key_Home:
+        Go(1);
+        return true;
+    case Qt::Key_End:
+        Go(steps_);
+        return true;
+    case Qt::Key_Escape:
+        Leave();
+        return true;
+    default:
+        return QObject::eventFilter(watched, event);
+    }
+}
+
+} // namespace schriftlich

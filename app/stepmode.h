@@ -1,0 +1,71 @@
+#pragma once
+
+#include "redraw/redraw.h"
+
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QAction;
+class QWidget;
+
+namespace schriftlich {
+
+class TFalgebra;
+
+// "Schritt für Schritt": the worksheet develops one step at a time for a class,
+// with the newest step marked and its sentence in a band at the bottom. F5 or
+// the worksheet's context menu starts it at step 1; while it runs the worksheet
+// holds the keyboard: Right, Space and Page Down go on, Left, Backspace and Page
+// Up go back, Home and End jump, Escape and F5 leave. Any other input (an edited
+// field, the other mode) ends it in the redraw that input causes, which then
+// draws the whole sheet as always.
+class StepMode : public QObject {
+    Q_OBJECT
+public:
+    explicit StepMode(TFalgebra* form);
+
+    bool Running() const { return running_; }
+    int Step() const { return step_; }
+    int Steps() const { return steps_; }
+    // "Schritt 3 von 9: ..." while running; empty otherwise.
+    QString Caption() const;
+
+    void Start();
+    void Leave();
+    void Go(int step);
+
+    // For a redraw of this input: the stage to draw. Ends the mode, without a
+    // redraw of its own, when the input is not the one it was started for.
+    StageView ViewFor(Mode mode, const QString& text1, const QString& text2);
+    // The picture as shown: with the band of the current sentence while running.
+    QImage Shown(const Picture& picture) const;
+
+    QAction* Action() const { return action_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Input {
+        Mode mode;
+        QString text1;
+        QString text2;
+        bool operator==(const Input&) const = default;
+    };
+    void Stop();
+    // Redraws through the window, which shows the current stage.
+    void Present();
+
+    TFalgebra* form_;
+    QAction* action_;
+    bool running_ = false;
+    int step_ = 0;
+    int steps_ = 0;
+    QStringList sentences_;
+    Input input_{};
+    QPointer<QWidget> focusBefore_;
+};
+
+} // namespace schriftlich

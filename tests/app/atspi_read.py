@@ -1,0 +1,116 @@
+"""Reads the running program's window through the accessibility bus, as a
+screen reader does: the fields' names, the worksheet's description, and the
+description again after a digit has been typed into the first field.
+
+    atspi_read.py WINDOW_ID
+Prints the tree it read; exits 1 when something is not as a reader needs it.
+"""
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+WINDOW = sys.argv[1]
+TITLE = "Schriftliche Multiplikation und Division"
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def find_application():
+    for _ in range(100):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is None:
+                continue
+            for window in app:
+                if window is not None and window.name == TITLE:
+                    return app, window
+        time.sleep(0.1)
+    fail("no application with a window named '%s' on the bus" % TITLE)
+
+
+def walk(node, depth, lines, found):
+    role = node.getRoleName()
+    description = node.description
+    line = "%s%s name=%r" % ("  " * depth, role, node.name)
+    if description:
+        line += " description=%r" % description
+    lines.append(line)
+    found.setdefault((role, node.name), node)
+    for child in node:
+        if child is not None:
+            walk(child, depth + 1, lines, found)
+
+
+def read_tree(window):
+    lines, found = [], {}
+    walk(window, 0, lines, found)
+    return lines, found
+
+
+app, window = find_application()
+lines, found = read_tree(window)
+print("application %r" % app.name)
+print("\n".join(lines))
+
+for name in ("Zahl 1 =", "Zahl 2 ="):
+    if ("text", name) not in found:
+        fail("no text field named %r" % name)
+    hint = found[("text", name)].description
+    if hint != "Zahlen dürfen maximal 9 Stellen besitzen!":
+        fail("field %r is described as %r" % (name, hint))
+
+sheet = found.get(("image", "Arbeitsblatt"))
+if sheet is None:
+    fail("no image named 'Arbeitsblatt'")
+before = sheet.description
+if not before.startswith("Aufgabe: 145,8 · 14,03.") or not before.endswith(
+        "145,8 · 14,03 = 2045,574."):
+    fail("the worksheet is described as %r" % before)
+
+# The first field has the keyboard and its text selected: a digit at its end.
+# The worksheet's announcements are collected while the typing is delivered.
+announced = []
+
+
+def on_description(event):
+    if event.source is not None and event.source.name == "Arbeitsblatt":
+        announced.append(event.source.description)
+
+
+def type_digit():
+    subprocess.run(["xdotool", "windowfocus", "--sync", WINDOW], check=True)
+    subprocess.run(["xdotool", "key", "End"], check=True)
+    subprocess.run(["xdotool", "type", "7"], check=True)
+    return False
+
+
+pyatspi.Registry.registerEventListener(on_description,
+                                       "object:property-change:accessible-description")
+GLib.timeout_add(300, type_digit)
+GLib.timeout_add(5000, pyatspi.Registry.stop)
+pyatspi.Registry.start()
+after = sheet.description
+print("after typing 7: description=%r" % after)
+print("announcements: %d" % len(announced))
+if len(announced) != 1:
+    fail("typing one digit was announced %d times" % len(announced))
+if not after.endswith("145,87 · 14,03 = 2046,5561."):
+    fail("after typing 7 the worksheet is described as %r" % after)
+# The step mode says its current step.
+subprocess.run(["xdotool", "key", "F5"], check=True)
+stepped = after
+for _ in range(100):
+    stepped = sheet.description
+    if stepped != after:
+        break
+    time.sleep(0.1)
+print("after F5: description=%r" % stepped)
+if not stepped.startswith("Schritt 1 von 9: Aufgabe: 145,87 · 14,03."):
+    fail("in the step mode the worksheet is described as %r" % stepped)
+print("the worksheet reads as the sheet in words, before and after an edit and step by step")

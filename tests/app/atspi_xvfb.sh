@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# The program read through the accessibility bus a screen reader uses: a private
+# session bus, the accessibility bus and its registry, the program with Qt's
+# accessibility on, and a pyatspi script that reads the tree and types a digit.
+#   atspi_xvfb.sh PROGRAM
+# Exits 77 (skipped) when Xvfb, xdotool, D-Bus, at-spi2-core or pyatspi is missing.
+set -euo pipefail
+
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+launcher=/usr/libexec/at-spi-bus-launcher
+registry=/usr/libexec/at-spi2-registryd
+
+if [ "${2:-}" != --in-session ]; then
+    for tool in Xvfb xdotool dbus-run-session dbus-send; do
+        if ! command -v "$tool" >/dev/null 2>&1; then
+            echo "skipped: $tool is not installed"
+            exit 77
+        fi
+    done
+    for tool in "$launcher" "$registry"; do
+        if [ ! -x "$tool" ]; then
+            echo "skipped: $tool is not installed"
+            exit 77
+        fi
+    done
+    if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
+        echo "skipped: python3-pyatspi is not installed"
+        exit 77
+    fi
+    exec dbus-run-session -- "$0" "$program" --in-session
+fi
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    local status=$?
+    local pid
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+    exit "$status"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb named no display: $(cat "$work/xvfb.log")"
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
+
+"$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
+pids+=($!)
+# Asked without activating it, so that only the launcher started here runs.
+for _ in $(seq 100); do
+    dbus-send --session --dest=org.freedesktop.DBus --print-reply /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null |
+        grep -q 'boolean true' && break
+    sleep 0.1
+done
+"$registry" >"$work/registry.log" 2>&1 &
+pids+=($!)
+
+mkdir -m 700 "$work/runtime"
+XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+    "$program" >"$work/app.out" 2>"$work/app.err" &
+pids+=($!)
+
+window=$(timeout 20 xdotool search --sync --name "^Schriftliche Multiplikation und Division\$" |
+    head -n 1) || fail "no window: $(cat "$work/app.err")"
+/usr/bin/python3 "$here/atspi_read.py" "$window"

@@ -1,0 +1,221 @@
+#include "app/accessibility.h"
+#include "app/falgebra.h"
+#include "app/stepmode.h"
+#include "redraw/redraw.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+using namespace schriftlich;
+
+namespace {
+
+QImage Rgb32(const QImage& image) {
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+class StepModeTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        form = std::make_unique<TFalgebra>();
+        redraws = std::make_unique<QSignalSpy>(form.get(), &TFalgebra::redrawn);
+        form->SetErrorReporter([this](const QString&, const QString& text) { reports << text; });
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        QCoreApplication::processEvents();
+    }
+
+    StepMode& Steps() { return *form->GetStepMode(); }
+    void Division() {
+        form->RG1->Item(1)->click();
+        QCoreApplication::processEvents();
+    }
+    void Key(Qt::Key key) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QCoreApplication::processEvents();
+    }
+    int EventRedraws() const {
+        int count = 0;
+        for (const QList<QVariant>& redraw : *redraws)
+            if (!redraw.at(0).toBool()) ++count;
+        return count;
+    }
+    QImage Whole(Mode mode, const QString& a, const QString& b) const {
+        return Rgb32(Redraw(mode, a, b, form->PB8->size()).image);
+    }
+
+    std::unique_ptr<TFalgebra> form;
+    std::unique_ptr<QSignalSpy> redraws;
+    QStringList reports;
+};
+
+TEST_F(StepModeTest, F5StartsAtTheFirstStepWithTheWorksheetHoldingTheKeys) {
+    Division();
+    const int before = EventRedraws();
+    Key(Qt::Key_F5);
+    ASSERT_TRUE(Steps().Running());
+    EXPECT_EQ(EventRedraws() - before, 1);
+    EXPECT_EQ(Steps().Step(), 1);
+    EXPECT_EQ(Steps().Steps(), 9);
+    EXPECT_EQ(QApplication::focusWidget(), form->PB8);
+    EXPECT_EQ(Steps().Caption(), "Schritt 1 von 9: Aufgabe: 1458 : 143.");
+
+    // Above the band the picture is the marked first stage; the band is new.
+    const QImage shown = Rgb32(form->PB8->Picture());
+    const QImage stage =
+        Rgb32(Redraw(Mode::Division, "1458", "143", form->PB8->size(), nullptr, {1, true}).image);
+    EXPECT_EQ(shown.copy(0, 0, 1022, 400), stage.copy(0, 0, 1022, 400));
+    EXPECT_NE(shown.pixel(5, 605), stage.pixel(5, 605));
+}
+
+TEST_F(StepModeTest, StepKeysGoOnBackAndJumpWithoutEditingTheFields) {
+    Division();
+    Key(Qt::Key_F5);
+    const struct {
+        Qt::Key key;
+        int step;
+    } presses[] = {
+        {Qt::Key_Right, 2},     {Qt::Key_Space, 3},  {Qt::Key_PageDown, 4}, {Qt::Key_Left, 3},
+        {Qt::Key_Backspace, 2}, {Qt::Key_PageUp, 1}, {Qt::Key_Left, 1},     {Qt::Key_End, 9},
+        {Qt::Key_Right, 9},     {Qt::Key_Home, 1},
+    };
+    for (const auto& press : presses) {
+        SCOPED_TRACE(QKeySequence(press.key).toString().toStdString());
+        Key(press.key);
+        EXPECT_EQ(Steps().Step(), press.step);
+        EXPECT_TRUE(Steps().Running());
+    }
+    EXPECT_EQ(form->E57->text(), "1458");
+    EXPECT_EQ(form->E58->text(), "143");
+    Key(Qt::Key_End);
+    // The last stage is the whole sheet, marked at its last step.
+    const QImage last =
+        Rgb32(Redraw(Mode::Division, "1458", "143", form->PB8->size(), nullptr, {9, true}).image);
+    EXPECT_EQ(Rgb32(form->PB8->Picture()).copy(0, 0, 1022, 450), last.copy(0, 0, 1022, 450));
+}
+
+TEST_F(StepModeTest, EscapeAndF5LeaveAndShowTheWholeSheetAgain) {
+    for (const Qt::Key leave : {Qt::Key_Escape, Qt::Key_F5}) {
+        SCOPED_TRACE(QKeySequence(leave).toString().toStdString());
+        Key(Qt::Key_F5);
+        Key(Qt::Key_Right);
+        ASSERT_TRUE(Steps().Running());
+        const int before = EventRedraws();
+        Key(leave);
+        EXPECT_FALSE(Steps().Running());
+        EXPECT_EQ(EventRedraws() - before, 1);
+        EXPECT_EQ(Rgb32(form->PB8->Picture()), Whole(Mode::Multiplication, "145,8", "14,03"));
+        EXPECT_EQ(QApplication::focusWidget(), form->E57);
+    }
+}
+
+TEST_F(StepModeTest, EditingAFieldLeavesInTheOneRedrawOfTheEdit) {
+    Division();
+    Key(Qt::Key_F5);
+    Key(Qt::Key_Right);
+    form->E58->setFocus();
+    QTest::keyClick(form->E58, Qt::Key_End);
+    const int before = EventRedraws();
+    QTest::keyClick(form->E58, '0');
+    QCoreApplication::processEvents();
+    EXPECT_EQ(EventRedraws() - before, 1);
+    EXPECT_FALSE(Steps().Running());
+    EXPECT_EQ(Rgb32(form->PB8->Picture()), Whole(Mode::Division, "1458", "1430"));
+
+    // And afterwards every edit redraws once, as before.
+    const int after = EventRedraws();
+    QTest::keyClick(form->E58, Qt::Key_Backspace);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(EventRedraws() - after, 1);
+    EXPECT_EQ(Rgb32(form->PB8->Picture()), Whole(Mode::Division, "1458", "143"));
+}
+
+TEST_F(StepModeTest, SwitchingTheModeLeavesWithTheUsualThreeRedraws) {
+    Key(Qt::Key_F5);
+    ASSERT_TRUE(Steps().Running());
+    const int before = EventRedraws();
+    Division();
+    EXPECT_FALSE(Steps().Running());
+    EXPECT_EQ(EventRedraws() - before, 3);
+    EXPECT_EQ(Rgb32(form->PB8->Picture()), Whole(Mode::Division, "1458", "143"));
+}
+
+TEST_F(StepModeTest, ContextMenuStartsItAndABlankSheetHasNoSteps) {
+    QList<QAction*> actions;
+    for (QAction* action : form->PB8->actions())
+        if (action->text() == QString::fromUtf8("Schritt für Schritt")) actions << action;
+    ASSERT_EQ(actions.size(), 1);
+    EXPECT_EQ(actions.front()->shortcut(), QKeySequence(Qt::Key_F5));
+    actions.front()->trigger();
+    EXPECT_TRUE(Steps().Running());
+    Key(Qt::Key_Escape);
+
+    form->E58->clear();
+    QCoreApplication::processEvents();
+    const int before = EventRedraws();
+    actions.front()->trigger();
+    EXPECT_FALSE(Steps().Running());
+    EXPECT_EQ(EventRedraws(), before);
+}
+
+TEST_F(StepModeTest, ScreenReadersGetNamedFieldsAndTheSheetInWords) {
+    EXPECT_EQ(form->E57->accessibleName(), "Zahl 1 =");
+    EXPECT_EQ(form->E58->accessibleName(), "Zahl 2 =");
+    EXPECT_EQ(form->E57->accessibleDescription(), form->K13->text());
+
+    QAccessibleInterface* sheet = QAccessible::queryAccessibleInterface(form->PB8);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->role(), QAccessible::Graphic);
+    EXPECT_EQ(sheet->text(QAccessible::Name), "Arbeitsblatt");
+    const Picture whole = Redraw(Mode::Multiplication, "145,8", "14,03", form->PB8->size());
+    EXPECT_EQ(sheet->text(QAccessible::Description), whole.facts->steps.join(u' '));
+    EXPECT_EQ(WorksheetDescription(*form), whole.facts->steps.join(u' '));
+
+    QSignalSpy announced(form->findChild<SheetAccessibility*>(), &SheetAccessibility::announced);
+    // One announcement per changed redraw, none for a repaint.
+    QTest::keyClick(form->E57, Qt::Key_End);
+    QTest::keyClick(form->E57, '7');
+    QCoreApplication::processEvents();
+    EXPECT_EQ(announced.size(), 1);
+    EXPECT_TRUE(sheet->text(QAccessible::Description).endsWith("145,87 · 14,03 = 2046,5561."))
+        << sheet->text(QAccessible::Description).toStdString();
+    form->PB8->repaint();
+    EXPECT_EQ(announced.size(), 1);
+
+    QTest::keyClick(form->E57, 'a');
+    QCoreApplication::processEvents();
+    EXPECT_EQ(announced.size(), 2);
+    EXPECT_EQ(sheet->text(QAccessible::Description),
+              "Eingabe abgelehnt: '14587a' is not a valid integer value.");
+    QTest::keyClick(form->E57, Qt::Key_Backspace);
+    form->E57->clear();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sheet->text(QAccessible::Description),
+              QString::fromUtf8("Leeres Arbeitsblatt: Mit diesen Eingaben wird nichts gerechnet."));
+
+    // In the step mode the current step is what is said.
+    form->E57->setText("3");
+    announced.clear();
+    Key(Qt::Key_F5);
+    EXPECT_EQ(sheet->text(QAccessible::Description),
+              "Schritt 1 von 9: Aufgabe: 3 · 14,03. Gerechnet wird zuerst ohne Komma: 3 · 1403.");
+    Key(Qt::Key_Right);
+    EXPECT_EQ(sheet->text(QAccessible::Description), "Schritt 2 von 9: 3 · 1 = 3.");
+    EXPECT_EQ(announced.size(), 2);
+}
+
+} // namespace
