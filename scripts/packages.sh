@@ -24,5 +24,7 @@ ensure_packages() {
 
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core)
 # The window tests run the real program under Xvfb, type with xdotool and compare
-# screenshots with ImageMagick; the fuzzers need clang and its runtime.
-TEST_PACKAGES=(xvfb xauth xdotool imagemagick clang libclang-rt-14-dev)
+# screenshots with ImageMagick; the fuzzers need clang and its runtime; the
+# exercise sheets are read back with poppler, and scripts/sheet-speed.sh times
+# them with hyperfine.
+TEST_PACKAGES=(xvfb xauth xdotool imagemagick clang libclang-rt-14-dev poppler-utils hyperfine)
