@@ -1,6 +1,7 @@
 #include "app/falgebra.h"
 
 #include "app/application.h"
+#include "app/sheetdialog.h"
 #include "drawing/colors.h"
 #include "numbers/integertext.h"
 #include "redraw/redraw.h"
@@ -93,6 +94,7 @@ QString MessageOf(const std::exception& error) {
 TFalgebra::TFalgebra(QWidget* parent) : QWidget(parent) {
     RegisterIconResource();
     CreateStoredLayout();
+    AddSheetAction(this);
 }
 
 // The window as it is stored: every size, position, font, colour and text, and

@@ -350,6 +350,14 @@ std::vector<Task> GenerateTasks(const SheetOptions& options) {
     return options.mode == Mode::Division ? Divisions(options, rng) : Multiplications(options, rng);
 }
 
+std::uint64_t ChooseSeed() {
+    constexpr u64 kLowest = 100000;
+    constexpr u64 kHighest = 999999;
+    std::random_device device;
+    std::mt19937_64 rng((u64{device()} << 32) | device());
+    return kLowest + Uniform(rng, kHighest - kLowest + 1);
+}
+
 DivisionKind KindOf(i64 a, i64 b) {
     const i64 quotient = a / b;
     i64 remainder = a % b;

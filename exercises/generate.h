@@ -74,6 +74,10 @@ void CheckOptions(const SheetOptions& options);
 // too few of them.
 std::vector<Task> GenerateTasks(const SheetOptions& options);
 
+// A seed for a sheet made without one: from the system's random source, short
+// enough to copy from a sheet's footer.
+std::uint64_t ChooseSeed();
+
 // The kind of a / b by exact arithmetic, as this worksheet shows it: Exact,
 // Terminating when the sheet shows the whole finite decimal, Repeating when it
 // marks the period with its bar, Any for every other division (a period too long

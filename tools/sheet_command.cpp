@@ -7,7 +7,6 @@
 #include <QCommandLineParser>
 #include <QRegularExpression>
 #include <optional>
-#include <random>
 #include <utility>
 
 namespace schriftlich {
@@ -34,10 +33,6 @@ const char* const kUsage =
     "exit status: 0 written, 2 usage error or impossible choices (nothing written),\n"
     "3 the file could not be written (nothing left behind)\n";
 
-// Seeds the command chooses itself are short enough to copy from the footer.
-constexpr std::uint64_t kChosenSeedLow = 100000;
-constexpr std::uint64_t kChosenSeedHigh = 999999;
-
 void Print(QIODevice& device, const QString& text) {
     device.write(text.toUtf8());
 }
@@ -62,12 +57,6 @@ std::optional<DivisionKind> ParseKind(const QString& text) {
     if (text == QLatin1String("terminating")) return DivisionKind::Terminating;
     if (text == QLatin1String("repeating")) return DivisionKind::Repeating;
     return std::nullopt;
-}
-
-std::uint64_t ChooseSeed() {
-    std::random_device device;
-    std::mt19937_64 rng((std::uint64_t{device()} << 32) | device());
-    return kChosenSeedLow + rng() % (kChosenSeedHigh - kChosenSeedLow + 1);
 }
 
 } // namespace
