@@ -64,6 +64,11 @@ SheetDialog::SheetDialog(Mode initial, QWidget* parent) : QDialog(parent) {
     seed->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,19}")), seed));
     title = new QLineEdit;
+    // Wide enough for the default titles and the seed's hint.
+    const int textWidth =
+        fontMetrics().horizontalAdvance(QStringLiteral("Schriftliche Multiplikation")) * 3 / 2;
+    title->setMinimumWidth(textWidth);
+    seed->setMinimumWidth(textWidth);
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Rechenart:"), mode);

@@ -180,15 +180,26 @@ void DrawFooter(QPainter& p, std::uint64_t seed, int page, int pages) {
     p.drawText(right, Qt::AlignRight | Qt::AlignBottom, number);
 }
 
-// A task's cell: the paper its worksheet needs in handwriting, in whole squares.
-QSizeF TaskCellSize(const QRect& bounds, double top) {
-    const int columns = std::max(
-        kMinCellColumns, static_cast<int>(std::ceil(bounds.width() * kHandMmPerCellPx / kSquare)));
-    const int rows = std::max(
-        kMinCellRows, kTaskLineSquares +
-                          static_cast<int>(std::ceil(bounds.height() * kHandMmPerRowPx / kSquare)));
+// A task's cell: the paper its written calculation needs, in whole squares.
+// A division goes by its worksheet: one square per digit and per row. A
+// multiplication goes by its rows (the factors, a partial product per digit of
+// the second factor, the carries, the sum and the result with its comma) in half
+// the page's width, which holds 9 · 9 digits; the window's arrows and notes
+// beside them are not written by hand.
+QSizeF TaskCellSize(const SheetOptions& options, const QRect& bounds, double top) {
+    constexpr int kMultiplicationRowsBesidePartials = 5;
     const int pageColumns = static_cast<int>(kContentWidth / kSquare);
     const int pageRows = static_cast<int>((kContentBottom - top) / kSquare);
+    int columns = pageColumns / kColumns;
+    int rows = kTaskLineSquares + options.digits2 + kMultiplicationRowsBesidePartials;
+    if (options.mode == Mode::Division) {
+        columns =
+            std::max(kMinCellColumns,
+                     static_cast<int>(std::ceil(bounds.width() * kHandMmPerCellPx / kSquare)));
+        rows = kTaskLineSquares +
+               static_cast<int>(std::ceil(bounds.height() * kHandMmPerRowPx / kSquare));
+    }
+    rows = std::max(rows, kMinCellRows);
     return {std::min(columns, pageColumns) * kSquare, std::min(rows, pageRows) * kSquare};
 }
 
@@ -233,7 +244,7 @@ QByteArray SheetPdf(const SheetOptions& options, const std::vector<Task>& tasks,
     const double taskColumn = std::floor(kContentWidth / kColumns / kSquare) * kSquare;
     std::vector<QSizeF> taskSizes;
     for (const Solution& s : solutions)
-        taskSizes.push_back(TaskCellSize(s.bounds, taskTop));
+        taskSizes.push_back(TaskCellSize(options, s.bounds, taskTop));
     const std::vector<Cell> taskCells = Shelve(taskSizes, taskTop, taskColumn, 0);
 
     // Solution pages: each worksheet at its scale below its label.
