@@ -32,7 +32,13 @@ TEST(SheetDialog, SavesTheSheetChosenInTheWindow) {
     ASSERT_NE(action, nullptr);
     EXPECT_EQ(action->text(), QStringLiteral("Arbeitsblatt erstellen …"));
     EXPECT_TRUE(form.PB8->actions().contains(action));
-    action->trigger();
+    // The shortcut works from an operand field, and leaves the field as it was.
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.E57->setFocus();
+    const QString typed = form.E57->text();
+    QTest::keyClick(form.E57, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(form.E57->text(), typed);
     auto* dialog = form.findChild<SheetDialog*>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
