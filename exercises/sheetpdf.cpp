@@ -294,10 +294,13 @@ QByteArray SheetPdf(const SheetOptions& options, const std::vector<Task>& tasks,
                 if (cell.page != page) continue;
                 // The task stands on the first row of squares of its cell, one
                 // square in, as a pupil copies it.
-                p.drawText(
-                    Box(cell.x + kSquare, cell.y, cell.width - kSquare, kSquare),
-                    Qt::AlignLeft | Qt::AlignVCenter,
-                    QStringLiteral("%1)   %2 =").arg(i + 1).arg(tasks[i].Text(options.mode)));
+                const QRectF line = Box(cell.x + kSquare, cell.y, cell.width - kSquare, kSquare);
+                const int flags = Qt::AlignLeft | Qt::AlignVCenter;
+                const QString text =
+                    QStringLiteral("%1)   %2 =").arg(i + 1).arg(tasks[i].Text(options.mode));
+                // On white, so that the squares do not run through the digits.
+                p.fillRect(p.boundingRect(line, flags, text), Qt::white);
+                p.drawText(line, flags, text);
             }
             DrawFooter(p, options.seed, page + 1, pages);
         }
