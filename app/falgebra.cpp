@@ -5,6 +5,7 @@
 #include "app/errortext.h"
 #include "app/exportactions.h"
 #include "app/onelinefield.h"
+#include "app/sheetdialog.h"
 #include "app/stepmode.h"
 #include "drawing/colors.h"
 #include "numbers/integertext.h"
@@ -103,6 +104,7 @@ TFalgebra::TFalgebra(QWidget* parent) : QWidget(parent) {
     new ExportActions(*this);
     stepMode_ = new StepMode(this);
     InstallAccessibility(this);
+    AddSheetAction(this);
 }
 
 // The window as it is stored: every size, position, font, colour and text, and

@@ -29,7 +29,7 @@ BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n fo
 # The tests: GoogleTest; the benchmarks, which the test build compiles too. The
 # window tests run the real program under Xvfb, type with xdotool and compare
 # screenshots with ImageMagick; PDFs are read back with poppler and the clipboard
-# with xclip; the fuzzers need clang and its runtime. The
+# with xclip (the exercise sheets with poppler too); the fuzzers need clang and its runtime. The
 # install tests validate the desktop files and build the .deb (dpkg-shlibdeps
 # from dpkg-dev, and file, which CPack uses to find the programs). Formatting and
 # scripts are checked with clang-format and shellcheck. The screen-reader test
@@ -39,7 +39,7 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick popp
     clang libclang-rt-14-dev
     desktop-file-utils appstream dpkg-dev file clang-format shellcheck
     dbus dbus-bin dbus-daemon at-spi2-core python3-pyatspi python3-gi)
-# scripts/bench
-BENCH_PACKAGES=(libbenchmark-dev)
+# scripts/bench; scripts/sheet-speed.sh times with hyperfine.
+BENCH_PACKAGES=(libbenchmark-dev hyperfine)
 # scripts/icons.sh renders the PNG icons from the SVG.
 ICON_PACKAGES=(librsvg2-bin)

@@ -1,0 +1,182 @@
+#include "app/sheetdialog.h"
+
+#include "app/falgebra.h"
+#include "exercises/sheetpdf.h"
+#include "output/filewrite.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+
+namespace schriftlich {
+
+namespace {
+
+const QString kCaption = QStringLiteral("Arbeitsblatt erstellen");
+
+QSpinBox* Spin(int low, int high, int value) {
+    auto* spin = new QSpinBox;
+    spin->setRange(low, high);
+    spin->setValue(value);
+    return spin;
+}
+
+// A pair of spin boxes in one row: "3 : 2".
+QWidget* Pair(QSpinBox* first, QSpinBox* second) {
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(first);
+    layout->addWidget(new QLabel(QStringLiteral(":")));
+    layout->addWidget(second);
+    layout->addStretch();
+    return row;
+}
+
+} // namespace
+
+SheetDialog::SheetDialog(Mode initial, QWidget* parent) : QDialog(parent) {
+    setWindowTitle(kCaption);
+    mode = new QComboBox;
+    mode->addItems({QStringLiteral("Multiplikation"), QStringLiteral("Division")});
+    const SheetOptions defaults = DefaultOptions(initial);
+    count = Spin(kMinTasks, kMaxTasks, defaults.count);
+    digits1 = Spin(kMinNumberDigits, kMaxNumberDigits, defaults.digits1);
+    digits2 = Spin(kMinNumberDigits, kMaxNumberDigits, defaults.digits2);
+    decimals1 = Spin(0, kMaxNumberDigits, 0);
+    decimals2 = Spin(0, kMaxNumberDigits, 0);
+    // In the order of DivisionKind.
+    kind = new QComboBox;
+    kind->addItems({QStringLiteral("beliebig"), QStringLiteral("ganzzahlig"),
+                    QStringLiteral("endlicher Dezimalbruch"),
+                    QStringLiteral("periodisch (Periode bis 24 Stellen)")});
+    seed = new QLineEdit;
+    seed->setPlaceholderText(QStringLiteral("leer: eine neue Nummer"));
+    seed->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,19}")), seed));
+    title = new QLineEdit;
+    // Wide enough for the default titles and the seed's hint.
+    const int textWidth =
+        fontMetrics().horizontalAdvance(QStringLiteral("Schriftliche Multiplikation")) * 3 / 2;
+    title->setMinimumWidth(textWidth);
+    seed->setMinimumWidth(textWidth);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Rechenart:"), mode);
+    form->addRow(QStringLiteral("Anzahl der Aufgaben:"), count);
+    form->addRow(QStringLiteral("Stellen der Zahlen:"), Pair(digits1, digits2));
+    decimalsLabel_ = new QLabel(QStringLiteral("Nachkommastellen:"));
+    form->addRow(decimalsLabel_, Pair(decimals1, decimals2));
+    kindLabel_ = new QLabel(QStringLiteral("Ergebnis:"));
+    form->addRow(kindLabel_, kind);
+    form->addRow(QStringLiteral("Nummer des Blatts:"), seed);
+    form->addRow(QStringLiteral("Überschrift:"), title);
+
+    auto* buttons = new QDialogButtonBox;
+    buttons->addButton(QStringLiteral("Speichern …"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &SheetDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &SheetDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+
+    choosePath_ = [](QWidget* parent, const QString& suggested) {
+        return QFileDialog::getSaveFileName(parent, QStringLiteral("Arbeitsblatt speichern"),
+                                            suggested, QStringLiteral("PDF-Dateien (*.pdf)"));
+    };
+    report_ = [this](const QString& caption, const QString& text) {
+        QMessageBox::warning(this, caption, text);
+    };
+
+    mode->setCurrentIndex(static_cast<int>(initial));
+    ModeChosen();
+    connect(mode, &QComboBox::currentIndexChanged, this, [this] { ModeChosen(); });
+}
+
+void SheetDialog::ModeChosen() {
+    const Mode chosen = static_cast<Mode>(mode->currentIndex());
+    const SheetOptions defaults = DefaultOptions(chosen);
+    digits1->setValue(defaults.digits1);
+    digits2->setValue(defaults.digits2);
+    const bool multiplication = chosen == Mode::Multiplication;
+    decimalsLabel_->setVisible(multiplication);
+    decimals1->parentWidget()->setVisible(multiplication);
+    kindLabel_->setVisible(!multiplication);
+    kind->setVisible(!multiplication);
+    // A title the user has not changed follows the mode.
+    if (title->text() == defaultTitle_) title->setText(DefaultTitle(chosen));
+    defaultTitle_ = DefaultTitle(chosen);
+}
+
+SheetOptions SheetDialog::Options() const {
+    SheetOptions options = DefaultOptions(static_cast<Mode>(mode->currentIndex()));
+    options.count = count->value();
+    options.digits1 = digits1->value();
+    options.digits2 = digits2->value();
+    if (options.mode == Mode::Multiplication) {
+        options.decimals1 = decimals1->value();
+        options.decimals2 = decimals2->value();
+    } else {
+        options.kind = static_cast<DivisionKind>(kind->currentIndex());
+    }
+    options.seed = seed->text().toULongLong();
+    return options;
+}
+
+bool SheetDialog::SeedGiven() const {
+    return !seed->text().isEmpty();
+}
+
+void SheetDialog::accept() {
+    SheetOptions options = Options();
+    if (!SeedGiven()) options.seed = ChooseSeed();
+    QByteArray pdf;
+    try {
+        pdf = SheetPdf(options, GenerateTasks(options), title->text());
+    } catch (const SheetError& e) {
+        report_(kCaption, e.Message());
+        return;
+    } catch (const std::exception& e) {
+        report_(kCaption, QStringLiteral("Das Arbeitsblatt konnte nicht erstellt werden: %1")
+                              .arg(QString::fromUtf8(e.what())));
+        return;
+    }
+    const QString path =
+        choosePath_(this, QStringLiteral("Arbeitsblatt-Nr-%1.pdf").arg(options.seed));
+    if (path.isEmpty()) return;
+    try {
+        WriteWholeFile(path, pdf);
+    } catch (const OutputError& e) {
+        report_(kCaption,
+                QStringLiteral("Das Arbeitsblatt wurde nicht gespeichert.\n\n%1").arg(e.Message()));
+        return;
+    }
+    // The number makes the same sheet again.
+    seed->setText(QString::number(options.seed));
+    QDialog::accept();
+}
+
+void AddSheetAction(TFalgebra* window) {
+    auto* action = new QAction(QStringLiteral("Arbeitsblatt erstellen …"), window);
+    action->setObjectName(QStringLiteral("sheetAction"));
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
+    QObject::connect(action, &QAction::triggered, window, [window] {
+        auto* dialog = new SheetDialog(static_cast<Mode>(window->RG1->ItemIndex()), window);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->open();
+    });
+    window->AddWorksheetAction(action);
+}
+
+} // namespace schriftlich

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "exercises/generate.h"
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+
+namespace schriftlich {
+
+class TFalgebra;
+
+// "Arbeitsblatt erstellen …": the choices of an exercise sheet, then the file it
+// is saved to. The sheet is written whole or not at all; a failure is reported
+// and the dialog stays open.
+class SheetDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit SheetDialog(Mode mode, QWidget* parent = nullptr);
+
+    // Where to save: the path, or empty when the user cancels. The default asks
+    // with the file dialog.
+    using PathChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
+    void SetPathChooser(PathChooser chooser) { choosePath_ = std::move(chooser); }
+    // Shows a failure; the default opens a warning box.
+    using Reporter = std::function<void(const QString& caption, const QString& text)>;
+    void SetReporter(Reporter reporter) { report_ = std::move(reporter); }
+
+    // The choices as they stand; the seed is 0 when none is given.
+    SheetOptions Options() const;
+    bool SeedGiven() const;
+
+    QComboBox* mode;
+    QSpinBox* count;
+    QSpinBox* digits1;
+    QSpinBox* digits2;
+    QSpinBox* decimals1;
+    QSpinBox* decimals2;
+    QComboBox* kind;
+    QLineEdit* seed;
+    QLineEdit* title;
+
+    // Saves the sheet (asking where first) and closes on success.
+    void accept() override;
+
+private:
+    void ModeChosen();
+
+    QLabel* decimalsLabel_;
+    QLabel* kindLabel_;
+    QString defaultTitle_;
+    PathChooser choosePath_;
+    Reporter report_;
+};
+
+// Adds "Arbeitsblatt erstellen …" to the window's worksheet actions; it opens
+// the dialog with the window's current mode.
+void AddSheetAction(TFalgebra* window);
+
+} // namespace schriftlich

@@ -1,0 +1,410 @@
+#include "exercises/generate.h"
+
+#include <algorithm>
+#include <limits>
+#include <numeric>
+#include <optional>
+#include <random>
+#include <set>
+#include <utility>
+
+namespace schriftlich {
+
+namespace {
+
+using u64 = std::uint64_t;
+using i64 = std::int64_t;
+
+// Below this many candidate pairs every allowed task is listed and the sheet's
+// tasks drawn from the list, so that a choice with too few tasks is refused with
+// their exact number. Above it, tasks are drawn by rejection, at most
+// kMaxProposals candidates for one sheet.
+constexpr u64 kEnumerateLimit = 100'000;
+constexpr int kMaxProposals = 1'000'000;
+
+// The division worksheet stops after this many subtraction steps, and marks a
+// period with its bar only up to this many digits.
+constexpr int kWorksheetSteps = 26;
+constexpr int kLongestMarkedPeriod = 24;
+
+i64 Power10(int exponent) {
+    i64 value = 1;
+    for (int i = 0; i < exponent; ++i)
+        value *= 10;
+    return value;
+}
+
+// Uniform in [0, n), n >= 1, the same on every platform: std::mt19937_64 is fully
+// specified, and the mapping rejects the values that would bias the remainder.
+u64 Uniform(std::mt19937_64& rng, u64 n) {
+    const u64 biased = (u64{0} - n) % n; // 2^64 mod n
+    for (;;) {
+        const u64 x = rng();
+        if (x >= biased) return x % n;
+    }
+}
+
+// Uniform in [low, high].
+i64 UniformIn(std::mt19937_64& rng, i64 low, i64 high) {
+    return low + static_cast<i64>(Uniform(rng, static_cast<u64>(high - low) + 1));
+}
+
+int NonzeroDigits(i64 value) {
+    int count = 0;
+    for (; value > 0; value /= 10)
+        if (value % 10 != 0) ++count;
+    return count;
+}
+
+int FactorsOf(i64 value, i64 prime) {
+    int count = 0;
+    for (; value % prime == 0; value /= prime)
+        ++count;
+    return count;
+}
+
+QString KindName(DivisionKind kind) {
+    switch (kind) {
+    case DivisionKind::Exact:
+        return QStringLiteral("ganzzahligem Ergebnis");
+    case DivisionKind::Terminating:
+        return QStringLiteral("endlichem, nicht ganzzahligem Ergebnis");
+    case DivisionKind::Repeating:
+        return QStringLiteral("periodischem Ergebnis (Periode von 1 bis %1 Stellen)")
+            .arg(kLongestMarkedPeriod);
+    case DivisionKind::Any:
+        break;
+    }
+    return {};
+}
+
+// "Divisionen mit 1:1 Stellen und ganzzahligem Ergebnis"
+QString Describe(const SheetOptions& o) {
+    if (o.mode == Mode::Multiplication)
+        return QStringLiteral("Multiplikationen mit %1:%2 Stellen und %3:%4 Nachkommastellen")
+            .arg(o.digits1)
+            .arg(o.digits2)
+            .arg(o.decimals1)
+            .arg(o.decimals2);
+    QString text = QStringLiteral("Divisionen mit %1:%2 Stellen").arg(o.digits1).arg(o.digits2);
+    if (o.kind != DivisionKind::Any) text += QStringLiteral(" und ") + KindName(o.kind);
+    return text;
+}
+
+[[noreturn]] void TooFew(const SheetOptions& o, u64 available) {
+    throw SheetError(QStringLiteral("Es gibt nur %1 verschiedene %2, nicht %3.")
+                         .arg(available)
+                         .arg(Describe(o))
+                         .arg(o.count));
+}
+
+[[noreturn]] void TooRare(const SheetOptions& o, size_t found) {
+    throw SheetError(
+        QStringLiteral("%1 sind zu selten: in %2 Versuchen fanden sich nur %3 von %4 Aufgaben. "
+                       "Bitte andere Stellenzahlen oder eine andere Art wählen.")
+            .arg(Describe(o))
+            .arg(kMaxProposals)
+            .arg(found)
+            .arg(o.count));
+}
+
+// --- Multiplication -------------------------------------------------------------
+// A factor of D digits with K decimals: its digit string starts with 1 to 9; with
+// decimals it ends in 1 to 9 as well; the lone digit 1 (the factor 1) is left out.
+
+u64 FactorCount(int digits, int decimals) {
+    if (digits == 1) return decimals == 0 ? 8 : 9;
+    if (decimals == 0) return 9 * static_cast<u64>(Power10(digits - 1));
+    return 9 * static_cast<u64>(Power10(digits - 2)) * 9;
+}
+
+i64 FactorAt(int digits, int decimals, u64 index) {
+    const i64 i = static_cast<i64>(index);
+    if (digits == 1) return decimals == 0 ? 2 + i : 1 + i;
+    if (decimals == 0) return Power10(digits - 1) + i;
+    constexpr i64 kLastDigits = 9; // 1 to 9
+    return (Power10(digits - 2) + i / kLastDigits) * 10 + (i % kLastDigits + 1);
+}
+
+// The factor as a pupil writes it: "145" with 1 decimal is "14,5", with 3 "0,145".
+QString FactorText(i64 value, int decimals) {
+    QString digits = QString::number(value);
+    if (decimals == 0) return digits;
+    if (decimals == digits.size()) return QStringLiteral("0,") + digits;
+    return digits.left(digits.size() - decimals) + u',' + digits.right(decimals);
+}
+
+// `count` distinct indices from [0, total), uniformly, in the order drawn.
+std::vector<u64> DistinctIndices(std::mt19937_64& rng, u64 total, int count) {
+    std::vector<u64> chosen;
+    if (total <= kEnumerateLimit) {
+        // A partial shuffle: each position takes a uniform pick of the rest.
+        std::vector<u64> all(total);
+        std::iota(all.begin(), all.end(), u64{0});
+        for (int i = 0; i < count; ++i) {
+            const u64 pick = i + Uniform(rng, total - i);
+            std::swap(all[i], all[pick]);
+            chosen.push_back(all[i]);
+        }
+        return chosen;
+    }
+    // So many that a repeat is rare; repeats are drawn again.
+    std::set<u64> seen;
+    while (static_cast<int>(chosen.size()) < count) {
+        const u64 index = Uniform(rng, total);
+        if (seen.insert(index).second) chosen.push_back(index);
+    }
+    return chosen;
+}
+
+std::vector<Task> Multiplications(const SheetOptions& o, std::mt19937_64& rng) {
+    const u64 n1 = FactorCount(o.digits1, o.decimals1);
+    const u64 n2 = FactorCount(o.digits2, o.decimals2);
+    const u64 total = n1 * n2;
+    if (total < static_cast<u64>(o.count)) TooFew(o, total);
+    std::vector<Task> tasks;
+    for (const u64 index : DistinctIndices(rng, total, o.count)) {
+        const i64 first = FactorAt(o.digits1, o.decimals1, index / n2);
+        const i64 second = FactorAt(o.digits2, o.decimals2, index % n2);
+        tasks.push_back({FactorText(first, o.decimals1), FactorText(second, o.decimals2)});
+    }
+    return tasks;
+}
+
+// --- Division -------------------------------------------------------------------
+
+struct Range {
+    i64 low, high;
+    u64 Size() const { return static_cast<u64>(high - low + 1); }
+};
+
+Range NumbersOf(int digits, i64 smallest) {
+    return {std::max(smallest, Power10(digits - 1)), Power10(digits) - 1};
+}
+
+bool Allowed(i64 a, i64 b, DivisionKind kind) {
+    if (a == b) return false;
+    return kind == DivisionKind::Any || KindOf(a, b) == kind;
+}
+
+using Pair = std::pair<i64, i64>;
+
+// A proposal: a candidate pair drawn so that every allowed task is equally likely,
+// or nothing for a rejected draw.
+using Proposal = std::optional<Pair>;
+
+// a = b·k: b and k uniform in a box around the hyperbola; each exact task has
+// one (b, k).
+Proposal ProposeExact(std::mt19937_64& rng, Range A, Range B) {
+    const i64 kLow = std::max<i64>(2, (A.low + B.high - 1) / B.high);
+    const i64 kHigh = A.high / B.low;
+    if (kLow > kHigh) return std::nullopt;
+    const i64 b = UniformIn(rng, B.low, B.high);
+    const i64 k = UniformIn(rng, kLow, kHigh);
+    const i64 a = b * k;
+    if (a < A.low || a > A.high) return std::nullopt;
+    return Pair{a, b};
+}
+
+// A terminating quotient is a / b = j / s with b = c·s, a = c·j, s a product of
+// twos and fives, c free of them and s not dividing j. Each such task has one
+// (s, c, j); s is chosen in proportion to the size of its box of (c, j), then c
+// and j uniformly in the box.
+struct SmoothBox {
+    i64 s;
+    Range c, j;
+    u64 Volume() const { return c.Size() * j.Size(); }
+};
+
+std::vector<SmoothBox> TerminatingBoxes(Range A, Range B) {
+    std::vector<SmoothBox> boxes;
+    for (i64 twos = 1; twos <= B.high; twos *= 2)
+        for (i64 s = twos; s <= B.high; s *= 5) {
+            if (s < 2) continue;
+            const Range c{(B.low + s - 1) / s, B.high / s};
+            if (c.low > c.high) continue;
+            const Range j{(A.low + c.high - 1) / c.high, A.high / c.low};
+            boxes.push_back({s, c, j});
+        }
+    return boxes;
+}
+
+Proposal ProposeTerminating(std::mt19937_64& rng, Range A, const std::vector<SmoothBox>& boxes,
+                            u64 volume) {
+    u64 pick = Uniform(rng, volume);
+    const SmoothBox* box = &boxes.front();
+    for (const SmoothBox& candidate : boxes) {
+        box = &candidate;
+        if (pick < candidate.Volume()) break;
+        pick -= candidate.Volume();
+    }
+    const i64 c = UniformIn(rng, box->c.low, box->c.high);
+    const i64 j = UniformIn(rng, box->j.low, box->j.high);
+    if (c % 2 == 0 || c % 5 == 0 || j % box->s == 0) return std::nullopt;
+    const i64 a = c * j;
+    if (a < A.low || a > A.high) return std::nullopt;
+    return Pair{a, c * box->s};
+}
+
+std::vector<Task> Divisions(const SheetOptions& o, std::mt19937_64& rng) {
+    constexpr i64 kSmallestDivisor = 2;
+    const Range A = NumbersOf(o.digits1, 1);
+    const Range B = NumbersOf(o.digits2, kSmallestDivisor);
+    std::vector<Pair> pairs;
+
+    if (A.Size() * B.Size() <= kEnumerateLimit) {
+        std::vector<Pair> all;
+        for (i64 a = A.low; a <= A.high; ++a)
+            for (i64 b = B.low; b <= B.high; ++b)
+                if (Allowed(a, b, o.kind)) all.push_back({a, b});
+        if (all.size() < static_cast<size_t>(o.count)) TooFew(o, all.size());
+        for (int i = 0; i < o.count; ++i) {
+            const u64 pick = i + Uniform(rng, all.size() - i);
+            std::swap(all[i], all[pick]);
+            pairs.push_back(all[i]);
+        }
+    } else {
+        const auto boxes = TerminatingBoxes(A, B);
+        u64 volume = 0;
+        for (const SmoothBox& box : boxes)
+            volume += box.Volume();
+        std::set<Pair> seen;
+        for (int tries = 0; static_cast<int>(pairs.size()) < o.count; ++tries) {
+            if (tries == kMaxProposals) TooRare(o, pairs.size());
+            Proposal candidate;
+            if (o.kind == DivisionKind::Exact)
+                candidate = ProposeExact(rng, A, B);
+            else if (o.kind == DivisionKind::Terminating && volume > 0)
+                candidate = ProposeTerminating(rng, A, boxes, volume);
+            else if (o.kind != DivisionKind::Terminating)
+                candidate = Pair{UniformIn(rng, A.low, A.high), UniformIn(rng, B.low, B.high)};
+            if (!candidate || !Allowed(candidate->first, candidate->second, o.kind)) continue;
+            if (seen.insert(*candidate).second) pairs.push_back(*candidate);
+        }
+    }
+
+    std::vector<Task> tasks;
+    for (const auto& [a, b] : pairs)
+        tasks.push_back({QString::number(a), QString::number(b)});
+    return tasks;
+}
+
+} // namespace
+
+SheetError::SheetError(const QString& message)
+    : std::runtime_error(message.toStdString()), message_(message) {}
+
+QString Task::Text(Mode mode) const {
+    return first + (mode == Mode::Division ? QStringLiteral(" : ") : QStringLiteral(" \u00B7 ")) +
+           second;
+}
+
+SheetOptions DefaultOptions(Mode mode) {
+    SheetOptions options;
+    options.mode = mode;
+    options.count = kDefaultTasks;
+    options.digits1 = 3;
+    options.digits2 = mode == Mode::Division ? 1 : 2;
+    return options;
+}
+
+void CheckOptions(const SheetOptions& o) {
+    if (o.count < kMinTasks || o.count > kMaxTasks)
+        throw SheetError(QStringLiteral("Die Anzahl der Aufgaben muss von %1 bis %2 reichen, "
+                                        "nicht %3.")
+                             .arg(kMinTasks)
+                             .arg(kMaxTasks)
+                             .arg(o.count));
+    for (const int digits : {o.digits1, o.digits2})
+        if (digits < kMinNumberDigits || digits > kMaxNumberDigits)
+            throw SheetError(QStringLiteral("Jede Zahl hat %1 bis %2 Stellen, nicht %3:%4.")
+                                 .arg(kMinNumberDigits)
+                                 .arg(kMaxNumberDigits)
+                                 .arg(o.digits1)
+                                 .arg(o.digits2));
+    if (o.mode == Mode::Division) {
+        if (o.decimals1 != 0 || o.decimals2 != 0)
+            throw SheetError(
+                QStringLiteral("Nachkommastellen gibt es nur bei der Multiplikation."));
+        if (o.digits1 < o.digits2)
+            throw SheetError(QStringLiteral("Der Dividend braucht mindestens so viele Stellen wie "
+                                            "der Divisor, nicht %1:%2.")
+                                 .arg(o.digits1)
+                                 .arg(o.digits2));
+        return;
+    }
+    if (o.kind != DivisionKind::Any)
+        throw SheetError(QStringLiteral("Die Art des Ergebnisses gibt es nur bei der Division."));
+    if (o.decimals1 < 0 || o.decimals2 < 0 || o.decimals1 > o.digits1 || o.decimals2 > o.digits2)
+        throw SheetError(QStringLiteral("Ein Faktor hat höchstens so viele Nachkommastellen wie "
+                                        "Stellen, nicht %1:%2 bei %3:%4 Stellen.")
+                             .arg(o.decimals1)
+                             .arg(o.decimals2)
+                             .arg(o.digits1)
+                             .arg(o.digits2));
+}
+
+std::vector<Task> GenerateTasks(const SheetOptions& options) {
+    CheckOptions(options);
+    std::mt19937_64 rng(options.seed);
+    return options.mode == Mode::Division ? Divisions(options, rng) : Multiplications(options, rng);
+}
+
+std::uint64_t ChooseSeed() {
+    constexpr u64 kLowest = 100000;
+    constexpr u64 kHighest = 999999;
+    std::random_device device;
+    std::mt19937_64 rng((u64{device()} << 32) | device());
+    return kLowest + Uniform(rng, kHighest - kLowest + 1);
+}
+
+DivisionKind KindOf(i64 a, i64 b) {
+    const i64 quotient = a / b;
+    i64 remainder = a % b;
+    if (remainder == 0) return DivisionKind::Exact;
+
+    // Every subtraction step of the worksheet writes one nonzero quotient digit.
+    int steps = NonzeroDigits(quotient);
+    const auto NextDecimal = [&remainder, b] {
+        remainder *= 10;
+        const i64 digit = remainder / b;
+        remainder %= b;
+        return digit;
+    };
+
+    i64 denominator = b / std::gcd(a, b);
+    while (denominator % 2 == 0)
+        denominator /= 2;
+    while (denominator % 5 == 0)
+        denominator /= 5;
+    if (denominator == 1) {
+        while (remainder != 0)
+            if (NextDecimal() != 0) ++steps;
+        return steps <= kWorksheetSteps ? DivisionKind::Terminating : DivisionKind::Any;
+    }
+
+    // The period is the order of 10 modulo the reduced denominator freed of twos
+    // and fives.
+    int period = 1;
+    for (i64 power = 10 % denominator; power != 1; power = power * 10 % denominator)
+        if (++period > kLongestMarkedPeriod) return DivisionKind::Any;
+
+    // The worksheet goes on until it has written as many decimals as b's twos or
+    // fives (whichever are more) plus one period, ending on a nonzero digit, and
+    // then marks the period. When its steps run out first, it marks the last
+    // digits only if they truly repeat: if the decimals written reach past the
+    // true pre-period, that of the reduced fraction, by a whole period.
+    const int lead = std::max(FactorsOf(b, 2), FactorsOf(b, 5));
+    const i64 reduced = b / std::gcd(a, b);
+    const int trueLead = std::max(FactorsOf(reduced, 2), FactorsOf(reduced, 5));
+    for (int decimals = 1;; ++decimals) {
+        const bool nonzero = NextDecimal() != 0;
+        if (nonzero) ++steps;
+        if (steps > kWorksheetSteps) return DivisionKind::Any;
+        if (nonzero && decimals >= lead + period) return DivisionKind::Repeating;
+        if (nonzero && steps == kWorksheetSteps)
+            return decimals >= trueLead + period ? DivisionKind::Repeating : DivisionKind::Any;
+    }
+}
+
+} // namespace schriftlich

@@ -1,0 +1,344 @@
+#include "exercises/generate.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <map>
+#include <ostream>
+#include <random>
+#include <set>
+
+// Failures show texts as text.
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+using namespace schriftlich;
+
+namespace {
+
+// The decimal expansion of a / b, found by remembering where each remainder
+// was first met: integer part, the digits before the period, the period (empty
+// when the expansion ends). Only the first kDigitsLooked digits are looked at:
+// the lead is at most 30 digits for divisors below 2^31, so a period that is not
+// found there is long (`known` false).
+constexpr int kDigitsLooked = 400;
+struct Expansion {
+    long long whole = 0;
+    QString lead, period;
+    bool known = true;
+};
+
+Expansion Expand(long long a, long long b) {
+    Expansion e{a / b, {}, {}, true};
+    std::map<long long, int> seenAt;
+    QString digits;
+    for (long long r = a % b; r != 0; r = r * 10 % b) {
+        if (digits.size() == kDigitsLooked) {
+            e.lead = digits; // as far as it was looked at
+            e.known = false;
+            return e;
+        }
+        if (const auto it = seenAt.find(r); it != seenAt.end()) {
+            e.lead = digits.left(it->second);
+            e.period = digits.mid(it->second);
+            return e;
+        }
+        seenAt[r] = static_cast<int>(digits.size());
+        digits += QChar(u'0' + static_cast<char16_t>(r * 10 / b));
+    }
+    e.lead = digits;
+    return e;
+}
+
+// A number as the task writes it: digits (the "0," of a number below 1 not
+// counted), decimals, and its digit string's value.
+struct Written {
+    int digits = 0, decimals = 0;
+    long long value = 0;
+    bool leadingZero = false, trailingZero = false;
+};
+
+Written Read(const QString& text) {
+    static const QRegularExpression form(QStringLiteral("^(0,|([1-9][0-9]*),?)?([0-9]*)$"));
+    const auto match = form.match(text);
+    EXPECT_TRUE(match.hasMatch()) << text.toStdString();
+    const qsizetype comma = text.indexOf(u',');
+    QString digits = text;
+    digits.remove(u',');
+    Written w;
+    w.decimals = comma < 0 ? 0 : static_cast<int>(text.size() - comma - 1);
+    w.leadingZero = digits.startsWith(u'0') && !text.startsWith(QStringLiteral("0,"));
+    if (text.startsWith(QStringLiteral("0,"))) digits = digits.mid(1);
+    w.trailingZero = w.decimals > 0 && text.endsWith(u'0');
+    w.digits = static_cast<int>(digits.size());
+    w.value = digits.toLongLong();
+    return w;
+}
+
+// The product of two written factors with its comma, as written by hand.
+QString Product(const Written& x, const Written& y) {
+    QString digits = QString::number(x.value * y.value);
+    const int decimals = x.decimals + y.decimals;
+    if (decimals == 0) return digits;
+    digits = digits.rightJustified(decimals + 1, u'0');
+    return digits.left(digits.size() - decimals) + u',' + digits.right(decimals);
+}
+
+SheetOptions Multiplication(int count, int d1, int d2, int k1, int k2, std::uint64_t seed) {
+    SheetOptions o = DefaultOptions(Mode::Multiplication);
+    o.count = count;
+    o.digits1 = d1;
+    o.digits2 = d2;
+    o.decimals1 = k1;
+    o.decimals2 = k2;
+    o.seed = seed;
+    return o;
+}
+
+SheetOptions Division(int count, int d1, int d2, DivisionKind kind, std::uint64_t seed) {
+    SheetOptions o = DefaultOptions(Mode::Division);
+    o.count = count;
+    o.digits1 = d1;
+    o.digits2 = d2;
+    o.kind = kind;
+    o.seed = seed;
+    return o;
+}
+
+const QSize kWindowSheet(1022, 609);
+
+// Every task: the digits and decimals asked for, nothing trivial, of its kind by
+// exact arithmetic, and drawn by the window's worksheet with the right result.
+void ExpectTasksMeet(const SheetOptions& o, const std::vector<Task>& tasks) {
+    ASSERT_EQ(tasks.size(), static_cast<size_t>(o.count));
+    std::set<std::pair<QString, QString>> distinct;
+    for (const Task& task : tasks) {
+        SCOPED_TRACE(task.Text(o.mode).toStdString());
+        distinct.insert({task.first, task.second});
+        const Written x = Read(task.first);
+        const Written y = Read(task.second);
+        EXPECT_EQ(x.digits, o.digits1);
+        EXPECT_EQ(y.digits, o.digits2);
+        EXPECT_EQ(x.decimals, o.decimals1);
+        EXPECT_EQ(y.decimals, o.decimals2);
+        EXPECT_FALSE(x.leadingZero || y.leadingZero);
+        EXPECT_FALSE(x.trailingZero || y.trailingZero);
+
+        const Picture picture = Redraw(o.mode, task.first, task.second, kWindowSheet);
+        ASSERT_TRUE(picture.drawn && picture.facts);
+        const SheetFacts& facts = *picture.facts;
+        EXPECT_EQ(facts.first, task.first);
+        EXPECT_EQ(facts.second, task.second);
+
+        if (o.mode == Mode::Multiplication) {
+            EXPECT_FALSE(x.value == 1 && x.decimals == 0);
+            EXPECT_FALSE(y.value == 1 && y.decimals == 0);
+            EXPECT_EQ(facts.result, Product(x, y));
+            continue;
+        }
+        const long long a = x.value;
+        const long long b = y.value;
+        EXPECT_GE(b, 2);
+        EXPECT_NE(a, b);
+        const Expansion e = Expand(a, b);
+        const QString whole = QString::number(e.whole);
+        // The quotient as drawn is the true expansion, as far as it goes.
+        QString expansion = whole + u',' + e.lead;
+        for (int i = 0; i < 30; ++i)
+            expansion += e.period;
+        if (!facts.result.contains(u','))
+            EXPECT_EQ(facts.result, whole);
+        else
+            EXPECT_TRUE(expansion.startsWith(facts.result)) << facts.result.toStdString();
+
+        switch (o.kind) {
+        case DivisionKind::Exact:
+            EXPECT_EQ(a % b, 0);
+            EXPECT_EQ(facts.result, whole);
+            break;
+        case DivisionKind::Terminating:
+            EXPECT_TRUE(e.period.isEmpty());
+            EXPECT_FALSE(e.lead.isEmpty());
+            EXPECT_EQ(facts.result, whole + u',' + e.lead);
+            break;
+        case DivisionKind::Repeating:
+            EXPECT_GE(e.period.size(), 1);
+            EXPECT_LE(e.period.size(), 24);
+            EXPECT_EQ(facts.period.size(), e.period.size());
+            EXPECT_TRUE(facts.result.size() >= whole.size() + 1 + e.lead.size() + e.period.size());
+            break;
+        case DivisionKind::Any:
+            break;
+        }
+    }
+    EXPECT_EQ(distinct.size(), tasks.size()) << "tasks repeat";
+}
+
+TEST(GenerateTasks, EveryTaskMeetsItsOptions) {
+    const SheetOptions cases[] = {
+        DefaultOptions(Mode::Multiplication),
+        DefaultOptions(Mode::Division),
+        Multiplication(40, 1, 1, 0, 0, 3),
+        Multiplication(40, 1, 1, 1, 1, 4), // "0,7 · 0,3"
+        Multiplication(20, 3, 2, 1, 1, 5),
+        Multiplication(20, 4, 3, 4, 2, 6),
+        Multiplication(40, 9, 9, 3, 5, 7),
+        Division(6, 1, 1, DivisionKind::Exact, 8), // every such task there is
+        Division(40, 1, 1, DivisionKind::Any, 9),
+        Division(30, 2, 2, DivisionKind::Terminating, 10),
+        Division(40, 3, 1, DivisionKind::Repeating, 11),
+        Division(40, 4, 2, DivisionKind::Repeating, 12),
+        Division(40, 4, 2, DivisionKind::Exact, 13),
+        Division(40, 6, 3, DivisionKind::Terminating, 14),
+        Division(40, 9, 9, DivisionKind::Exact, 15),
+        Division(40, 9, 9, DivisionKind::Terminating, 16),
+        Division(40, 9, 1, DivisionKind::Repeating, 17),
+        Division(40, 9, 5, DivisionKind::Any, 18),
+        Division(40, 5, 5, DivisionKind::Any, 19),
+    };
+    for (const SheetOptions& o : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << int(o.mode) << " digits " << o.digits1 << ":"
+                                        << o.digits2 << " decimals " << o.decimals1 << ":"
+                                        << o.decimals2 << " kind " << int(o.kind));
+        ExpectTasksMeet(o, GenerateTasks(o));
+    }
+}
+
+TEST(GenerateTasks, TheSeedAloneDecidesTheTasks) {
+    const SheetOptions o = Division(12, 4, 2, DivisionKind::Repeating, 42);
+    EXPECT_EQ(GenerateTasks(o), GenerateTasks(o));
+    SheetOptions other = o;
+    other.seed = 43;
+    EXPECT_NE(GenerateTasks(o), GenerateTasks(other));
+    // Pinned, so that a change of the generator (which would change every
+    // sheet made again from its number) does not go unnoticed.
+    const std::vector<Task> pinned = GenerateTasks(Division(3, 3, 1, DivisionKind::Any, 1));
+    ASSERT_EQ(pinned.size(), 3u);
+    const auto multiplied = GenerateTasks(Multiplication(2, 3, 2, 1, 0, 1));
+    ASSERT_EQ(multiplied.size(), 2u);
+    EXPECT_EQ(pinned[0].Text(Mode::Division) + u'|' + pinned[1].Text(Mode::Division) + u'|' +
+                  pinned[2].Text(Mode::Division) + u'|' + multiplied[0].Text(Mode::Multiplication) +
+                  u'|' + multiplied[1].Text(Mode::Multiplication),
+              QStringLiteral("941 : 2|908 : 6|977 : 8|66,1 · 78|30,7 · 88"));
+}
+
+// Tasks are drawn uniformly: over many sheets each divisor of a terminating
+// division comes up as often as its share of all such tasks, counted by brute
+// force (the space is too big to be listed by the generator, which draws it).
+TEST(GenerateTasks, TerminatingDivisorsComeUpByTheirShare) {
+    std::map<long long, double> share;
+    double total = 0;
+    for (long long b = 2; b <= 9; ++b)
+        for (long long a = 100000; a <= 999999; ++a) {
+            const Expansion e = Expand(a, b);
+            if (e.period.isEmpty() && !e.lead.isEmpty()) {
+                share[b] += 1;
+                total += 1;
+            }
+        }
+    std::map<long long, double> seen;
+    double drawn = 0;
+    for (std::uint64_t seed = 1; seed <= 100; ++seed)
+        for (const Task& task :
+             GenerateTasks(Division(40, 6, 1, DivisionKind::Terminating, seed))) {
+            seen[task.second.toLongLong()] += 1;
+            drawn += 1;
+        }
+    for (const auto& [b, count] : share)
+        EXPECT_NEAR(seen[b] / drawn, count / total, 0.02) << "divisor " << b;
+    EXPECT_EQ(seen.size(), share.size());
+}
+
+TEST(GenerateTasks, ImpossibleChoicesAreRefusedNamingTheConflict) {
+    struct Case {
+        SheetOptions options;
+        const char* message;
+    };
+    SheetOptions decimalsInDivision = DefaultOptions(Mode::Division);
+    decimalsInDivision.decimals1 = 1;
+    SheetOptions kindInMultiplication = DefaultOptions(Mode::Multiplication);
+    kindInMultiplication.kind = DivisionKind::Exact;
+    const Case cases[] = {
+        {Division(40, 1, 1, DivisionKind::Exact, 1),
+         "Es gibt nur 6 verschiedene Divisionen mit 1:1 Stellen und ganzzahligem Ergebnis, nicht "
+         "40."},
+        {Division(40, 1, 1, DivisionKind::Terminating, 1),
+         "Es gibt nur 30 verschiedene Divisionen mit 1:1 Stellen und endlichem, nicht ganzzahligem "
+         "Ergebnis, nicht 40."},
+        {Division(12, 2, 3, DivisionKind::Any, 1),
+         "Der Dividend braucht mindestens so viele Stellen wie der Divisor, nicht 2:3."},
+        {Division(0, 3, 1, DivisionKind::Any, 1),
+         "Die Anzahl der Aufgaben muss von 1 bis 40 reichen, nicht 0."},
+        {Division(41, 3, 1, DivisionKind::Any, 1),
+         "Die Anzahl der Aufgaben muss von 1 bis 40 reichen, nicht 41."},
+        {Division(12, 10, 1, DivisionKind::Any, 1), "Jede Zahl hat 1 bis 9 Stellen, nicht 10:1."},
+        {Multiplication(12, 0, 2, 0, 0, 1), "Jede Zahl hat 1 bis 9 Stellen, nicht 0:2."},
+        {Multiplication(12, 2, 2, 3, 0, 1), "Ein Faktor hat höchstens so viele Nachkommastellen "
+                                            "wie Stellen, nicht 3:0 bei 2:2 Stellen."},
+        {decimalsInDivision, "Nachkommastellen gibt es nur bei der Multiplikation."},
+        {kindInMultiplication, "Die Art des Ergebnisses gibt es nur bei der Division."},
+        {Division(40, 9, 9, DivisionKind::Repeating, 1),
+         "Divisionen mit 9:9 Stellen und periodischem Ergebnis (Periode von 1 bis 24 Stellen) sind "
+         "zu selten"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        try {
+            GenerateTasks(c.options);
+            ADD_FAILURE() << "not refused";
+        } catch (const SheetError& e) {
+            EXPECT_TRUE(e.Message().startsWith(QString::fromUtf8(c.message))) << e.what();
+        }
+    }
+}
+
+// The kind the generator sees is the kind the worksheet draws: a period bar
+// exactly for Repeating, the whole finite quotient for Terminating.
+TEST(KindOf, AgreesWithTheDrawnWorksheet) {
+    struct Case {
+        long long a, b;
+        DivisionKind kind;
+    };
+    const Case named[] = {
+        {1458, 143, DivisionKind::Repeating},
+        {1, 3, DivisionKind::Repeating},
+        {4, 12, DivisionKind::Repeating},
+        {1, 97, DivisionKind::Any},                // period too long for the bar
+        {999999999, 234881024, DivisionKind::Any}, // cut short by the step limit
+        {1, 1024, DivisionKind::Terminating},
+        {7, 1, DivisionKind::Exact},
+        {1001, 8, DivisionKind::Terminating},
+        {1000, 8, DivisionKind::Exact},
+    };
+    for (const Case& c : named)
+        EXPECT_EQ(KindOf(c.a, c.b), c.kind) << c.a << " : " << c.b;
+
+    std::mt19937_64 rng(2024);
+    for (int i = 0; i < 3000; ++i) {
+        const int digitsA = 1 + static_cast<int>(rng() % 9);
+        const int digitsB = 1 + static_cast<int>(rng() % digitsA);
+        long long lowA = 1, lowB = 1;
+        for (int k = 1; k < digitsA; ++k)
+            lowA *= 10;
+        for (int k = 1; k < digitsB; ++k)
+            lowB *= 10;
+        const long long a = lowA + static_cast<long long>(rng() % (9 * lowA));
+        const long long b = std::max(2LL, lowB + static_cast<long long>(rng() % (9 * lowB)));
+        const Picture picture =
+            Redraw(Mode::Division, QString::number(a), QString::number(b), kWindowSheet);
+        ASSERT_TRUE(picture.facts);
+        const Expansion e = Expand(a, b);
+        const QString full = QString::number(e.whole) + u',' + e.lead;
+        const DivisionKind kind = KindOf(a, b);
+        SCOPED_TRACE(testing::Message() << a << " : " << b);
+        EXPECT_EQ(kind == DivisionKind::Repeating, !picture.facts->period.isEmpty());
+        if (!e.known || e.period.size() > 24) {
+            EXPECT_EQ(kind, DivisionKind::Any);
+        }
+        if (e.period.isEmpty() && a % b != 0) {
+            EXPECT_EQ(kind == DivisionKind::Terminating, picture.facts->result == full);
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,127 @@
+#include "app/falgebra.h"
+#include "app/sheetdialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace schriftlich;
+
+namespace {
+
+struct Report {
+    QString caption, text;
+};
+
+// The window's "Arbeitsblatt erstellen …" opens the dialog preset to the
+// window's mode; its sheet is saved where the file dialog says, or a failure is
+// reported and the dialog stays open.
+TEST(SheetDialog, SavesTheSheetChosenInTheWindow) {
+    TFalgebra form;
+    form.show();
+    form.RG1->Item(1)->click(); // division
+    QAction* action = form.findChild<QAction*>(QStringLiteral("sheetAction"));
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->text(), QStringLiteral("Arbeitsblatt erstellen …"));
+    EXPECT_TRUE(form.PB8->actions().contains(action));
+    // The shortcut works from an operand field, and leaves the field as it was.
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.E57->setFocus();
+    const QString typed = form.E57->text();
+    QTest::keyClick(form.E57, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(form.E57->text(), typed);
+    auto* dialog = form.findChild<SheetDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->mode->currentIndex(), 1);
+    EXPECT_EQ(dialog->title->text(), QStringLiteral("Schriftliche Division"));
+    EXPECT_EQ(dialog->digits1->value(), 3);
+    EXPECT_EQ(dialog->digits2->value(), 1);
+    EXPECT_FALSE(dialog->decimals1->isVisibleTo(dialog));
+    EXPECT_TRUE(dialog->kind->isVisibleTo(dialog));
+
+    QTemporaryDir dir;
+    std::vector<Report> reports;
+    QString asked;
+    QString answer = dir.filePath(QStringLiteral("missing/blatt.pdf"));
+    dialog->SetReporter([&](const QString& caption, const QString& text) {
+        reports.push_back({caption, text});
+    });
+    dialog->SetPathChooser([&](QWidget*, const QString& suggested) {
+        asked = suggested;
+        return answer;
+    });
+
+    // An impossible choice: reported, nothing asked, still open.
+    dialog->kind->setCurrentIndex(static_cast<int>(DivisionKind::Exact));
+    dialog->digits1->setValue(1);
+    dialog->digits2->setValue(1);
+    dialog->count->setValue(40);
+    dialog->accept();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].text.startsWith(QStringLiteral("Es gibt nur 6 verschiedene")));
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_TRUE(dialog->isVisible());
+
+    // A file that cannot be written: reported in German with the file's name.
+    dialog->count->setValue(5);
+    dialog->seed->setText(QStringLiteral("4711"));
+    dialog->accept();
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(asked, QStringLiteral("Arbeitsblatt-Nr-4711.pdf"));
+    EXPECT_TRUE(
+        reports[1].text.startsWith(QStringLiteral("Das Arbeitsblatt wurde nicht gespeichert.")));
+    EXPECT_TRUE(reports[1].text.contains(answer));
+    EXPECT_TRUE(dialog->isVisible());
+
+    // Saved: the sheet of these choices, and the dialog closes.
+    answer = dir.filePath(QStringLiteral("blatt.pdf"));
+    dialog->accept();
+    EXPECT_EQ(reports.size(), 2u);
+    EXPECT_FALSE(dialog->isVisible());
+    QFile saved(answer);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray pdf = saved.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {answer, QStringLiteral("-")});
+    if (text.waitForFinished(30000) && text.exitCode() == 0) {
+        const QString pages = QString::fromUtf8(text.readAllStandardOutput());
+        EXPECT_TRUE(pages.contains(QStringLiteral("Nr. 4711")));
+        for (const Task& task : GenerateTasks([] {
+                 SheetOptions o = DefaultOptions(Mode::Division);
+                 o.count = 5;
+                 o.digits1 = o.digits2 = 1;
+                 o.kind = DivisionKind::Exact;
+                 o.seed = 4711;
+                 return o;
+             }()))
+            EXPECT_TRUE(pages.contains(task.Text(Mode::Division))) << task.first.toStdString();
+    }
+}
+
+TEST(SheetDialog, FollowsTheModeChosenInIt) {
+    SheetDialog dialog(Mode::Multiplication);
+    EXPECT_EQ(dialog.title->text(), QStringLiteral("Schriftliche Multiplikation"));
+    EXPECT_EQ(dialog.digits2->value(), 2);
+    dialog.decimals1->setValue(1);
+    EXPECT_EQ(dialog.Options().decimals1, 1);
+    dialog.mode->setCurrentIndex(1);
+    EXPECT_EQ(dialog.title->text(), QStringLiteral("Schriftliche Division"));
+    EXPECT_EQ(dialog.digits2->value(), 1);
+    EXPECT_EQ(dialog.Options().decimals1, 0) << "decimals belong to multiplication";
+    dialog.title->setText(QStringLiteral("Klasse 6a"));
+    dialog.mode->setCurrentIndex(0);
+    EXPECT_EQ(dialog.title->text(), QStringLiteral("Klasse 6a")) << "a typed title stays";
+}
+
+} // namespace
