@@ -45,19 +45,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+# shellcheck source=tests/app/xvfb.sh
+source "$(dirname "$0")/xvfb.sh"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb named no display: $(cat "$work/xvfb.log")"
+xvfb_pid=
+start_xvfb 1280x1024 "$work"
+pids+=("$xvfb_pid")
 DISPLAY=":$(cat "$work/display")"
 export DISPLAY
 

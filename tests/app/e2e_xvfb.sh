@@ -33,24 +33,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+# shellcheck source=tests/app/xvfb.sh
+source "$(dirname "$0")/xvfb.sh"
 
-# The server picks a free display itself. Fonts follow the screen's resolution,
-# so it is pinned to the 96 dpi the render command assumes.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb named no display"
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY
+start_xvfb 1280x1024 "$work"
 
 mkdir -m 700 "$work/runtime"
 XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb SCHRIFTLICH_PROBE_FIRST_PAINT=1 \

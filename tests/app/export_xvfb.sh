@@ -41,24 +41,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+# shellcheck source=tests/app/xvfb.sh
+source "$(dirname "$0")/xvfb.sh"
 
-# A screen large enough for the window at scale 2, at the 96 dpi the render
-# command assumes.
-Xvfb -displayfd 3 -screen 0 2600x1600x24 -dpi 96 -nolisten tcp 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb named no display"
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY
+# A screen large enough for the window at scale 2.
+start_xvfb 2600x1600 "$work"
 mkdir -m 700 "$work/runtime"
 
 # Starts the program with the given environment and waits for its first

@@ -1,5 +1,6 @@
 #include "output/export.h"
 #include "redraw/redraw.h"
+#include "support/command_outcome.h"
 #include "tools/render_command.h"
 
 #include <QBuffer>
@@ -15,32 +16,13 @@ using namespace schriftlich;
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-// The command in-process: arguments in, standard output, standard error and the
-// exit status out.
 Outcome Render(const QStringList& args) {
-    Outcome outcome;
-    QBuffer out(&outcome.out);
-    QBuffer err(&outcome.err);
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
-    outcome.exitCode = RunRender(args, out, err);
-    return outcome;
+    return RunInProcess(RunRender, args);
 }
 
-// The real program, for what only a process shows: its argv taken verbatim and
-// its exit status.
+// The real program, for what only a process shows.
 Outcome RenderProcess(const QStringList& args) {
-    QProcess process;
-    process.start(QStringLiteral(RENDER_COMMAND), args);
-    process.waitForFinished(30000);
-    return Outcome{process.exitCode(), process.readAllStandardOutput(),
-                   process.readAllStandardError()};
+    return RunProgram(QStringLiteral(RENDER_COMMAND), args);
 }
 
 QList<QJsonObject> Lines(const QByteArray& jsonl) {

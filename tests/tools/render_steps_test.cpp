@@ -1,4 +1,5 @@
 #include "redraw/redraw.h"
+#include "support/command_outcome.h"
 #include "tools/render_command.h"
 
 #include <QBuffer>
@@ -11,25 +12,12 @@ using namespace schriftlich;
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
 Outcome Render(const QStringList& args) {
-    Outcome outcome;
-    QBuffer out(&outcome.out);
-    QBuffer err(&outcome.err);
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
-    outcome.exitCode = RunRender(args, out, err);
-    return outcome;
+    return RunInProcess(RunRender, args);
 }
 
 QByteArray Read(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return ReadFile(path);
 }
 
 QList<QByteArray> OpLines(const QByteArray& dump) {

@@ -1,5 +1,6 @@
 #include "exercises/generate.h"
 #include "redraw/redraw.h"
+#include "support/command_outcome.h"
 #include "tools/sheet_command.h"
 
 #include <QFile>
@@ -14,18 +15,8 @@ using namespace schriftlich;
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
 Outcome Run(const QString& program, const QStringList& args) {
-    QProcess process;
-    process.start(program, args);
-    process.waitForFinished(120000);
-    return Outcome{process.exitCode(), process.readAllStandardOutput(),
-                   process.readAllStandardError()};
+    return RunProgram(program, args);
 }
 
 // The real program: its argv, its exit status, the file it leaves.
@@ -34,8 +25,7 @@ Outcome Sheet(const QStringList& args) {
 }
 
 QByteArray Read(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return ReadFile(path);
 }
 
 // What poppler reads from page `page` (from 1) of the PDF.

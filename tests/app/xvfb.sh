@@ -1,0 +1,26 @@
+# shellcheck shell=bash
+# Sourced by the tests that run the real program in a real X server.
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# start_xvfb SIZE DIR: a server on a free display that it picks itself, with a
+# screen of SIZE (WxH) at the 96 dpi the render command assumes, since fonts
+# follow the screen's resolution; its log goes to DIR. Sets $xvfb_pid and
+# exports DISPLAY.
+start_xvfb() {
+    local dir=$2
+    Xvfb -displayfd 3 -screen 0 "$1x24" -dpi 96 -nolisten tcp 3>"$dir/display" \
+        >"$dir/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$dir/display" ] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$dir/xvfb.log")"
+        sleep 0.1
+    done
+    [ -s "$dir/display" ] || fail "Xvfb named no display"
+    DISPLAY=":$(cat "$dir/display")"
+    export DISPLAY
+}
