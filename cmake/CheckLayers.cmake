@@ -4,6 +4,8 @@
 # layer may not include each other, so the folder graph has no cycle. Prints the
 # graph it found.
 
+cmake_policy(SET CMP0009 NEW) # never follow the build folders' links back into the tree
+
 # Layer of each folder, bottom to top. A new folder has to be placed here.
 set(layer_drawing 0)
 set(layer_numbers 1)
