@@ -259,7 +259,9 @@ TEST_F(RenderCommand, SourceDateEpochMakesThePdfReproducible) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("SOURCE_DATE_EPOCH"), QString::fromLatin1(epoch));
         process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(RENDER_COMMAND), {"division", "1", "7", "--pdf", "-"});
+        // Two fonts: the order Qt writes them in must not change from run to run.
+        process.start(QStringLiteral(RENDER_COMMAND),
+                      {"multiplication", "145,8", "14,03", "--pdf", "-"});
         process.waitForFinished(30000);
         return Outcome{process.exitCode(), process.readAllStandardOutput(),
                        process.readAllStandardError()};
