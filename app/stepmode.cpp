@@ -22,7 +22,7 @@ constexpr QRgb kBandColour = 0x1F3A68;
 } // namespace
 
 StepMode::StepMode(TFalgebra* form)
-    : QObject(form), form_(form),
+    : QObject(form), form_(form), box_(form->PB8),
       action_(new QAction(QStringLiteral("Schritt für Schritt"), form)) {
     action_->setShortcut(QKeySequence(Qt::Key_F5));
     connect(action_, &QAction::triggered, this, [this] {
@@ -122,7 +122,7 @@ QImage StepMode::Shown(const Picture& picture) const {
 }
 
 bool StepMode::eventFilter(QObject* watched, QEvent* event) {
-    if (!running_ || watched != form_->PB8 || event->type() != QEvent::KeyPress)
+    if (event->type() != QEvent::KeyPress || watched != box_ || !running_)
         return QObject::eventFilter(watched, event);
     switch (static_cast<QKeyEvent*>(event)->key()) {
     case Qt::Key_Right:

@@ -59,6 +59,10 @@ private:
     void Present();
 
     TFalgebra* form_;
+    // The paint box whose keys are filtered. Kept apart from form_ because the
+    // filter still sees events while the window is being taken down, when
+    // form_ is no longer a whole TFalgebra.
+    QObject* box_;
     QAction* action_;
     bool running_ = false;
     int step_ = 0;
