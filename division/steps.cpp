@@ -52,9 +52,9 @@ QString Step(const DivisionStepFacts& step, const QString& divisor, bool started
         else if (!startedDecimal)
             said << QStringLiteral("%1 ist kleiner als %2: Die Ganzen sind fertig, es folgt das "
                                    "Komma. Eine Null wird heruntergeholt: %3.")
-                        .arg(step.remainder, divisor, step.remainderRow);
+                        .arg(step.remainder, divisor, step.RemainderRow());
         else
-            said << QStringLiteral("Eine Null wird heruntergeholt: %1.").arg(step.remainderRow);
+            said << QStringLiteral("Eine Null wird heruntergeholt: %1.").arg(step.RemainderRow());
     }
     if (!step.wrapped.isEmpty())
         said << QStringLiteral("Die Spalte ist voll: weiter oben in der nächsten Spalte mit %1.")

@@ -161,7 +161,6 @@ std::optional<DivisionFacts> PaintDivision(Canvas& canvas, const QString& text1,
         said.subtrahend = SubtrahendText;
         said.remainder = IntToStr(a);
         said.decimal = decimalPhase;
-        said.remainderRow = decimalPhase ? IntToStr(a) + kZero : IntToStr(a);
         if (decimalPhase) {
             canvas.TextOut(Px(x + kRowX), y, IntToStr(a) + kZero);
             a *= 10;

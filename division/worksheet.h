@@ -16,10 +16,12 @@ struct DivisionStepFacts {
     QString digits;           // the dividend divided by the divisor, whole
     QString subtrahend;       // without its "- "
     QString remainder;        // what is left, before a zero is brought down
-    QString remainderRow;     // the remainder row as drawn ("280", "100", "00")
     bool decimal = false;     // the remainder row carries a brought-down zero
     QString wrapped;          // repeated at the top of a new column; empty without a wrap
     bool operator==(const DivisionStepFacts&) const = default;
+
+    // The remainder row as drawn ("280", "100", "00").
+    QString RemainderRow() const { return decimal ? remainder + u'0' : remainder; }
 };
 
 // The task and its result as the worksheet writes them: dividend, divisor, the

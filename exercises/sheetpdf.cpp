@@ -1,11 +1,12 @@
 #include "exercises/sheetpdf.h"
 
+#include "output/export.h"
+
 #include <QBuffer>
 #include <QColor>
 #include <QFont>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -68,7 +69,7 @@ constexpr double kMmPerInch = 25.4;
 constexpr double kPointsPerInch = 72;
 
 // The date every sheet carries, so that the same sheet gives the same bytes.
-constexpr char kFixedDate[] = "20000101000000";
+const QDateTime kFixedDate(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
 
 double Dots(double mm) {
     return mm * kDotsPerInch / kMmPerInch;
@@ -130,14 +131,14 @@ int PageCount(const std::vector<Cell>& cells) {
     return cells.empty() ? 0 : cells.back().page + 1;
 }
 
-// One task's worksheet, drawn once to learn its extent and check its facts.
+// One task's worksheet, laid out once to learn its extent and check its facts.
 struct Solution {
     QRect bounds;
     SheetFacts facts;
 };
 
 Solution Solve(const SheetOptions& options, const Task& task, int number) {
-    const Picture picture = Redraw(options.mode, task.first, task.second, kSheetSize);
+    const SheetDrawing picture = LayOutSheet(options.mode, task.first, task.second, kSheetSize);
     const auto fault = [&](const char* what) {
         return std::logic_error(QStringLiteral("task %1 (%2): %3")
                                     .arg(number)
@@ -208,22 +209,6 @@ QSizeF TaskCellSize(const SheetOptions& options, const QRect& bounds, double top
 double SolutionScale(const QRect& bounds, double top) {
     return std::min({kSolutionScale, kContentWidth / bounds.width(),
                      (kContentBottom - top - kSolutionLabelHeight) / bounds.height()});
-}
-
-// Same-length replacements keep every offset of the cross-reference table valid.
-QByteArray FixDates(QByteArray pdf) {
-    static const QRegularExpression date(
-        QStringLiteral(R"(/(CreationDate|ModDate) \(D:(\d{14})(Z|[+-]\d\d'\d\d')?\))"));
-    const QString text = QString::fromLatin1(pdf);
-    auto matches = date.globalMatch(text);
-    while (matches.hasNext()) {
-        const auto match = matches.next();
-        const qsizetype at = match.capturedStart(2);
-        pdf.replace(at, 14, kFixedDate);
-        if (match.capturedLength(3) > 1) // an offset: make it UTC
-            pdf.replace(match.capturedStart(3), match.capturedLength(3), "+00'00'");
-    }
-    return pdf;
 }
 
 } // namespace
@@ -332,7 +317,8 @@ QByteArray SheetPdf(const SheetOptions& options, const std::vector<Task>& tasks,
             DrawFooter(p, options.seed, taskPages + page + 1, pages);
         }
     }
-    return FixDates(bytes);
+    SetPdfCreationDate(bytes, kFixedDate);
+    return bytes;
 }
 
 } // namespace schriftlich

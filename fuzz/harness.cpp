@@ -1,9 +1,5 @@
 #include "harness.h"
 
-#include "division/worksheet.h"
-#include "drawing/canvas.h"
-#include "multiplication/worksheet.h"
-
 #include <QGuiApplication>
 #include <QImage>
 #include <algorithm>
@@ -36,14 +32,8 @@ schriftlich::Picture DrawSheet(schriftlich::Mode mode, const Fields& fields,
                                schriftlich::DrawOps& ops) {
     using namespace schriftlich;
     if (kPixels) return Redraw(mode, fields.text1, fields.text2, kSheetSize, &ops);
-    // As Redraw does it, on a canvas of the same size that paints nothing.
-    Canvas canvas(kSheetSize);
-    canvas.SetRecorder(&ops);
-    if (mode == Mode::Division)
-        PaintDivision(canvas, fields.text1, fields.text2);
-    else
-        PaintMultiplication(canvas, fields.text1, fields.text2);
-    return Picture{QImage(), canvas.DrewAnything(), canvas.DrawnBounds(), std::nullopt, 0, QRect()};
+    const SheetDrawing layout = LayOutSheet(mode, fields.text1, fields.text2, kSheetSize, &ops);
+    return Picture{QImage(), layout.drawn, layout.bounds, layout.facts, layout.steps, QRect()};
 }
 
 std::string Quoted(const QString& text) {

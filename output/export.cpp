@@ -38,7 +38,10 @@ QByteArray PngBytes(const QImage& image) {
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) throw OutputError(QStringLiteral("cannot encode the PNG"));
+    if (!image.save(&buffer, "PNG"))
+        throw OutputError(QStringLiteral("cannot encode the %1x%2 worksheet as PNG")
+                              .arg(image.width())
+                              .arg(image.height()));
     return png;
 }
 
@@ -99,15 +102,15 @@ SheetDrawing DrawOnPage(QPainter& painter, const QPagedPaintDevice& device, Mode
 
 namespace {
 
-// What was drawn for a sheet, found by drawing it once at 1×; the vector outputs
+// What was drawn for a sheet, found by laying it out once without painting; the vector outputs
 // then know their crop before they start. Throws EConvertError.
 struct Extent {
     QRect crop;
     std::optional<SheetFacts> facts;
 };
 Extent Measure(Mode mode, const QString& text1, const QString& text2, QSize size) {
-    const Picture picture = Redraw(mode, text1, text2, size);
-    return Extent{CropRect(picture.bounds, size), picture.facts};
+    const SheetDrawing layout = LayOutSheet(mode, text1, text2, size);
+    return Extent{CropRect(layout.bounds, size), layout.facts};
 }
 
 QString TitleOf(const std::optional<SheetFacts>& facts) {

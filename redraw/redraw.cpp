@@ -119,4 +119,13 @@ SheetDrawing DrawSheet(QPainter& painter, Mode mode, const QString& text1, const
                         canvas.Steps(), marked};
 }
 
+SheetDrawing LayOutSheet(Mode mode, const QString& text1, const QString& text2, QSize size,
+                         DrawOps* ops) {
+    Canvas canvas(size);
+    QRect marked;
+    auto facts = PaintSheet(canvas, mode, text1, text2, ops, {}, nullptr, &marked);
+    return SheetDrawing{canvas.DrewAnything(), canvas.DrawnBounds(), std::move(facts),
+                        canvas.Steps(), marked};
+}
+
 } // namespace schriftlich

@@ -86,4 +86,11 @@ SheetDrawing DrawSheet(QPainter& painter, Mode mode, const QString& text1, const
                        QSize size, DrawOps* ops = nullptr, const StageView& view = {},
                        std::vector<int>* opSteps = nullptr);
 
+// The same worksheet laid out on a sheet of `size` without painting anything:
+// the operations, extent and facts of Redraw without the cost of a surface. For
+// what only needs to know where the drawing goes. Throws EConvertError like
+// Redraw.
+SheetDrawing LayOutSheet(Mode mode, const QString& text1, const QString& text2, QSize size,
+                         DrawOps* ops = nullptr);
+
 } // namespace schriftlich

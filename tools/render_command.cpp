@@ -6,7 +6,6 @@
 #include "output/opsjson.h"
 #include "redraw/redraw.h"
 
-#include <QBuffer>
 #include <QCommandLineParser>
 #include <QFile>
 #include <QRegularExpression>
@@ -225,13 +224,7 @@ int RunRender(const QStringList& args, QIODevice& out, QIODevice& err) {
             const QImage image =
                 *scale == 1 ? picture->image
                             : RenderImage(mode, text1, text2, *size, *scale, nullptr, view).image;
-            QByteArray png;
-            QBuffer buffer(&png);
-            buffer.open(QIODevice::WriteOnly);
-            if (!image.save(&buffer, "PNG"))
-                throw OutputError(QStringLiteral("cannot encode the %1 worksheet as PNG")
-                                      .arg(SizeText(*size * *scale)));
-            outputs.emplace_back(pngPath, png);
+            outputs.emplace_back(pngPath, PngBytes(image));
         }
         if (picture && !pdfPath.isEmpty())
             outputs.emplace_back(pdfPath, RenderPdf(mode, text1, text2, *size, *pdfOptions, view));
