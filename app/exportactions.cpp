@@ -171,10 +171,11 @@ std::optional<ExportActions::Current> ExportActions::CurrentSheet(const QString&
                     {},
                     {}};
     try {
-        const Picture picture = Redraw(current.mode, current.text1, current.text2, current.size);
-        if (picture.facts) {
-            current.facts = *picture.facts;
-            current.crop = CropRect(picture.bounds, current.size);
+        const SheetDrawing layout =
+            LayOutSheet(current.mode, current.text1, current.text2, current.size);
+        if (layout.facts) {
+            current.facts = *layout.facts;
+            current.crop = CropRect(layout.bounds, current.size);
             return current;
         }
         Say(action, QStringLiteral("Nichts %1: Das Arbeitsblatt ist leer.").arg(nothingTo), true);
@@ -260,7 +261,7 @@ void ExportActions::PaintOn(QPrinter& printer) {
     const QString text1 = window_.E57->text();
     const QString text2 = window_.E58->text();
     const QSize size = window_.PB8->size();
-    const QRect crop = CropRect(Redraw(mode, text1, text2, size).bounds, size);
+    const QRect crop = CropRect(LayOutSheet(mode, text1, text2, size).bounds, size);
     QPainter painter;
     if (!painter.begin(&printer)) {
         if (printer.outputFileName().isEmpty())

@@ -5,6 +5,8 @@
 #   atspi_xvfb.sh PROGRAM
 # Exits 77 (skipped) when Xvfb, xdotool, D-Bus, at-spi2-core or pyatspi is missing.
 set -euo pipefail
+# shellcheck source=tests/app/xvfb.sh
+source "$(dirname "$0")/xvfb.sh"
 
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -12,12 +14,7 @@ launcher=/usr/libexec/at-spi-bus-launcher
 registry=/usr/libexec/at-spi2-registryd
 
 if [ "${2:-}" != --in-session ]; then
-    for tool in Xvfb xdotool dbus-run-session dbus-send; do
-        if ! command -v "$tool" >/dev/null 2>&1; then
-            echo "skipped: $tool is not installed"
-            exit 77
-        fi
-    done
+    require_tools Xvfb xdotool dbus-run-session dbus-send
     for tool in "$launcher" "$registry"; do
         if [ ! -x "$tool" ]; then
             echo "skipped: $tool is not installed"
@@ -45,8 +42,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# shellcheck source=tests/app/xvfb.sh
-source "$(dirname "$0")/xvfb.sh"
 
 xvfb_pid=
 start_xvfb 1280x1024 "$work"

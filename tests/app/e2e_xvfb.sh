@@ -5,17 +5,14 @@
 #   e2e_xvfb.sh PROGRAM RENDER
 # Exits 77 (skipped) when Xvfb, xdotool or ImageMagick is missing.
 set -euo pipefail
+# shellcheck source=tests/app/xvfb.sh
+source "$(dirname "$0")/xvfb.sh"
 
 program=$1
 render=$2
 title="Schriftliche Multiplikation und Division"
 
-for tool in Xvfb xdotool import convert compare identify; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "skipped: $tool is not installed"
-        exit 77
-    fi
-done
+require_tools Xvfb xdotool import convert compare identify
 
 # Both programs must lay text out at the same resolution and scale.
 unset QT_FONT_DPI QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR \
@@ -33,8 +30,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# shellcheck source=tests/app/xvfb.sh
-source "$(dirname "$0")/xvfb.sh"
 
 start_xvfb 1280x1024 "$work"
 

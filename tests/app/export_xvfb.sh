@@ -7,17 +7,14 @@
 #   export_xvfb.sh PROGRAM RENDER
 # Exits 77 (skipped) when Xvfb, xdotool, xclip or ImageMagick is missing.
 set -euo pipefail
+# shellcheck source=tests/app/xvfb.sh
+source "$(dirname "$0")/xvfb.sh"
 
 program=$1
 render=$2
 title="Schriftliche Multiplikation und Division"
 
-for tool in Xvfb xdotool xclip import convert compare identify; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "skipped: $tool is not installed"
-        exit 77
-    fi
-done
+require_tools Xvfb xdotool xclip import convert compare identify
 
 unset QT_FONT_DPI QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR \
     QT_ENABLE_HIGHDPI_SCALING QT_SCALE_FACTOR_ROUNDING_POLICY
@@ -41,8 +38,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# shellcheck source=tests/app/xvfb.sh
-source "$(dirname "$0")/xvfb.sh"
 
 # A screen large enough for the window at scale 2.
 start_xvfb 2600x1600 "$work"

@@ -1,6 +1,17 @@
 # shellcheck shell=bash
 # Sourced by the tests that run the real program in a real X server.
 
+# require_tools TOOL...: exits 77, the skip status, when one of them is missing.
+require_tools() {
+    local tool
+    for tool in "$@"; do
+        if ! command -v "$tool" >/dev/null 2>&1; then
+            echo "skipped: $tool is not installed"
+            exit 77
+        fi
+    done
+}
+
 fail() {
     echo "FAIL: $*" >&2
     exit 1
