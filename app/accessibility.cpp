@@ -2,6 +2,7 @@
 
 #include "app/falgebra.h"
 #include "app/stepmode.h"
+#include "redraw/methods.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -35,13 +36,15 @@ QAccessibleInterface* WorksheetFactory(const QString&, QObject* object) {
 }
 
 QString Describe(const TFalgebra& form) {
+    // Signs the method writes are said as words ("plus", "minus").
+    const Method& method = MethodOf(form.CurrentMode());
     if (const StepMode* steps = form.GetStepMode(); steps && steps->Running())
-        return steps->Caption();
+        return method.Spoken(steps->Caption());
     const TFalgebra::SheetShown& shown = form.LastSheet();
     if (!shown.refusal.isEmpty()) return QStringLiteral("Eingabe abgelehnt: %1").arg(shown.refusal);
     if (!shown.facts)
         return QStringLiteral("Leeres Arbeitsblatt: Mit diesen Eingaben wird nichts gerechnet.");
-    return shown.facts->steps.join(u' ');
+    return method.Spoken(shown.facts->steps.join(u' '));
 }
 
 } // namespace

@@ -42,6 +42,8 @@ public:
     Task CurrentTask() const;
     // Redraws the worksheet from the fields as they are now and shows it.
     void Refresh();
+    // How subtractions are written; a subtraction on show is redrawn.
+    void SetSubtractionMethod(SubtractionMethod method);
 
     // Shows an error to the user: caption and text of the report. The default
     // opens a modal stop box with an OK button.
@@ -110,6 +112,7 @@ private:
     StepMode* stepMode_ = nullptr;
     std::optional<Task> lastReported_;
     bool shown_ = false;
+    SubtractionMethod subtraction_ = SubtractionMethod::Unbundle;
 };
 
 } // namespace schriftlich

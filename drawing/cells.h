@@ -16,6 +16,9 @@ inline constexpr int kCarryInset = 5;
 // The comma stands in a slot of its own between the ones and the tenths,
 // narrower than a cell, so that "12,5" reads as one number.
 inline constexpr int kCommaSlot = 12;
+// The sign stands this much further left than the cell before the first
+// column, so that "− 149" does not read as a negative number.
+inline constexpr int kSignGap = 8;
 
 // The cells of a written addition or subtraction, centred on a sheet `width`
 // pixels wide: from left to right the cell of the sign, the columns from the
@@ -25,14 +28,15 @@ class ColumnCells {
 public:
     ColumnCells(int width, int top, int decimals)
         : top_(top), decimals_(decimals),
-          sign_((width - kCellPitch * (1 + top + 1 + decimals) - (decimals > 0 ? kCommaSlot : 0)) /
+          sign_((width - kSignGap - kCellPitch * (1 + top + 1 + decimals) -
+                 (decimals > 0 ? kCommaSlot : 0)) /
                 2) {}
 
     // Left edge of the sign's cell.
     int Sign() const { return sign_; }
     // Left edge of the cell of the place 10^place.
     int X(int place) const {
-        return sign_ + kCellPitch * (1 + top_ - place) + (place < 0 ? kCommaSlot : 0);
+        return sign_ + kSignGap + kCellPitch * (1 + top_ - place) + (place < 0 ? kCommaSlot : 0);
     }
     // Left edge of the comma's slot.
     int Comma() const { return X(0) + kCellPitch; }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 #include <span>
+#include <utility>
+#include <vector>
 
 namespace schriftlich {
 
@@ -26,6 +28,12 @@ struct Method {
     // its facts with one sentence per step; nothing when the sheet stays blank.
     // Throws EConvertError for a refused operand.
     std::optional<WorksheetFacts> (*paint)(Canvas& canvas, const Task& task);
+    // Signs of its sentences and the words a screen reader should say for them
+    // (" + " as " plus "); none where the sentences are read as they stand.
+    std::vector<std::pair<QString, QString>> spokenSigns = {};
+
+    // `said` as a screen reader should say it.
+    QString Spoken(QString said) const;
 };
 
 // Every method, in the order of Mode.

@@ -23,7 +23,8 @@ export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 export UBSAN_OPTIONS="print_stacktrace=1"
 
 status=0
-for target in multiplication division multiplication_ops division_ops; do
+for target in multiplication division addition subtraction \
+    multiplication_ops division_ops addition_ops subtraction_ops; do
     mode=${target%_ops}
     fuzzer="$build/fuzz/fuzz_$target"
     # The working corpus grows from run to run; the committed seeds are only read.

@@ -114,11 +114,19 @@ QStringList SubtractionSentences(const SubtractionFacts& facts) {
     }
     said << task + u'.';
 
-    for (std::size_t k = 0; k < facts.columns.size(); ++k)
-        said << (facts.method == SubtractionMethod::Complement ? Complemented(facts.columns[k])
-                                                               : Unbundled(facts, k));
-
-    said << QStringLiteral("Ergebnis: %1 = %2.").arg(Task(facts), facts.difference);
+    // The zeros in front write nothing: their columns are said with the result.
+    QStringList result;
+    for (std::size_t k = 0; k < facts.columns.size(); ++k) {
+        const QString column = facts.method == SubtractionMethod::Complement
+                                   ? Complemented(facts.columns[k])
+                                   : Unbundled(facts, k);
+        if (facts.columns[k].written)
+            said << column;
+        else
+            result << column;
+    }
+    result << QStringLiteral("Ergebnis: %1 = %2.").arg(Task(facts), facts.difference);
+    said << result.join(u' ');
     return said;
 }
 

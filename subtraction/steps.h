@@ -10,7 +10,7 @@ namespace schriftlich {
 // SubtractionSteps), in order, in the classroom wording of its method ("Einer:
 // 2 minus 9 geht nicht: einen Zehner entbündeln, 12 minus 9 ist 3." / "Einer:
 // Von 9 bis 12 sind es 3, schreibe 3, Übertrag 1."). The last one states the
-// result.
+// result, after the columns of zeros in front, which write nothing.
 QStringList SubtractionSentences(const SubtractionFacts& facts);
 
 // The name of the method as the menu and the task sentence give it.

@@ -45,6 +45,13 @@ std::int64_t Scaled(const Factor& operand, int decimals) {
 }
 } // namespace
 
+SubtractionSteps SubtractionSteps::Of(const SubtractionFacts& facts) {
+    SubtractionSteps steps;
+    for (const SubtractionColumn& column : facts.columns)
+        if (column.written) ++steps.written;
+    return steps;
+}
+
 std::optional<std::vector<Factor>> ReadSubtraction(const QString& text1, const QString& text2) {
     if (text1.isEmpty() || text2.isEmpty()) return std::nullopt;
     auto operands = ReadColumnOperands({text1, text2});
@@ -143,7 +150,7 @@ std::optional<SubtractionFacts> PaintSubtraction(Canvas& canvas, const QString& 
     SubtractionFacts facts = SubtractInColumns(minuend, subtrahend, method);
     const int D = facts.decimals;
     const int top = facts.columns.back().place;
-    const SubtractionSteps steps{static_cast<int>(facts.columns.size())};
+    const SubtractionSteps steps = SubtractionSteps::Of(facts);
 
     const ColumnCells cells(canvas.Width(), top, D);
     const int xSign = cells.Sign();

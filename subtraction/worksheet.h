@@ -1,6 +1,7 @@
 #pragma once
 
 #include "numbers/operands.h"
+#include "subtraction/options.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,12 +11,6 @@
 namespace schriftlich {
 
 class Canvas;
-
-// The two ways schools teach written subtraction.
-enum class SubtractionMethod {
-    Unbundle,   // Abziehen mit Entbündeln: a unit of the next place is unbundled into ten
-    Complement, // Ergänzen mit Erweitern: counted up from below, the carry written below
-};
 
 // One column of a written subtraction.
 struct SubtractionColumn {
@@ -54,15 +49,19 @@ struct SubtractionFacts {
     bool operator==(const SubtractionFacts&) const = default;
 };
 
-// The steps of a subtraction worksheet of `columns` columns: the task (minuend,
-// sign, subtrahend, rule, the comma of the difference), one step per column
-// from the right, the result.
+// The steps of a subtraction worksheet: the task (minuend, sign, subtrahend,
+// rule, the comma of the difference), one step per column from the right that
+// writes a digit of the difference, the result. The columns of zeros in front,
+// which are not written, are worked in the result's step.
 struct SubtractionSteps {
-    int columns = 0;
+    int written = 0; // the columns that write a digit
     int Task() const { return 1; }
-    int Column(int k) const { return 1 + k; } // k = 1 is the rightmost column
-    int Result() const { return columns + 2; }
-    int Count() const { return columns + 2; }
+    // k = 1 is the rightmost column; those past the written ones go with the result.
+    int Column(int k) const { return k <= written ? 1 + k : Result(); }
+    int Result() const { return written + 2; }
+    int Count() const { return written + 2; }
+
+    static SubtractionSteps Of(const SubtractionFacts& facts);
 };
 
 // Minuend and subtrahend of the two fields. Nothing (a blank sheet) while a

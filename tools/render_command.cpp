@@ -26,8 +26,9 @@ const char* const kUsage =
     "usage: schriftlich-render MODE TEXT1 TEXT2 [--size WxH] [--png FILE] [--scale N]\n"
     "                          [--pdf FILE] [--svg FILE] [--ops FILE] [--text FILE]\n"
     "                          [--stage N] [--highlight] [--steps]\n"
+    "                          [--method unbundle|complement]\n"
     "       schriftlich-render --help | --version\n"
-    "  MODE   multiplication or division\n"
+    "  MODE   multiplication, division, addition or subtraction\n"
     "  TEXT1  the first field's text, TEXT2 the second's, taken as they stand\n"
     "  --size the paint box in pixels (default 1022x609)\n"
     "  --png  the worksheet as PNG, drawn at --scale 1, 2 or 3 device pixels per\n"
@@ -40,6 +41,8 @@ const char* const kUsage =
     "         the whole sheet), in every output\n"
     "  --highlight mark the newest step drawn, as the window's step mode does\n"
     "  --steps print the number of steps of the worksheet and exit\n"
+    "  --method how a subtraction is written: unbundle (a unit of the next place\n"
+    "         taken apart, the default) or complement (counted up from below)\n"
     "exit status: 0 drawn or blank, 1 an operand was refused, 2 usage error,\n"
     "  3 an output could not be written or the surface not allocated (also when an\n"
     "  operand was refused; then both are reported); a failed run leaves no file\n";
@@ -153,8 +156,10 @@ int RunRender(const QStringList& args, QIODevice& out, QIODevice& err) {
     const QCommandLineOption stageOption(QStringLiteral("stage"), QString(), QStringLiteral("N"));
     const QCommandLineOption highlightOption(QStringLiteral("highlight"));
     const QCommandLineOption stepsOption(QStringLiteral("steps"));
+    const QCommandLineOption methodOption(QStringLiteral("method"), QString(),
+                                          QStringLiteral("METHOD"));
     parser.addOptions({sizeOption, pngOption, opsOption, scaleOption, pdfOption, svgOption,
-                       textOption, stageOption, highlightOption, stepsOption});
+                       textOption, stageOption, highlightOption, stepsOption, methodOption});
     // The parser takes the program's name first.
     if (!parser.parse(QStringList{QStringLiteral("schriftlich-render")} + args.mid(3)))
         return UsageError(err, parser.errorText());
@@ -191,8 +196,20 @@ int RunRender(const QStringList& args, QIODevice& out, QIODevice& err) {
         view.last = *stage;
     }
 
+    SubtractionMethod subtraction = SubtractionMethod::Unbundle;
+    if (parser.isSet(methodOption)) {
+        if (method->mode != Mode::Subtraction)
+            return UsageError(err, QStringLiteral("--method is for subtraction only"));
+        const QString name = parser.value(methodOption);
+        if (name == QLatin1String("complement"))
+            subtraction = SubtractionMethod::Complement;
+        else if (name != QLatin1String("unbundle"))
+            return UsageError(err, QStringLiteral("--method takes unbundle or complement"));
+    }
+
     Task task;
     task.mode = method->mode;
+    task.subtraction = subtraction;
     task.text1 = text1;
     task.text2 = text2;
     task.size = *size;

@@ -76,10 +76,10 @@ TEST(AdditionOperands, BlanksAroundSummandsAndEitherSeparator) {
 }
 
 // The whole drawing of 478 + 256, operation by operation: four cells (the sign
-// and three columns) centred on the sheet.
+// and three columns) and the gap after the sign centred on the sheet.
 TEST(AdditionSheet, FourHundredSeventyEightAndTwoHundredFiftySix) {
-    const int sign = (1022 - 4 * 21) / 2;
-    const int H = sign + 21, Z = sign + 42, E = sign + 63; // the cells of 10^2, 10^1, 10^0
+    const int sign = (1022 - 8 - 4 * 21) / 2;
+    const int H = sign + 29, Z = H + 21, E = Z + 21; // the cells of 10^2, 10^1, 10^0
     const int rule = 50 + 60;
     const auto Big = [](int x, int y, const QString& s) {
         return DrawOp(TextOp{x, y, s, 20, true, kBlack, 0xFFFFFF});

@@ -74,10 +74,11 @@ TEST(SubtractionOperands, BlankRefusedOrAccepted) {
 }
 
 // The whole drawing of 572 − 149 by unbundling, operation by operation: four
-// cells (the sign and three columns) centred on the sheet.
+// cells (the sign and three columns) and the gap after the sign centred on the
+// sheet.
 TEST(SubtractionSheet, FiveHundredSeventyTwoLessOneHundredFortyNineByUnbundling) {
-    const int sign = (1022 - 4 * 21) / 2;
-    const int H = sign + 21, Z = sign + 42, E = sign + 63; // the cells of 10^2, 10^1, 10^0
+    const int sign = (1022 - 8 - 4 * 21) / 2;
+    const int H = sign + 29, Z = H + 21, E = Z + 21; // the cells of 10^2, 10^1, 10^0
     const int rule = 70 + 40;
     const int digit = Width("0", 20);
     const auto Big = [](int x, int y, const QString& s) {
@@ -146,8 +147,8 @@ TEST(SubtractionSheet, WorkedExamplesInWords) {
           "einen Hunderter entbündeln, 3 wird 2 und 0 wird 9. 10 minus 2 ist 8.",
           "Zehner: 9 minus 2 ist 7.",
           "Hunderter: 2 minus 5 geht nicht: einen Tausender entbündeln, 12 minus 5 ist 7.",
-          "Tausender: Es bleibt 0, die 0 vorn wird nicht geschrieben.",
-          "Ergebnis: 1300 − 522 = 778."}},
+          "Tausender: Es bleibt 0, die 0 vorn wird nicht geschrieben. Ergebnis: 1300 − 522 = "
+          "778."}},
         {"1300",
          "522",
          Method::Complement,
@@ -156,7 +157,7 @@ TEST(SubtractionSheet, WorkedExamplesInWords) {
           "Einer: Von 2 bis 10 sind es 8, schreibe 8, Übertrag 1.",
           "Zehner: 2 + 1 = 3, von 3 bis 10 sind es 7, schreibe 7, Übertrag 1.",
           "Hunderter: 5 + 1 = 6, von 6 bis 13 sind es 7, schreibe 7, Übertrag 1.",
-          "Tausender: Übertrag 1, von 1 bis 1 sind es 0, die 0 vorn wird nicht geschrieben.",
+          "Tausender: Übertrag 1, von 1 bis 1 sind es 0, die 0 vorn wird nicht geschrieben. "
           "Ergebnis: 1300 − 522 = 778."}},
         {"12,5",
          "3,75",
@@ -167,8 +168,8 @@ TEST(SubtractionSheet, WorkedExamplesInWords) {
           "Hundertstel: 0 minus 5 geht nicht: ein Zehntel entbündeln, 10 minus 5 ist 5.",
           "Zehntel: 4 minus 7 geht nicht: einen Einer entbündeln, 14 minus 7 ist 7.",
           "Einer: 1 minus 3 geht nicht: einen Zehner entbündeln, 11 minus 3 ist 8.",
-          "Zehner: Es bleibt 0, die 0 vorn wird nicht geschrieben.",
-          "Ergebnis: 12,5 − 3,75 = 8,75."}},
+          "Zehner: Es bleibt 0, die 0 vorn wird nicht geschrieben. Ergebnis: 12,5 − 3,75 = "
+          "8,75."}},
         {"12,5",
          "3,75",
          Method::Complement,
@@ -178,7 +179,7 @@ TEST(SubtractionSheet, WorkedExamplesInWords) {
           "Hundertstel: Von 5 bis 10 sind es 5, schreibe 5, Übertrag 1.",
           "Zehntel: 7 + 1 = 8, von 8 bis 15 sind es 7, schreibe 7, Übertrag 1.",
           "Einer: 3 + 1 = 4, von 4 bis 12 sind es 8, schreibe 8, Übertrag 1.",
-          "Zehner: Übertrag 1, von 1 bis 1 sind es 0, die 0 vorn wird nicht geschrieben.",
+          "Zehner: Übertrag 1, von 1 bis 1 sind es 0, die 0 vorn wird nicht geschrieben. "
           "Ergebnis: 12,5 − 3,75 = 8,75."}},
         // Nothing to take away in the higher places.
         {"5000",
@@ -205,8 +206,7 @@ TEST(SubtractionSheet, WorkedExamplesInWords) {
         const Sheet sheet = Draw(c.text1, c.text2, c.method);
         ASSERT_TRUE(sheet.facts);
         EXPECT_EQ(SubtractionSentences(*sheet.facts), c.said);
-        EXPECT_EQ(static_cast<int>(c.said.size()),
-                  SubtractionSteps{static_cast<int>(sheet.facts->columns.size())}.Count());
+        EXPECT_EQ(static_cast<int>(c.said.size()), SubtractionSteps::Of(*sheet.facts).Count());
     }
 }
 
@@ -236,7 +236,12 @@ void CheckAgainstModel(const QString& text1, const QString& text2, const Number&
         ADD_FAILURE() << "x " << x << " in no column";
         return 99;
     };
-    const auto StepOf = [D](int place) { return 2 + place + D; };
+    // One step per column that writes a digit; the zeros in front go with the
+    // result.
+    const int written = std::max(0, difference.Top()) + D + 1;
+    const auto StepOf = [D, written](int place) {
+        return place + D + 1 <= written ? 2 + place + D : written + 2;
+    };
 
     EXPECT_EQ(CellsOf(r.Texts(40, 20)), RowOf(minuend, grid, commaWidth));
     auto subtrahendRow = r.Texts(70, 20);
@@ -317,6 +322,8 @@ void CheckAgainstModel(const QString& text1, const QString& text2, const Number&
     const auto result = r.Texts(rule + 55, 20);
     ASSERT_EQ(result.size(), 1u);
     EXPECT_EQ(result[0].first.s, "Ergebnis = " + difference.Text());
+    EXPECT_EQ(result[0].second, written + 2);
+    EXPECT_EQ(SubtractionSentences(*sheet.facts).size(), written + 2);
 }
 
 Number RandomNumber(std::mt19937& rng, int maxDecimals) {

@@ -3,7 +3,8 @@
 // Reading a written addition or subtraction back from its recorded drawing
 // operations: which characters stand in which cell of which row, and the
 // geometry every such worksheet is laid out by (columns 21 pixels apart, a
-// 12-pixel slot for the comma, a sign cell on the left, the block centred).
+// 12-pixel slot for the comma, a sign cell 8 pixels further left, the block
+// centred).
 
 #include "drawing/canvas.h"
 #include "drawing/drawops.h"
@@ -30,9 +31,9 @@ struct Grid {
     int decimals = 0;
     int Sign() const {
         const int cells = 1 + top + 1 + decimals;
-        return (kSheet.width() - 21 * cells - (decimals > 0 ? 12 : 0)) / 2;
+        return (kSheet.width() - 8 - 21 * cells - (decimals > 0 ? 12 : 0)) / 2;
     }
-    int X(int place) const { return Sign() + 21 * (1 + top - place) + (place < 0 ? 12 : 0); }
+    int X(int place) const { return Sign() + 8 + 21 * (1 + top - place) + (place < 0 ? 12 : 0); }
     int Comma() const { return X(0) + 21; }
     int End() const { return X(-decimals) + 21; }
 };
