@@ -87,9 +87,13 @@ std::optional<AdditionFacts> PaintAddition(Canvas& canvas, const QString& text1,
     if (!summands) return std::nullopt;
     AdditionFacts facts = AddInColumns(*summands);
     const int D = facts.decimals;
-    const int top = facts.columns.back().place; // a last carry's new column included
     const AdditionSteps steps{static_cast<int>(facts.columns.size())};
 
+    // The sign stands just left of the longest summand; a last carry's new
+    // column of the sum comes under it, as on squared paper.
+    int top = 0;
+    for (const Factor& s : *summands)
+        top = std::max(top, HighestPlace(s));
     const ColumnCells cells(canvas.Width(), top, D);
     const int xSign = cells.Sign();
     const auto X = [&cells](int place) { return cells.X(place); };

@@ -23,7 +23,8 @@ inline constexpr int kSignGap = 8;
 // The cells of a written addition or subtraction, centred on a sheet `width`
 // pixels wide: from left to right the cell of the sign, the columns from the
 // place 10^top down to the ones, and with decimals the comma's slot and the
-// `decimals` columns after it.
+// `decimals` columns after it. The place 10^(top + 1), a sum's new column,
+// stands under the sign.
 class ColumnCells {
 public:
     ColumnCells(int width, int top, int decimals)

@@ -33,7 +33,8 @@ void CheckDrawn(const fuzz::Fields& fields, const std::vector<oracle::Written>& 
     for (const oracle::Written& n : summands)
         total += n.Scaled(D);
     const oracle::Written sum = oracle::FromScaled(total, D);
-    const Grid grid{std::max(top, sum.Top()), D};
+    // The sign just left of the longest summand; a new column of the sum under it.
+    const Grid grid{top, D};
 
     const int rows = static_cast<int>(summands.size());
     for (int i = 0; i < rows; ++i)
@@ -48,14 +49,14 @@ void CheckDrawn(const fuzz::Fields& fields, const std::vector<oracle::Written>& 
     std::map<int, int> carryInto;
     for (const TextOp& t : TextsAt(ops, rule - 20, kSmallSize)) {
         if (!t.bold) continue; // the word "Übertrag"
-        const auto place = grid.PlaceAt(t.x);
+        const auto place = grid.PlaceAt(t.x, sum.Top());
         if (!place || t.x != grid.X(*place) + 5 || carryInto.count(*place) || t.color != kBlue ||
             t.s.size() != 1 || t.s[0] < u'1' || t.s[0] > u'9')
             fuzz::Fail(fields, "carry " + fuzz::Quoted(t.s) + " at x " + std::to_string(t.x) +
                                    " is not one blue digit alone in a column's cell");
         carryInto[*place] = t.s[0].unicode() - u'0';
     }
-    for (int p = -D; p <= grid.top; ++p) {
+    for (int p = -D; p <= sum.Top(); ++p) {
         int column = carryInto.count(p) ? carryInto[p] : 0;
         for (const oracle::Written& n : summands)
             column += n.At(p).value_or(0);
@@ -68,7 +69,7 @@ void CheckDrawn(const fuzz::Fields& fields, const std::vector<oracle::Written>& 
     if (carryInto.count(-D)) fuzz::Fail(fields, "a carry into the last column");
 
     // One step per column, and the task and the result.
-    const int columns = grid.top + D + 1;
+    const int columns = sum.Top() + D + 1;
     if (picture.steps != columns + 2 || !picture.facts ||
         picture.facts->steps.size() != columns + 2)
         fuzz::Fail(fields, "not one step and one sentence per column, task and result");

@@ -37,9 +37,10 @@ struct Grid {
         return Sign() + 8 + kPitch * (1 + top - place) + (place < 0 ? 12 : 0);
     }
     int End() const { return X(-decimals) + kPitch; }
-    // The place whose cell holds x; none outside the columns.
-    std::optional<int> PlaceAt(int x) const {
-        for (int p = -decimals; p <= top; ++p)
+    // The place up to 10^highest whose cell holds x (a sum's new column,
+    // 10^(top + 1), stands under the sign); none outside them.
+    std::optional<int> PlaceAt(int x, int highest) const {
+        for (int p = -decimals; p <= highest; ++p)
             if (x >= X(p) && x < X(p) + kPitch) return p;
         return std::nullopt;
     }

@@ -57,7 +57,7 @@ void CheckDrawn(const fuzz::Fields& fields, SubtractionMethod method,
     // Small values above the minuend, by the column under their middle.
     std::map<int, QString> notes;
     for (const TextOp& t : TextsAt(ops, kNotesY, kSmallSize)) {
-        const auto place = grid.PlaceAt(t.x + Advance(t.s, kSmallSize) / 2);
+        const auto place = grid.PlaceAt(t.x + Advance(t.s, kSmallSize) / 2, grid.top);
         if (!place || t.color != kBlue || !t.bold)
             fuzz::Fail(fields, name + "a note " + fuzz::Quoted(t.s) + " over no column");
         notes[*place] += t.s;
@@ -66,7 +66,7 @@ void CheckDrawn(const fuzz::Fields& fields, SubtractionMethod method,
     std::map<int, bool> crossed;
     for (const DrawOp& op : ops)
         if (const auto* l = std::get_if<LineOp>(&op); l && l->color != kBlack) {
-            const auto place = grid.PlaceAt(l->x1 - 2);
+            const auto place = grid.PlaceAt(l->x1 - 2, grid.top);
             const int right = grid.X(place.value_or(0)) + Advance(QStringLiteral("0"), 20) - 2;
             if (!place ||
                 *l != LineOp{grid.X(*place) + 2, kMinuendY + 28, right, kMinuendY + 6, 2, kBlue})
@@ -78,7 +78,7 @@ void CheckDrawn(const fuzz::Fields& fields, SubtractionMethod method,
     std::map<int, int> carryInto;
     for (const TextOp& t : TextsAt(ops, rule - 20, kSmallSize)) {
         if (!t.bold) continue; // the word "Übertrag"
-        const auto place = grid.PlaceAt(t.x);
+        const auto place = grid.PlaceAt(t.x, grid.top);
         if (!place || t.x != grid.X(*place) + 5 || t.s != QStringLiteral("1") || t.color != kBlue ||
             carryInto.count(*place))
             fuzz::Fail(fields, name + "carry " + fuzz::Quoted(t.s) + " at x " +

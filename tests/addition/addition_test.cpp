@@ -179,8 +179,9 @@ void CheckAgainstModel(const QString& text1, const QString& text2,
     for (const Number& n : summands)
         total += n.Scaled(D);
     const Number sum = Written(total, D);
-    const Grid grid{std::max(top, sum.Top()), D};
-    const int columns = grid.top + D + 1;
+    // A last carry's new column comes under the sign.
+    const Grid grid{top, D};
+    const int columns = sum.Top() + D + 1;
     const int commaWidth = CommaWidth();
 
     const int rows = static_cast<int>(summands.size());
@@ -220,7 +221,7 @@ void CheckAgainstModel(const QString& text1, const QString& text2,
     std::vector<Cell> carries;
     std::vector<int> carrySteps;
     int carry = 0;
-    for (int p = -D; p <= grid.top; ++p) {
+    for (int p = -D; p <= sum.Top(); ++p) {
         int column = carry;
         for (const Number& n : summands)
             column += n.At(p).value_or(0);

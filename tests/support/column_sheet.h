@@ -25,7 +25,8 @@ inline constexpr QRgb kBlack = 0x000000;
 inline constexpr QRgb kBlue = 0x0000FF;
 inline constexpr QRgb kSilver = 0xC0C0C0;
 
-// The cells of a sheet whose columns run from 10^top down to 10^-decimals.
+// The cells of a sheet whose columns run from 10^top down to 10^-decimals;
+// 10^(top + 1), a sum's new column, under the sign.
 struct Grid {
     int top = 0;
     int decimals = 0;
