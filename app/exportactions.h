@@ -14,7 +14,11 @@ class QPrinter;
 
 namespace schriftlich {
 
+class OutputError;
 class TFalgebra;
+
+// Why a file could not be written, as a German sentence for the window's boxes.
+QString GermanReason(const OutputError& error);
 
 // The file formats a worksheet can be saved in.
 enum class SaveFormat { Pdf, Png, Svg };
