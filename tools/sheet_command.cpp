@@ -44,12 +44,11 @@ std::optional<std::pair<int, int>> ParsePair(const QString& text) {
     return std::pair{match.captured(1).toInt(), match.captured(2).toInt()};
 }
 
-std::optional<DivisionKind> ParseKind(const QString& text) {
-    if (text == QLatin1String("any")) return DivisionKind::Any;
-    if (text == QLatin1String("exact")) return DivisionKind::Exact;
-    if (text == QLatin1String("terminating")) return DivisionKind::Terminating;
-    if (text == QLatin1String("repeating")) return DivisionKind::Repeating;
-    return std::nullopt;
+QString KindNames() {
+    QStringList names;
+    for (const DivisionKindName& kind : DivisionKinds())
+        names << kind.name;
+    return names.join(QStringLiteral(", "));
 }
 
 const cli::Operand<SheetSettings> kOperands[] = {
@@ -104,8 +103,8 @@ const cli::Option<SheetSettings> kOptions[] = {
                                         "(default)"),
      .apply = [](const QString& value, SheetSettings& s) -> Refusal {
          if (s.options.mode != Mode::Division) return Sheet::tr("--kind is for division only");
-         const auto kind = ParseKind(value);
-         if (!kind) return Sheet::tr("--kind takes exact, terminating, repeating or any");
+         const auto kind = DivisionKindNamed(value);
+         if (!kind) return Sheet::tr("--kind takes one of: %1").arg(KindNames());
          s.options.kind = *kind;
          return {};
      }},
@@ -115,10 +114,9 @@ const cli::Option<SheetSettings> kOptions[] = {
                                         "(default: chosen and printed); the sheet's footer\n"
                                         "shows it as \"Nr. S\""),
      .apply = [](const QString& value, SheetSettings& s) -> Refusal {
-         static const QRegularExpression digitsOnly(QStringLiteral("^[0-9]{1,20}$"));
-         bool ok = digitsOnly.match(value).hasMatch();
-         if (ok) s.options.seed = value.toULongLong(&ok);
-         if (!ok) return Sheet::tr("--seed takes a whole number from 0 to 18446744073709551615");
+         const auto seed = ParseSeed(value);
+         if (!seed) return Sheet::tr("--seed takes a whole number from 0 to 18446744073709551615");
+         s.options.seed = *seed;
          s.seedGiven = true;
          return {};
      }},

@@ -200,7 +200,7 @@ TEST(CommandLine, EveryFailingCaseHasItsExactStatusAndMessage) {
         {RunSheet,
          {"division", "--kind", "odd", "--pdf", "x.pdf"},
          2,
-         "--kind takes exact, terminating, repeating or any"},
+         "--kind takes one of: any, exact, terminating, repeating"},
         {RunSheet,
          {"division", "--seed", "-1", "--pdf", "x.pdf"},
          2,

@@ -336,10 +336,6 @@ Dezimalbruch), repeating (periodisch) oder any
         <translation>--kind gibt es nur bei der Division</translation>
     </message>
     <message>
-        <source>--kind takes exact, terminating, repeating or any</source>
-        <translation>--kind nimmt exact, terminating, repeating oder any</translation>
-    </message>
-    <message>
         <source>S</source>
         <translation>NUMMER</translation>
     </message>
@@ -398,6 +394,10 @@ heraus (ein Fehler des Programms; nichts geschrieben)</translation>
     <message>
         <source>Nr. %1 (the same sheet again: --seed %1)</source>
         <translation>Nr. %1 (dasselbe Blatt noch einmal: --seed %1)</translation>
+    </message>
+    <message>
+        <source>--kind takes one of: %1</source>
+        <translation>--kind nimmt eines von: %1</translation>
     </message>
 </context>
 </TS>
