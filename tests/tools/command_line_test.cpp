@@ -213,12 +213,11 @@ TEST(CommandLine, EveryFailingCaseHasItsExactStatusAndMessage) {
         {RunSheet,
          {"division", "--count", "41", "--pdf", "x.pdf"},
          2,
-         "Die Anzahl der Aufgaben muss von 1 bis 40 reichen, nicht 41."},
+         "the number of tasks must be from 1 to 40, not 41"},
         {RunSheet,
          {"division", "--kind", "exact", "--digits", "1:1", "--count", "40", "--pdf", "x.pdf"},
          2,
-         "Es gibt nur 6 verschiedene Divisionen mit 1:1 Stellen und ganzzahligem Ergebnis, "
-         "nicht 40.",
+         "there are only 6 different divisions with 1:1 digits and a whole quotient, not 40",
          nullptr,
          false},
         // A refused operand: the window's message, the ops still written.
