@@ -88,7 +88,6 @@ public:
     Console(const char* program, const char* context, QIODevice& out, QIODevice& err)
         : program_(program), context_(context), out_(out), err_(err) {}
 
-    const char* Program() const { return program_; }
     // A text of the program, in the user's language.
     QString Tr(const char* text) const;
     QIODevice& Out() { return out_; }
