@@ -89,9 +89,8 @@ TEST_F(RenderCommand, SubtractionMethodChoosesTheWorksheet) {
     Task task{Mode::Subtraction, "1300", "522"};
     task.subtraction = SubtractionMethod::Complement;
     const QString png = Path("counted.png");
-    ASSERT_EQ(Render({"subtraction", "1300", "522", "--method", "complement", "--png", png})
-                  .exitCode,
-              0);
+    ASSERT_EQ(
+        Render({"subtraction", "1300", "522", "--method", "complement", "--png", png}).exitCode, 0);
     EXPECT_EQ(QImage(png).convertToFormat(QImage::Format_RGB32),
               Redraw(task).image.convertToFormat(QImage::Format_RGB32));
 }
