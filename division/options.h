@@ -2,16 +2,17 @@
 
 namespace schriftlich {
 
-// How the written division is laid out: the compact sheet (the whole remaining
-// dividend brought down at once, the quotient at the end), the German school
-// form on squared paper (one digit brought down per quotient digit, the
-// quotient written as it is found), or the Austrian short form (the school form
-// without subtrahends and rules).
-enum class DivisionLayout { Compact, School, Short };
+// How the long division is written down.
+enum class DivisionLayout {
+    Compact, // the worksheet as it has always been drawn
+    School,  // the textbook form: one digit brought down per quotient digit
+    Short,   // the short form: only the differences, no subtrahends or rules
+};
 
+// The choices a division worksheet is drawn with.
 struct DivisionOptions {
     DivisionLayout layout = DivisionLayout::Compact;
-    bool minus = true;      // subtrahends with their minus sign (school form)
+    bool minus = true;      // subtrahends carry a minus sign
     bool remainder = false; // stop after the dividend's last digit: "17 : 5 = 3 Rest 2"
     bool operator==(const DivisionOptions&) const = default;
 };
