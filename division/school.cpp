@@ -131,6 +131,7 @@ QString SchoolStep::Next() const {
 
 QString SchoolDivision::Result() const {
     if (end == SchoolEnd::Remainder) return quotient + QStringLiteral(" Rest ") + IntToStr(rest);
+    if (end == SchoolEnd::Stopped) return quotient + QStringLiteral("...");
     return quotient;
 }
 

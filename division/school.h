@@ -76,7 +76,8 @@ struct SchoolDivision {
     int periodFirst = 0;   // the step whose digit opens the period, counted from 0
     std::int64_t rest = 0; // what is left after the last step
 
-    // The quotient as the line ends: "0,3", "3 Rest 2".
+    // The quotient as the line ends: "0,3", "3 Rest 2", "0,0103..." when cut
+    // short.
     QString Result() const;
     // The period's digits; empty without one.
     QString Period() const { return quotient.right(periodLength); }

@@ -21,9 +21,11 @@ constexpr Squares kLargeSquares{16, 24};
 constexpr Squares kSmallSquares{10, 16};
 
 constexpr int kPaperLeft = 16; // the paper's left edge on the sheet
-constexpr int kPaperTop = 8;
+constexpr int kPaperTop = 4;
 constexpr int kPaperMargin = 1; // empty squares around the writing
-constexpr int kRuleInset = 2;   // a rule ends this far inside its outer squares
+// A line's pixels, and the drawn extent around them, reach this far past it.
+constexpr int kLineReach = 2;
+constexpr int kRuleInset = 2; // a rule ends this far inside its outer squares
 constexpr int kRuleWidth = 2;
 constexpr int kBarInset = 2; // the period bar ends this far inside its squares
 constexpr int kBarWidth = 2;
@@ -71,6 +73,11 @@ struct StepRows {
 struct Span {
     int row, first, last;
 };
+
+// How many whole squares fit across `extent` from the paper's edge at `edge`.
+int SquaresOnSheet(int extent, int edge, int square) {
+    return (extent - edge - kLineReach) / square;
+}
 
 int Length(std::int64_t value) {
     return int(IntToStr(value).size());
@@ -135,7 +142,8 @@ Arrangement Arrange(Canvas& canvas, const SchoolDivision& division, const Divisi
     // Rows of working under the line, parts of steps as the sheet's height
     // allows: a part holds at least one step.
     const int firstRow = a.dividendRow + 1;
-    const int lastUsable = (canvas.Height() - kPaperTop) / squares.size - 1 - kPaperMargin - 1;
+    const int lastUsable =
+        SquaresOnSheet(canvas.Height(), kPaperTop, squares.size) - 1 - 2 * kPaperMargin;
     const int rowsOfStep = school ? 2 : 1;
     std::vector<std::vector<Span>> spans(1);
     int row = firstRow;
@@ -182,8 +190,8 @@ Arrangement Arrange(Canvas& canvas, const SchoolDivision& division, const Divisi
 }
 
 bool Fits(const Arrangement& a, const Canvas& canvas) {
-    const int right = kPaperLeft + (a.lastColumn + 1 + 2 * kPaperMargin) * a.squares.size;
-    return right <= canvas.Width();
+    return a.lastColumn + 1 + 2 * kPaperMargin <=
+           SquaresOnSheet(canvas.Width(), kPaperLeft, a.squares.size);
 }
 
 } // namespace
@@ -244,10 +252,10 @@ std::optional<SchoolDivision> PaintSchoolDivision(Canvas& canvas, const QString&
 
     // The paper, under every step: lines on the squares' edges around what is
     // written, within the sheet.
-    const int paperColumns =
-        std::min(a.lastColumn + 1 + 2 * kPaperMargin, (canvas.Width() - kPaperLeft) / square);
-    const int paperRows =
-        std::min(a.lastRow + 1 + 2 * kPaperMargin, (canvas.Height() - kPaperTop) / square);
+    const int paperColumns = std::min(a.lastColumn + 1 + 2 * kPaperMargin,
+                                      SquaresOnSheet(canvas.Width(), kPaperLeft, square));
+    const int paperRows = std::min(a.lastRow + 1 + 2 * kPaperMargin,
+                                   SquaresOnSheet(canvas.Height(), kPaperTop, square));
     const int paperRight = kPaperLeft + paperColumns * square;
     const int paperBottom = kPaperTop + paperRows * square;
     canvas.SetPenColor(kPaperLine);

@@ -26,6 +26,7 @@ const char* const kUsage =
     "usage: schriftlich-render MODE TEXT1 TEXT2 [--size WxH] [--png FILE] [--scale N]\n"
     "                          [--pdf FILE] [--svg FILE] [--ops FILE] [--text FILE]\n"
     "                          [--stage N] [--highlight] [--steps]\n"
+    "                          [--layout NAME] [--no-minus] [--remainder]\n"
     "       schriftlich-render --help | --version\n"
     "  MODE   multiplication or division\n"
     "  TEXT1  the first field's text, TEXT2 the second's, taken as they stand\n"
@@ -40,6 +41,9 @@ const char* const kUsage =
     "         the whole sheet), in every output\n"
     "  --highlight mark the newest step drawn, as the window's step mode does\n"
     "  --steps print the number of steps of the worksheet and exit\n"
+    "  --layout the division's layout: compact (default), school or short\n"
+    "  --no-minus subtrahends without their minus sign (school layout)\n"
+    "  --remainder divide with remainder: \"17 : 5 = 3 Rest 2\" (school and short)\n"
     "exit status: 0 drawn or blank, 1 an operand was refused, 2 usage error,\n"
     "  3 an output could not be written or the surface not allocated (also when an\n"
     "  operand was refused; then both are reported); a failed run leaves no file\n";
@@ -107,9 +111,18 @@ std::optional<int> ParseStage(const QString& text) {
     return stage;
 }
 
-// The sentences of the steps drawn, one per line.
-QByteArray StepText(const Picture& picture, const StageView& view) {
+std::optional<DivisionLayout> ParseLayout(const QString& name) {
+    if (name == QLatin1String("compact")) return DivisionLayout::Compact;
+    if (name == QLatin1String("school")) return DivisionLayout::School;
+    if (name == QLatin1String("short")) return DivisionLayout::Short;
+    return std::nullopt;
+}
+
+// The sentences of the steps drawn, one per line; a blank sheet's words.
+QByteArray StepText(const Picture& picture, const Task& task) {
+    const StageView& view = task.view;
     QByteArray text;
+    if (!picture.facts) text = BlankWords(task).toUtf8() + '\n';
     if (picture.facts) {
         const QStringList& said = picture.facts->steps;
         const qsizetype shown =
@@ -153,8 +166,13 @@ int RunRender(const QStringList& args, QIODevice& out, QIODevice& err) {
     const QCommandLineOption stageOption(QStringLiteral("stage"), QString(), QStringLiteral("N"));
     const QCommandLineOption highlightOption(QStringLiteral("highlight"));
     const QCommandLineOption stepsOption(QStringLiteral("steps"));
+    const QCommandLineOption layoutOption(QStringLiteral("layout"), QString(),
+                                          QStringLiteral("NAME"), QStringLiteral("compact"));
+    const QCommandLineOption noMinusOption(QStringLiteral("no-minus"));
+    const QCommandLineOption remainderOption(QStringLiteral("remainder"));
     parser.addOptions({sizeOption, pngOption, opsOption, scaleOption, pdfOption, svgOption,
-                       textOption, stageOption, highlightOption, stepsOption});
+                       textOption, stageOption, highlightOption, stepsOption, layoutOption,
+                       noMinusOption, remainderOption});
     // The parser takes the program's name first.
     if (!parser.parse(QStringList{QStringLiteral("schriftlich-render")} + args.mid(3)))
         return UsageError(err, parser.errorText());
@@ -191,12 +209,18 @@ int RunRender(const QStringList& args, QIODevice& out, QIODevice& err) {
         view.last = *stage;
     }
 
+    const auto layout = ParseLayout(parser.value(layoutOption));
+    if (!layout) return UsageError(err, QStringLiteral("--layout takes compact, school or short"));
+
     Task task;
     task.mode = method->mode;
     task.text1 = text1;
     task.text2 = text2;
     task.size = *size;
     task.view = view;
+    task.division.layout = *layout;
+    task.division.minus = !parser.isSet(noMinusOption);
+    task.division.remainder = parser.isSet(remainderOption);
 
     DrawOps ops;
     std::optional<Picture> picture;
@@ -213,7 +237,7 @@ int RunRender(const QStringList& args, QIODevice& out, QIODevice& err) {
             return kExitDrawn;
         }
         if (picture && !textPath.isEmpty())
-            outputs.emplace_back(textPath, StepText(*picture, view));
+            outputs.emplace_back(textPath, StepText(*picture, task));
         if (!opsPath.isEmpty()) {
             QByteArray dump = OpsHeaderLine(*size);
             for (const DrawOp& op : ops)
