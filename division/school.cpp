@@ -186,10 +186,10 @@ SchoolDivision WorkSchoolDivision(const SchoolTask& task, bool remainder) {
                    met != seen.end()) {
             division.periodLength = number - met->second;
             division.periodFirst = met->second;
-            division.end = division.periodLength <= kSchoolLongestPeriod ? SchoolEnd::Period
-                                                                         : SchoolEnd::Stopped;
+            division.end =
+                division.periodLength <= kLongestPeriodBar ? SchoolEnd::Period : SchoolEnd::Stopped;
             if (division.end == SchoolEnd::Stopped) division.periodLength = 0;
-        } else if (number >= kSchoolStepLimit) {
+        } else if (number >= kDivisionStepLimit) {
             division.end = SchoolEnd::Stopped;
         } else {
             ended = false;

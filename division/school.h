@@ -1,5 +1,6 @@
 #pragma once
 
+#include "division/kind.h"
 #include "division/options.h"
 #include "numbers/decimaltext.h"
 
@@ -83,10 +84,8 @@ struct SchoolDivision {
     QString Period() const { return quotient.right(periodLength); }
 };
 
-// The division worked out digit by digit. Never more than this many steps, and a
-// period longer than the bar can mark stops the division as well.
-inline constexpr int kSchoolStepLimit = 26;
-inline constexpr int kSchoolLongestPeriod = 24;
+// The division worked out digit by digit, within the step limit of every
+// division; a period longer than the bar can mark stops it as well.
 SchoolDivision WorkSchoolDivision(const SchoolTask& task, bool remainder);
 
 // The school or short form of the division on squared paper, for the two

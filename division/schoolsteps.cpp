@@ -89,7 +89,7 @@ QString Ending(const SchoolDivision& division) {
         return QStringLiteral(" Der Rest %1 kam schon vor, aber die Periode hat mehr als %2 "
                               "Ziffern: hier wird aufgehört. %3 \u2248 %4.")
             .arg(N(division.rest))
-            .arg(kSchoolLongestPeriod)
+            .arg(kLongestPeriodBar)
             .arg(task, division.quotient);
     return QStringLiteral(
                " Nach %1 Schritten wird aufgehört, obwohl ein Rest bleibt: %2 \u2248 %3.")

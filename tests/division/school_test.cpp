@@ -409,8 +409,8 @@ Model Expect(const QString& dividend, const QString& divisor, bool remainder) {
         decimals = period == 0 ? std::max(prePeriod, f) : prePeriod + period;
     }
     int steps = integerDigits + decimals;
-    model.stopped = steps > kSchoolStepLimit || period > kSchoolLongestPeriod;
-    steps = std::min(steps, kSchoolStepLimit);
+    model.stopped = steps > kDivisionStepLimit || period > kLongestPeriodBar;
+    steps = std::min(steps, kDivisionStepLimit);
 
     model.dividendColumn = 1;
     if (shift > 0)
