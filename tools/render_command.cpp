@@ -1,5 +1,6 @@
 #include "tools/render_command.h"
 
+#include "division/options.h"
 #include "numbers/integertext.h"
 #include "output/export.h"
 #include "output/filewrite.h"
@@ -111,13 +112,6 @@ std::optional<int> ParseStage(const QString& text) {
     return stage;
 }
 
-std::optional<DivisionLayout> ParseLayout(const QString& name) {
-    if (name == QLatin1String("compact")) return DivisionLayout::Compact;
-    if (name == QLatin1String("school")) return DivisionLayout::School;
-    if (name == QLatin1String("short")) return DivisionLayout::Short;
-    return std::nullopt;
-}
-
 // The sentences of the steps drawn, one per line; a blank sheet's words.
 QByteArray StepText(const Picture& picture, const Task& task) {
     const StageView& view = task.view;
@@ -209,7 +203,7 @@ int RunRender(const QStringList& args, QIODevice& out, QIODevice& err) {
         view.last = *stage;
     }
 
-    const auto layout = ParseLayout(parser.value(layoutOption));
+    const auto layout = DivisionLayoutNamed(parser.value(layoutOption));
     if (!layout) return UsageError(err, QStringLiteral("--layout takes compact, school or short"));
 
     Task task;
