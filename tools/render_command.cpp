@@ -1,5 +1,6 @@
 #include "tools/render_command.h"
 
+#include "division/options.h"
 #include "numbers/integertext.h"
 #include "output/export.h"
 #include "output/opsjson.h"
@@ -185,6 +186,30 @@ const cli::Option<RenderSettings> kOptions[] = {
                                          "step mode does"),
      .apply = [](const QString&, RenderSettings& s) -> Refusal {
          s.task.view.highlight = true;
+         return {};
+     }},
+    {.name = "layout",
+     .value = QT_TRANSLATE_NOOP("Render", "NAME"),
+     .help = QT_TRANSLATE_NOOP("Render", "the division's layout: compact (default),\n"
+                                         "school or short"),
+     .apply = [](const QString& value, RenderSettings& s) -> Refusal {
+         const auto layout = DivisionLayoutNamed(value);
+         if (!layout) return Render::tr("--layout takes compact, school or short");
+         s.task.division.layout = *layout;
+         return {};
+     }},
+    {.name = "no-minus",
+     .help = QT_TRANSLATE_NOOP("Render", "subtrahends without their minus sign\n"
+                                         "(school layout)"),
+     .apply = [](const QString&, RenderSettings& s) -> Refusal {
+         s.task.division.minus = false;
+         return {};
+     }},
+    {.name = "remainder",
+     .help = QT_TRANSLATE_NOOP("Render", "divide with remainder: \"17 : 5 = 3 Rest 2\"\n"
+                                         "(school and short)"),
+     .apply = [](const QString&, RenderSettings& s) -> Refusal {
+         s.task.division.remainder = true;
          return {};
      }},
     {.name = "steps",
