@@ -23,7 +23,7 @@ struct Frame {
     Q_DECLARE_TR_FUNCTIONS(Frame)
 };
 
-// Help lines are kept within this many columns where the words allow.
+// The synopsis is wrapped at this many columns.
 constexpr qsizetype kHelpWidth = 80;
 // An option's description starts in this column at most; a longer option and
 // value put it on the next line.
