@@ -35,16 +35,19 @@ QAccessibleInterface* WorksheetFactory(const QString&, QObject* object) {
     return nullptr;
 }
 
+// The sheet's sentences as a screen reader should say them; a blank sheet
+// says why it is blank.
 QString Describe(const TFalgebra& form) {
-    // Signs the method writes are said as words ("plus", "minus").
-    const Method& method = MethodOf(form.CurrentMode());
+    const Task task = form.CurrentTask();
     if (const StepMode* steps = form.GetStepMode(); steps && steps->Running())
-        return method.Spoken(steps->Caption());
+        return SpokenWords(task, steps->Caption());
     const TFalgebra::SheetShown& shown = form.LastSheet();
     if (!shown.refusal.isEmpty()) return QStringLiteral("Eingabe abgelehnt: %1").arg(shown.refusal);
-    if (!shown.facts)
-        return QStringLiteral("Leeres Arbeitsblatt: Mit diesen Eingaben wird nichts gerechnet.");
-    return method.Spoken(shown.facts->steps.join(u' '));
+    if (!shown.facts) return QStringLiteral("Leeres Arbeitsblatt: %1").arg(BlankWords(task));
+    QStringList said;
+    for (const QString& sentence : shown.facts->steps)
+        said << SpokenWords(task, sentence);
+    return said.join(u' ');
 }
 
 } // namespace

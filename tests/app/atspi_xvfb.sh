@@ -62,9 +62,8 @@ done
 pids+=($!)
 
 mkdir -m 700 "$work/runtime"
-# Settings of its own: a method the user chose before must not change what is read.
-XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb \
-    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/app.out" 2>"$work/app.err" &
+XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+    "$program" >"$work/app.out" 2>"$work/app.err" &
 pids+=($!)
 
 window=$(timeout 20 xdotool search --sync --name "^Schriftliche Multiplikation und Division\$" |

@@ -12,7 +12,6 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -33,8 +32,7 @@ QImage Rgb32(const QImage& image) {
 class StepModeTest : public ::testing::Test {
 public:
     void SetUp() override {
-        // The window reads the user's settings; the tests start from none.
-        QStandardPaths::setTestModeEnabled(true);
+        // Each test starts without a remembered subtraction method.
         QSettings(kSettingsScope, kSettingsScope).remove(kSubtractionMethodKey);
         form = std::make_unique<TFalgebra>();
         redraws = std::make_unique<QSignalSpy>(form.get(), &TFalgebra::redrawn);

@@ -14,7 +14,6 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -51,8 +50,7 @@ public:
     void SetUp() override { Fresh(); }
 
     void Fresh() {
-        // The window reads the user's settings; the tests start from none.
-        QStandardPaths::setTestModeEnabled(true);
+        // Each test starts without a remembered subtraction method.
         Settings().remove(kSubtractionMethodKey);
         form = std::make_unique<TFalgebra>();
         redraws = std::make_unique<QSignalSpy>(form.get(), &TFalgebra::redrawn);
@@ -426,6 +424,9 @@ TEST_F(WindowTest, ErrorBoxIsolatesTheQuotedText) {
         {"'' is not a valid integer value.", "\u200E'\u2068\u2069' is not a valid integer value."},
         {"no quotes", "no quotes"},
         {"one ' quote", "one ' quote"},
+        {"\u201A12a\u2018 ist keine Zahl.", "\u200E\u201A\u206812a\u2069\u2018 ist keine Zahl."},
+        {"\u201A-6\u2018 ist negativ: Bitte nur Zahlen ohne Minus eingeben.",
+         "\u200E\u201A\u2068-6\u2069\u2018 ist negativ: Bitte nur Zahlen ohne Minus eingeben."},
     };
     for (const auto& [text, shown] : texts)
         EXPECT_EQ(IsolateQuotedText(text), shown);

@@ -375,6 +375,47 @@ TEST(CommandLine, HelpAndMessagesInEnglishAndGerman) {
                   .toStdString());
 }
 
+// --help and --version also among the options ("schriftlich-sheet division
+// --help"), but an operand or an option's value that reads "--help" is a text.
+TEST(CommandLine, HelpAmongTheOptionsButNotAsAText) {
+    QTemporaryDir folder;
+    struct Case {
+        cli::Command command;
+        QStringList args;
+        int status;
+        const char* outStart;
+        const char* err;
+    };
+    const Case cases[] = {
+        {RunSheet, {"division", "--help"}, 0, "usage: schriftlich-sheet MODE", ""},
+        {RunSheet, {"division", "--count", "3", "--version"}, 0, "schriftlich-sheet 1.", ""},
+        {RunRender,
+         {"division", "1", "7", "--png", "-", "--help"},
+         0,
+         "usage: schriftlich-render MODE",
+         ""},
+        {RunRender,
+         {"multiplication", "--help", "3", "--text", "-"},
+         1,
+         "",
+         "'--help' is not a valid integer value.\n"},
+        {RunSheet,
+         {"division", "--seed", "1", "--title", "--help", "--pdf", folder.filePath("t.pdf")},
+         0,
+         "",
+         ""},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = RunInProcess(c.command, c.args);
+        const std::string name = c.args.join(' ').toStdString();
+        EXPECT_EQ(run.exitCode, c.status) << name;
+        EXPECT_TRUE(run.out.startsWith(c.outStart))
+            << name << ": " << run.out.left(60).toStdString();
+        EXPECT_EQ(run.err.toStdString(), c.err) << name;
+    }
+    EXPECT_TRUE(QFile::exists(folder.filePath("t.pdf")));
+}
+
 // The installed programs decide by the system's locale as usual: LC_ALL over
 // LC_MESSAGES over LANG; German for any German locale, English for all others.
 TEST(CommandLine, TheProgramsSpeakTheLanguageOfTheLocale) {

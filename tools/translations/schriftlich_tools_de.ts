@@ -261,6 +261,31 @@ abgelehnt wurde: dann wird beides gemeldet)</translation>
         <translation>ein Arbeitsblatt von %1 Pixeln kann nicht angelegt werden: kein Speicher mehr frei</translation>
     </message>
     <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>how a division is written down: compact
+(default), school or short</source>
+        <translation>wie eine Division geschrieben wird: compact
+(Vorgabe, kompakt), school (Schulheft) oder
+short (Kurzform)</translation>
+    </message>
+    <message>
+        <source>--layout takes compact, school or short</source>
+        <translation>--layout nimmt compact, school oder short</translation>
+    </message>
+    <message>
+        <source>subtrahends without their minus sign (school)</source>
+        <translation>Subtrahenden ohne Minuszeichen (school)</translation>
+    </message>
+    <message>
+        <source>divide with remainder, &quot;17 : 5 = 3 Rest 2&quot;
+(school and short)</source>
+        <translation>mit Rest teilen, &quot;17 : 5 = 3 Rest 2&quot;
+(school und short)</translation>
+    </message>
+    <message>
         <source>METHOD</source>
         <translation>VERFAHREN</translation>
     </message>

@@ -261,6 +261,30 @@ then both are reported)</translation>
         <translation>cannot allocate a worksheet of %1 pixels: out of memory</translation>
     </message>
     <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>how a division is written down: compact
+(default), school or short</source>
+        <translation>how a division is written down: compact
+(default), school or short</translation>
+    </message>
+    <message>
+        <source>--layout takes compact, school or short</source>
+        <translation>--layout takes compact, school or short</translation>
+    </message>
+    <message>
+        <source>subtrahends without their minus sign (school)</source>
+        <translation>subtrahends without their minus sign (school)</translation>
+    </message>
+    <message>
+        <source>divide with remainder, &quot;17 : 5 = 3 Rest 2&quot;
+(school and short)</source>
+        <translation>divide with remainder, &quot;17 : 5 = 3 Rest 2&quot;
+(school and short)</translation>
+    </message>
+    <message>
         <source>METHOD</source>
         <translation>METHOD</translation>
     </message>
