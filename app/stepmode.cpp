@@ -1,6 +1,7 @@
 #include "app/stepmode.h"
 
 #include "app/falgebra.h"
+#include "drawing/wrappedtext.h"
 
 #include <QAction>
 #include <QApplication>
@@ -115,9 +116,11 @@ QImage StepMode::Shown(const Picture& picture) const {
     const QRect top(0, 0, image.width(), height);
     if (band.intersects(picture.marked) && !top.intersects(picture.marked)) band = top;
     painter.fillRect(band, QColor::fromRgb(kBandColour));
-    painter.setPen(Qt::white);
-    painter.drawText(band.adjusted(kBandPadding, kBandPadding, -kBandPadding, -kBandPadding), flags,
-                     Caption());
+    // As drawText(…, flags, …) would, with the glyphs copied where they can be:
+    // at large device pixel ratios Qt fills these large letters afresh each time.
+    DrawWrappedText(painter,
+                    band.adjusted(kBandPadding, kBandPadding, -kBandPadding, -kBandPadding),
+                    Caption(), font, Qt::white);
     return image;
 }
 
