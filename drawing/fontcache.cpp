@@ -100,15 +100,17 @@ QGlyphRun OneGlyph(const QRawFont& font, quint32 glyph) {
 } // namespace
 
 // What Qt paints for a glyph: the device pixels it can reach at all, as a box
-// relative to the whole pixel that holds its origin, and the pixels painted there
-// for each colour on each background seen so far.
+// relative to the whole pixel that holds its origin, and for each colour on each
+// background seen so far the pixels it changes there (elsewhere in the reach it
+// leaves the background as it is).
 struct GlyphShape {
     bool copied = false; // false: Qt paints this glyph every time
     QRect reach;
     struct Painted {
         QRgba64 color;
         QRgb background;
-        std::vector<QRgb> pixels; // reach.width() × reach.height(), row by row
+        QRect changed;            // within the reach, relative like it; may be empty
+        std::vector<QRgb> pixels; // changed.width() × changed.height(), row by row
     };
     std::vector<Painted> painted;
 };
@@ -202,7 +204,8 @@ void GlyphPainter::Draw(const QRawFont& font, quint32 glyph, QPointF origin, con
         return;
     }
     if (box.isEmpty()) return; // Qt paints nothing for it
-    if (!image_->rect().contains(box)) {
+    if (box.left() < 0 || box.top() < 0 || box.right() >= image_->width() ||
+        box.bottom() >= image_->height()) {
         PaintThroughQt(font, glyph, origin, color);
         return;
     }
@@ -211,12 +214,17 @@ void GlyphPainter::Draw(const QRawFont& font, quint32 glyph, QPointF origin, con
         PaintThroughQt(font, glyph, origin, color);
         return;
     }
-    for (int y = box.top(); y <= box.bottom(); ++y) {
+    // Whether every pixel there is the background: one pass without branches
+    // per row.
+    QRgb differs = 0;
+    for (int y = box.top(); y <= box.bottom() && !differs; ++y) {
         const QRgb* line = bits_ + y * pixelsPerLine_ + box.left();
-        if (!std::all_of(line, line + box.width(), [&](QRgb p) { return p == background; })) {
-            PaintThroughQt(font, glyph, origin, color);
-            return;
-        }
+        for (int x = 0; x < box.width(); ++x)
+            differs |= line[x] ^ background;
+    }
+    if (differs) {
+        PaintThroughQt(font, glyph, origin, color);
+        return;
     }
     const QRgba64 rgba = color.rgba64();
     auto painted = std::find_if(shape->painted.begin(), shape->painted.end(), [&](const auto& p) {
@@ -226,18 +234,26 @@ void GlyphPainter::Draw(const QRawFont& font, quint32 glyph, QPointF origin, con
         QPoint originPixel;
         const QImage scratch = Scratch(font, glyph, origin, color, background, originPixel);
         const QRect at = shape->reach.translated(originPixel);
-        GlyphShape::Painted made{rgba, background, {}};
-        made.pixels.reserve(std::size_t(at.width()) * std::size_t(at.height()));
+        QRect changed;
         for (int y = at.top(); y <= at.bottom(); ++y) {
-            const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y)) + at.left();
-            made.pixels.insert(made.pixels.end(), line, line + at.width());
+            const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+            for (int x = at.left(); x <= at.right(); ++x)
+                if (line[x] != background) changed |= QRect(x, y, 1, 1);
+        }
+        GlyphShape::Painted made{rgba, background, changed.translated(-originPixel), {}};
+        made.pixels.reserve(std::size_t(changed.width()) * std::size_t(changed.height()));
+        for (int y = changed.top(); y <= changed.bottom(); ++y) {
+            const auto* line =
+                reinterpret_cast<const QRgb*>(scratch.constScanLine(y)) + changed.left();
+            made.pixels.insert(made.pixels.end(), line, line + changed.width());
         }
         painted = shape->painted.insert(shape->painted.end(), std::move(made));
     }
-    const std::size_t rowBytes = sizeof(QRgb) * std::size_t(box.width());
-    for (int row = 0; row < box.height(); ++row)
-        std::memcpy(bits_ + (box.top() + row) * pixelsPerLine_ + box.left(),
-                    &painted->pixels[std::size_t(row) * std::size_t(box.width())], rowBytes);
+    const QRect target = painted->changed.translated(box.topLeft() - shape->reach.topLeft());
+    const std::size_t rowBytes = sizeof(QRgb) * std::size_t(target.width());
+    for (int row = 0; row < target.height(); ++row)
+        std::memcpy(bits_ + (target.top() + row) * pixelsPerLine_ + target.left(),
+                    &painted->pixels[std::size_t(row) * std::size_t(target.width())], rowBytes);
 }
 
 // The glyph painted by Qt on a scratch image set up like the target (the same
