@@ -2,6 +2,7 @@
 
 #include "app/falgebra.h"
 #include "app/stepmode.h"
+#include "redraw/methods.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -34,24 +35,29 @@ QAccessibleInterface* WorksheetFactory(const QString&, QObject* object) {
     return nullptr;
 }
 
+// The sheet's sentences as a screen reader should say them; a blank sheet
+// says why it is blank.
 QString Describe(const TFalgebra& form) {
+    const Task task = form.CurrentTask();
     if (const StepMode* steps = form.GetStepMode(); steps && steps->Running())
-        return steps->Caption();
+        return SpokenWords(task, steps->Caption());
     const TFalgebra::SheetShown& shown = form.LastSheet();
     if (!shown.refusal.isEmpty()) return QStringLiteral("Eingabe abgelehnt: %1").arg(shown.refusal);
-    if (!shown.facts)
-        return QStringLiteral("Leeres Arbeitsblatt: Mit diesen Eingaben wird nichts gerechnet.");
-    return shown.facts->steps.join(u' ');
+    if (!shown.facts) return QStringLiteral("Leeres Arbeitsblatt: %1").arg(BlankWords(task));
+    QStringList said;
+    for (const QString& sentence : shown.facts->steps)
+        said << SpokenWords(task, sentence);
+    return said.join(u' ');
 }
 
 } // namespace
 
 QString WorksheetDescription(const TFalgebra& form) {
-    return form.PB8->property(kDescription).toString();
+    return form.Worksheet()->property(kDescription).toString();
 }
 
 SheetAccessibility::SheetAccessibility(TFalgebra* form) : QObject(form), form_(form) {
-    form->PB8->setProperty(kDescription, QString());
+    form->Worksheet()->setProperty(kDescription, QString());
     connect(form, &TFalgebra::redrawn, this, &SheetAccessibility::Update);
 }
 
@@ -59,7 +65,7 @@ SheetAccessibility::SheetAccessibility(TFalgebra* form) : QObject(form), form_(f
 // changed.
 void SheetAccessibility::Update() {
     const QString description = Describe(*form_);
-    QWidget* sheet = form_->PB8;
+    QWidget* sheet = form_->Worksheet();
     if (sheet->property(kDescription).toString() == description) return;
     sheet->setProperty(kDescription, description);
     QAccessibleEvent changed(sheet, QAccessible::DescriptionChanged);
@@ -74,12 +80,12 @@ void InstallAccessibility(TFalgebra* form) {
     }();
     Q_UNUSED(installed);
 
-    form->E57->setAccessibleName(form->L17->text());
-    form->E58->setAccessibleName(form->L20->text());
-    form->E57->setAccessibleDescription(form->K13->text());
-    form->E58->setAccessibleDescription(form->K13->text());
-    form->L17->setBuddy(form->E57);
-    form->L20->setBuddy(form->E58);
+    form->FirstField()->setAccessibleName(form->FirstCaption()->text());
+    form->SecondField()->setAccessibleName(form->SecondCaption()->text());
+    form->FirstField()->setAccessibleDescription(form->LengthHint()->text());
+    form->SecondField()->setAccessibleDescription(form->LengthHint()->text());
+    form->FirstCaption()->setBuddy(form->FirstField());
+    form->SecondCaption()->setBuddy(form->SecondField());
 
     new SheetAccessibility(form);
 }

@@ -25,20 +25,21 @@
 #include <QToolTip>
 #include <QTranslator>
 #include <array>
+#include <cerrno>
 
 namespace schriftlich {
 
 namespace {
 
 struct FormatInfo {
-    SaveFormat format;
+    FileFormat format;
     const char* extension;
     const char* filter;
 };
 const std::array<FormatInfo, 3> kFormats = {{
-    {SaveFormat::Pdf, "pdf", "PDF-Dokument (*.pdf)"},
-    {SaveFormat::Png, "png", "PNG-Bild (*.png)"},
-    {SaveFormat::Svg, "svg", "SVG-Grafik (*.svg)"},
+    {FileFormat::Pdf, "pdf", "PDF-Dokument (*.pdf)"},
+    {FileFormat::Png, "png", "PNG-Bild (*.png)"},
+    {FileFormat::Svg, "svg", "SVG-Grafik (*.svg)"},
 }};
 
 // Qt's own dialogs (file, print, preview) speak German like the rest of the
@@ -64,31 +65,31 @@ QString StartFolder() {
     return QDir::homePath();
 }
 
-// The reason in an OutputError's message. Qt's translations give the system's
-// reasons in German; without them the usual ones are put into German here.
-QString ReasonOf(const QString& message, const QString& path) {
-    const QString prefix = QStringLiteral("cannot write %1: ").arg(path);
-    const QString reason = message.startsWith(prefix) ? message.mid(prefix.size()) : message;
-    struct Known {
-        const char* system;
-        const char* german;
-    };
-    static const Known known[] = {
-        {"Permission denied", "Keine Berechtigung, dort zu schreiben."},
-        {"Access denied", "Keine Berechtigung, dort zu schreiben."},
-        {"No space left on device", "Auf dem Datenträger ist kein Platz mehr frei."},
-        {"Disk quota exceeded", "Der zugeteilte Speicherplatz ist aufgebraucht."},
-        {"No such file or directory", "Den Ordner gibt es nicht."},
-        {"Read-only file system", "Der Datenträger ist schreibgeschützt."},
-        {"Is a directory", "Unter diesem Namen gibt es schon einen Ordner."},
-    };
-    for (const Known& k : known)
-        if (reason.contains(QLatin1String(k.system), Qt::CaseInsensitive))
-            return QString::fromUtf8(k.german);
-    return QStringLiteral("Grund: %1").arg(reason);
-}
-
 } // namespace
+
+// The window speaks German: the usual reasons by their error number, the rest as
+// the system or Qt gave it.
+QString GermanReason(const OutputError& error) {
+    switch (error.Errno()) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("Keine Berechtigung, dort zu schreiben.");
+    case ENOSPC:
+    case EFBIG:
+        return QStringLiteral("Auf dem Datenträger ist kein Platz mehr frei.");
+    case EDQUOT:
+        return QStringLiteral("Der zugeteilte Speicherplatz ist aufgebraucht.");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("Den Ordner gibt es nicht.");
+    case EROFS:
+        return QStringLiteral("Der Datenträger ist schreibgeschützt.");
+    case EISDIR:
+        return QStringLiteral("Unter diesem Namen gibt es schon einen Ordner.");
+    default:
+        return QStringLiteral("Grund: %1").arg(error.Reason());
+    }
+}
 
 QStringList SaveFilters() {
     QStringList filters;
@@ -104,7 +105,7 @@ SaveTarget ResolveSaveTarget(const QString& path, const QString& filter) {
     for (const FormatInfo& info : kFormats)
         if (filter == QString::fromUtf8(info.filter))
             return SaveTarget{path + u'.' + QLatin1String(info.extension), info.format};
-    return SaveTarget{path + QStringLiteral(".pdf"), SaveFormat::Pdf};
+    return SaveTarget{path + QStringLiteral(".pdf"), FileFormat::Pdf};
 }
 
 ExportActions::ExportActions(TFalgebra& window) : QObject(&window), window_(window) {
@@ -164,18 +165,12 @@ ExportActions::ExportActions(TFalgebra& window) : QObject(&window), window_(wind
 
 std::optional<ExportActions::Current> ExportActions::CurrentSheet(const QString& nothingTo) {
     QAction* action = qobject_cast<QAction*>(sender());
-    Current current{window_.RG1->ItemIndex() == 1 ? Mode::Division : Mode::Multiplication,
-                    window_.E57->text(),
-                    window_.E58->text(),
-                    window_.PB8->size(),
-                    {},
-                    {}};
+    Current current{window_.CurrentTask(), {}, {}};
     try {
-        const SheetDrawing layout =
-            LayOutSheet(current.mode, current.text1, current.text2, current.size);
+        const WorksheetDrawing layout = LayOutWorksheet(current.task);
         if (layout.facts) {
             current.facts = *layout.facts;
-            current.crop = CropRect(layout.bounds, current.size);
+            current.crop = CropRect(layout.bounds, current.task.size);
             return current;
         }
         Say(action, QStringLiteral("Nichts %1: Das Arbeitsblatt ist leer.").arg(nothingTo), true);
@@ -191,15 +186,16 @@ void ExportActions::Say(QAction* action, const QString& status, bool showTip) {
     status_ = status;
     if (action) action->setStatusTip(status);
     if (showTip && window_.isVisible())
-        QToolTip::showText(window_.PB8->mapToGlobal(QPoint(window_.PB8->width() / 2, 0)), status,
-                           window_.PB8);
+        QToolTip::showText(
+            window_.Worksheet()->mapToGlobal(QPoint(window_.Worksheet()->width() / 2, 0)), status,
+            window_.Worksheet());
 }
 
 void ExportActions::CopySheet() {
     const auto sheet = CurrentSheet(QStringLiteral("kopiert"));
     if (!sheet) return;
     // Exactly the pixels the paint box shows, at the screen's resolution.
-    const QImage image = window_.PB8->Picture();
+    const QImage image = window_.Worksheet()->Picture();
     auto* data = new QMimeData;
     data->setData(QStringLiteral("image/png"), PngBytes(image));
     data->setImageData(image);
@@ -227,7 +223,7 @@ void ExportActions::SaveSheet() {
         Say(save_, QStringLiteral("Nicht gespeichert: %1").arg(file), false);
         errorBox_(ApplicationTitle(),
                   QStringLiteral("Das Arbeitsblatt konnte nicht als „%1“ gespeichert werden.\n\n%2")
-                      .arg(file, ReasonOf(error.Message(), target.path)));
+                      .arg(file, GermanReason(error)));
     } catch (const EConvertError&) {
         // The dialog is modal, so the fields cannot have changed; if they did
         // all the same, nothing is written.
@@ -237,45 +233,32 @@ void ExportActions::SaveSheet() {
 }
 
 void ExportActions::WriteTo(const SaveTarget& target) {
-    const Mode mode = window_.RG1->ItemIndex() == 1 ? Mode::Division : Mode::Multiplication;
-    const QString text1 = window_.E57->text();
-    const QString text2 = window_.E58->text();
-    const QSize size = window_.PB8->size();
-    QByteArray data;
-    switch (target.format) {
-    case SaveFormat::Png:
-        data = PngBytes(window_.PB8->Picture());
-        break;
-    case SaveFormat::Pdf:
-        data = RenderPdf(mode, text1, text2, size);
-        break;
-    case SaveFormat::Svg:
-        data = RenderSvg(mode, text1, text2, size);
-        break;
-    }
-    WriteWholeFile(target.path, data);
+    FileOptions options;
+    // The PNG holds exactly the pixels the window shows.
+    if (target.format == FileFormat::Png) options.picture = window_.Worksheet()->Picture();
+    WriteWholeFile(target.path, WorksheetFile(window_.CurrentTask(), target.format, options));
 }
 
 void ExportActions::PaintOn(QPrinter& printer) {
-    const Mode mode = window_.RG1->ItemIndex() == 1 ? Mode::Division : Mode::Multiplication;
-    const QString text1 = window_.E57->text();
-    const QString text2 = window_.E58->text();
-    const QSize size = window_.PB8->size();
-    const QRect crop = CropRect(LayOutSheet(mode, text1, text2, size).bounds, size);
+    const Task task = window_.CurrentTask();
+    const QRect crop = CropRect(LayOutWorksheet(task).bounds, task.size);
     QPainter painter;
     if (!painter.begin(&printer)) {
+        // Qt gives no reason; the sentence is all the box can say.
         if (printer.outputFileName().isEmpty())
-            throw OutputError(QStringLiteral("Der Drucker „%1“ nimmt keinen Auftrag an.")
+            throw OutputError(printer.printerName(),
+                              QStringLiteral("Der Drucker „%1“ nimmt keinen Auftrag an.")
                                   .arg(printer.printerName()));
-        throw OutputError(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.")
-                              .arg(QDir::toNativeSeparators(printer.outputFileName())));
+        const QString file = QDir::toNativeSeparators(printer.outputFileName());
+        throw OutputError(
+            file, QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(file));
     }
-    DrawOnPage(painter, printer, mode, text1, text2, size, crop);
+    DrawOnPage(painter, printer, task, crop);
 }
 
 namespace {
 // The job's name is the one a saved file gets; printing to a file suggests it.
-void PrepareForSheet(QPrinter& printer, const SheetFacts& facts, const QRect& crop) {
+void PrepareForSheet(QPrinter& printer, const WorksheetFacts& facts, const QRect& crop) {
     printer.setDocName(SheetFileName(facts));
     printer.setPageOrientation(ChooseOrientation(printer.pageLayout(), crop.size()));
 }
@@ -294,7 +277,7 @@ void ExportActions::PrintSheet() {
         Say(print_, QStringLiteral("Nicht gedruckt: %1").arg(sheet->facts.Task()), false);
         errorBox_(ApplicationTitle(),
                   QStringLiteral("Das Arbeitsblatt konnte nicht gedruckt werden.\n\n%1")
-                      .arg(error.Message()));
+                      .arg(error.Reason()));
     } catch (const EConvertError&) {
         Say(print_, QStringLiteral("Nichts gedruckt: Eine der Zahlen wird nicht angenommen."),
             true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/export.h"
 #include "redraw/redraw.h"
 
 #include <QObject>
@@ -14,10 +15,11 @@ class QPrinter;
 
 namespace schriftlich {
 
+class OutputError;
 class TFalgebra;
 
-// The file formats a worksheet can be saved in.
-enum class SaveFormat { Pdf, Png, Svg };
+// Why a file could not be written, as a German sentence for the window's boxes.
+QString GermanReason(const OutputError& error);
 
 // The file dialog's name filters, in the order offered; the first is preselected.
 QStringList SaveFilters();
@@ -27,7 +29,7 @@ QStringList SaveFilters();
 // then added to the path.
 struct SaveTarget {
     QString path;
-    SaveFormat format;
+    FileFormat format;
     bool operator==(const SaveTarget&) const = default;
 };
 SaveTarget ResolveSaveTarget(const QString& path, const QString& filter);
@@ -79,10 +81,8 @@ public:
 
 private:
     struct Current {
-        Mode mode;
-        QString text1, text2;
-        QSize size;
-        SheetFacts facts;
+        Task task;
+        WorksheetFacts facts;
         QRect crop; // what a page shows of the sheet
     };
     // The worksheet for the fields as they are now, or nothing (and the reason

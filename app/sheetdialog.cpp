@@ -1,5 +1,6 @@
 #include "app/sheetdialog.h"
 
+#include "app/exportactions.h"
 #include "app/falgebra.h"
 #include "exercises/sheetpdf.h"
 #include "output/filewrite.h"
@@ -7,6 +8,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -44,11 +46,11 @@ QWidget* Pair(QSpinBox* first, QSpinBox* second) {
 
 } // namespace
 
-SheetDialog::SheetDialog(Mode initial, QWidget* parent) : QDialog(parent) {
+ExerciseDialog::ExerciseDialog(Mode initial, QWidget* parent) : QDialog(parent) {
     setWindowTitle(kCaption);
     mode = new QComboBox;
     mode->addItems({QStringLiteral("Multiplikation"), QStringLiteral("Division")});
-    const SheetOptions defaults = DefaultOptions(initial);
+    const ExerciseOptions defaults = DefaultOptions(initial);
     count = Spin(kMinTasks, kMaxTasks, defaults.count);
     digits1 = Spin(kMinNumberDigits, kMaxNumberDigits, defaults.digits1);
     digits2 = Spin(kMinNumberDigits, kMaxNumberDigits, defaults.digits2);
@@ -56,13 +58,12 @@ SheetDialog::SheetDialog(Mode initial, QWidget* parent) : QDialog(parent) {
     decimals2 = Spin(0, kMaxNumberDigits, 0);
     // In the order of DivisionKind.
     kind = new QComboBox;
-    kind->addItems({QStringLiteral("beliebig"), QStringLiteral("ganzzahlig"),
-                    QStringLiteral("endlicher Dezimalbruch"),
-                    QStringLiteral("periodisch (Periode bis 24 Stellen)")});
+    for (const DivisionKindName& name : DivisionKinds())
+        kind->addItem(name.label);
     seed = new QLineEdit;
     seed->setPlaceholderText(QStringLiteral("leer: eine neue Nummer"));
     seed->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,19}")), seed));
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,20}")), seed));
     title = new QLineEdit;
     // Wide enough for the default titles and the seed's hint.
     const int textWidth =
@@ -84,8 +85,8 @@ SheetDialog::SheetDialog(Mode initial, QWidget* parent) : QDialog(parent) {
     auto* buttons = new QDialogButtonBox;
     buttons->addButton(QStringLiteral("Speichern …"), QDialogButtonBox::AcceptRole);
     buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &SheetDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &SheetDialog::reject);
+    connect(buttons, &QDialogButtonBox::accepted, this, &ExerciseDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &ExerciseDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -104,9 +105,9 @@ SheetDialog::SheetDialog(Mode initial, QWidget* parent) : QDialog(parent) {
     connect(mode, &QComboBox::currentIndexChanged, this, [this] { ModeChosen(); });
 }
 
-void SheetDialog::ModeChosen() {
+void ExerciseDialog::ModeChosen() {
     const Mode chosen = static_cast<Mode>(mode->currentIndex());
-    const SheetOptions defaults = DefaultOptions(chosen);
+    const ExerciseOptions defaults = DefaultOptions(chosen);
     digits1->setValue(defaults.digits1);
     digits2->setValue(defaults.digits2);
     const bool multiplication = chosen == Mode::Multiplication;
@@ -119,8 +120,8 @@ void SheetDialog::ModeChosen() {
     defaultTitle_ = DefaultTitle(chosen);
 }
 
-SheetOptions SheetDialog::Options() const {
-    SheetOptions options = DefaultOptions(static_cast<Mode>(mode->currentIndex()));
+ExerciseOptions ExerciseDialog::Options() const {
+    ExerciseOptions options = DefaultOptions(static_cast<Mode>(mode->currentIndex()));
     options.count = count->value();
     options.digits1 = digits1->value();
     options.digits2 = digits2->value();
@@ -130,21 +131,26 @@ SheetOptions SheetDialog::Options() const {
     } else {
         options.kind = static_cast<DivisionKind>(kind->currentIndex());
     }
-    options.seed = seed->text().toULongLong();
+    options.seed = ParseSeed(seed->text()).value_or(0);
     return options;
 }
 
-bool SheetDialog::SeedGiven() const {
+bool ExerciseDialog::SeedGiven() const {
     return !seed->text().isEmpty();
 }
 
-void SheetDialog::accept() {
-    SheetOptions options = Options();
+void ExerciseDialog::accept() {
+    if (SeedGiven() && !ParseSeed(seed->text())) {
+        report_(kCaption, QStringLiteral("Die Nummer des Blatts reicht von 0 bis "
+                                         "18446744073709551615."));
+        return;
+    }
+    ExerciseOptions options = Options();
     if (!SeedGiven()) options.seed = ChooseSeed();
     QByteArray pdf;
     try {
-        pdf = SheetPdf(options, GenerateTasks(options), title->text());
-    } catch (const SheetError& e) {
+        pdf = ExerciseSheetPdf(options, GenerateExercises(options), title->text());
+    } catch (const ExerciseError& e) {
         report_(kCaption, e.Message());
         return;
     } catch (const std::exception& e) {
@@ -158,8 +164,8 @@ void SheetDialog::accept() {
     try {
         WriteWholeFile(path, pdf);
     } catch (const OutputError& e) {
-        report_(kCaption,
-                QStringLiteral("Das Arbeitsblatt wurde nicht gespeichert.\n\n%1").arg(e.Message()));
+        report_(kCaption, QStringLiteral("Das Arbeitsblatt wurde nicht gespeichert.\n\n„%1“\n%2")
+                              .arg(QDir::toNativeSeparators(e.Path()), GermanReason(e)));
         return;
     }
     // The number makes the same sheet again.
@@ -172,7 +178,7 @@ void AddSheetAction(TFalgebra* window) {
     action->setObjectName(QStringLiteral("sheetAction"));
     action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
     QObject::connect(action, &QAction::triggered, window, [window] {
-        auto* dialog = new SheetDialog(static_cast<Mode>(window->RG1->ItemIndex()), window);
+        auto* dialog = new ExerciseDialog(window->CurrentMode(), window);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->open();
     });

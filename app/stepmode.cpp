@@ -2,6 +2,7 @@
 
 #include "app/falgebra.h"
 #include "drawing/wrappedtext.h"
+#include "redraw/methods.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,7 +24,7 @@ constexpr QRgb kBandColour = 0x1F3A68;
 } // namespace
 
 StepMode::StepMode(TFalgebra* form)
-    : QObject(form), form_(form), box_(form->PB8),
+    : QObject(form), form_(form), box_(form->Worksheet()),
       action_(new QAction(QStringLiteral("Schritt für Schritt"), form)) {
     action_->setShortcut(QKeySequence(Qt::Key_F5));
     connect(action_, &QAction::triggered, this, [this] {
@@ -33,11 +34,12 @@ StepMode::StepMode(TFalgebra* form)
             Start();
     });
     form_->AddWorksheetAction(action_);
-    form_->PB8->installEventFilter(this);
+    form_->Worksheet()->installEventFilter(this);
 }
 
 QString StepMode::Caption() const {
     if (!running_) return {};
+    if (steps_ == 0) return sentences_.value(0);
     return QStringLiteral("Schritt %1 von %2: %3")
         .arg(step_)
         .arg(steps_)
@@ -46,16 +48,25 @@ QString StepMode::Caption() const {
 
 void StepMode::Start() {
     const auto& shown = form_->LastSheet();
-    if (running_ || !shown.facts || shown.steps < 1) return;
+    if (running_ || !shown.refusal.isEmpty()) return;
+    input_ = form_->CurrentTask();
+    if (!shown.facts || shown.steps < 1) {
+        // A blank sheet of a method with words for it has no steps, but the
+        // band says why it is blank.
+        if (!MethodOf(input_.mode).blank) return;
+        steps_ = 0;
+        step_ = 0;
+        sentences_ = QStringList{BlankWords(input_)};
+    } else {
+        steps_ = shown.steps;
+        sentences_ = shown.facts->steps;
+        step_ = 1;
+    }
     running_ = true;
-    steps_ = shown.steps;
-    sentences_ = shown.facts->steps;
-    step_ = 1;
-    input_ = Input{shown.facts->mode, form_->E57->text(), form_->E58->text()};
     focusBefore_ = QApplication::focusWidget();
     // The keys go to the worksheet, not to the fields, while the mode runs.
-    form_->PB8->setFocusPolicy(Qt::StrongFocus);
-    form_->PB8->setFocus(Qt::ShortcutFocusReason);
+    form_->Worksheet()->setFocusPolicy(Qt::StrongFocus);
+    form_->Worksheet()->setFocus(Qt::ShortcutFocusReason);
     Present();
 }
 
@@ -68,11 +79,11 @@ void StepMode::Leave() {
 
 void StepMode::Stop() {
     running_ = false;
-    form_->PB8->setFocusPolicy(Qt::NoFocus);
+    form_->Worksheet()->setFocusPolicy(Qt::NoFocus);
 }
 
 void StepMode::Go(int step) {
-    if (!running_) return;
+    if (!running_ || steps_ == 0) return;
     step = std::clamp(step, 1, steps_);
     if (step == step_) return;
     step_ = step;
@@ -81,7 +92,7 @@ void StepMode::Go(int step) {
 
 void StepMode::Present() {
     try {
-        form_->PB8P(form_);
+        form_->Refresh();
     } catch (const std::exception&) {
         // The input was drawn a moment ago, so it cannot be refused now; should
         // it be, the mode ends and the next edit redraws as always.
@@ -89,9 +100,9 @@ void StepMode::Present() {
     }
 }
 
-StageView StepMode::ViewFor(Mode mode, const QString& text1, const QString& text2) {
+StageView StepMode::ViewFor(const Task& task) {
     if (!running_) return {};
-    if (!(Input{mode, text1, text2} == input_)) {
+    if (!(task.Whole() == input_)) {
         Stop();
         return {};
     }

@@ -19,7 +19,7 @@ using namespace schriftlich;
 
 namespace {
 
-const QSize kPaintBox(1022, 609);
+const QSize kPaintBox = kSheetSize;
 
 // The window's paint box shows the picture by painting it; the benchmark paints
 // it onto an image of the same size.
@@ -35,7 +35,7 @@ void Present(const Picture& picture) {
 
 void BM_BlankRedraw(benchmark::State& state) {
     for (auto _ : state) {
-        const Picture picture = Redraw(Mode::Division, "0", "143", kPaintBox);
+        const Picture picture = Redraw(Task{Mode::Division, "0", "143", kPaintBox});
         Present(picture);
     }
 }
@@ -46,20 +46,32 @@ struct Sheet {
     Mode mode;
     const char* text1;
     const char* text2;
+    DivisionLayout layout;
+
+    Task At(StageView view = {}) const {
+        Task task{mode, text1, text2, kPaintBox, view};
+        task.division.layout = layout;
+        return task;
+    }
 };
 
+constexpr DivisionLayout kCompact = DivisionLayout::Compact;
 const Sheet kSheets[] = {
-    {"multiplication 145,8 * 14,03", Mode::Multiplication, "145,8", "14,03"},
-    {"multiplication 999999999 * 999999999", Mode::Multiplication, "999999999", "999999999"},
-    {"division 1458 : 143", Mode::Division, "1458", "143"},
-    {"division 1 : 97", Mode::Division, "1", "97"},
+    {"multiplication 145,8 * 14,03", Mode::Multiplication, "145,8", "14,03", kCompact},
+    {"multiplication 999999999 * 999999999", Mode::Multiplication, "999999999", "999999999",
+     kCompact},
+    {"division 1458 : 143", Mode::Division, "1458", "143", kCompact},
+    {"division 1 : 97", Mode::Division, "1", "97", kCompact},
+    // The school form: squared paper, a text per digit, 26 steps in three columns.
+    {"division 1458 : 9 school", Mode::Division, "1458", "9", DivisionLayout::School},
+    {"division 1 : 97 school", Mode::Division, "1", "97", DivisionLayout::School},
 };
 
 void BM_Redraw(benchmark::State& state) {
     const Sheet& sheet = kSheets[state.range(0)];
     state.SetLabel(sheet.name);
     for (auto _ : state) {
-        const Picture picture = Redraw(sheet.mode, sheet.text1, sheet.text2, kPaintBox);
+        const Picture picture = Redraw(sheet.At());
         Present(picture);
     }
 }
@@ -74,7 +86,7 @@ const qreal kRatios[] = {1, 1.25, 1.5, 2, 2.5, 3};
 // Not inlined, so that an instruction counter can count exactly this (see
 // scripts/bench-instructions).
 [[gnu::noinline]] void RedrawAtRatio(const Sheet& sheet, qreal ratio, QImage& screen) {
-    Picture picture = RenderImage(sheet.mode, sheet.text1, sheet.text2, kPaintBox, ratio);
+    Picture picture = RenderImage(sheet.At(), ratio);
     picture.image.setDevicePixelRatio(1);
     QPainter painter(&screen);
     painter.drawImage(0, 0, picture.image);
@@ -87,7 +99,7 @@ void BM_ScaledRedraw(benchmark::State& state) {
     QImage screen(qCeil(kPaintBox.width() * ratio), qCeil(kPaintBox.height() * ratio),
                   QImage::Format_RGB32);
     // The first redraw at a ratio also meets its glyphs for the first time.
-    RenderImage(sheet.mode, sheet.text1, sheet.text2, kPaintBox, ratio);
+    RenderImage(sheet.At(), ratio);
     for (auto _ : state)
         RedrawAtRatio(sheet, ratio, screen);
 }
@@ -100,10 +112,9 @@ BENCHMARK(BM_ScaledRedraw)
 void BM_MarkedStage(benchmark::State& state) {
     const Sheet& sheet = kSheets[state.range(0)];
     state.SetLabel(sheet.name);
-    const int last = Redraw(sheet.mode, sheet.text1, sheet.text2, kPaintBox).steps;
+    const int last = Redraw(sheet.At()).steps;
     for (auto _ : state) {
-        const Picture picture =
-            Redraw(sheet.mode, sheet.text1, sheet.text2, kPaintBox, nullptr, StageView{last, true});
+        const Picture picture = Redraw(sheet.At(StageView{last, true}));
         Present(picture);
     }
 }
@@ -116,10 +127,10 @@ void BM_ModeSwitch(benchmark::State& state) {
     form.show();
     int redraws = 0;
     QObject::connect(&form, &TFalgebra::redrawn, [&redraws] { ++redraws; });
-    int mode = form.RG1->ItemIndex();
+    int mode = form.ModeChoice()->ItemIndex();
     for (auto _ : state) {
         mode = 1 - mode;
-        form.RG1->Item(mode)->click();
+        form.ModeChoice()->Item(mode)->click();
     }
     state.counters["redraws_per_switch"] = double(redraws) / double(state.iterations());
 }

@@ -1,5 +1,7 @@
 #include "exercises/generate.h"
 
+#include "redraw/methods.h"
+
 #include <algorithm>
 #include <limits>
 #include <numeric>
@@ -21,11 +23,6 @@ using i64 = std::int64_t;
 // kMaxProposals candidates for one sheet.
 constexpr u64 kEnumerateLimit = 100'000;
 constexpr int kMaxProposals = 1'000'000;
-
-// The division worksheet stops after this many subtraction steps, and marks a
-// period with its bar only up to this many digits.
-constexpr int kWorksheetSteps = 26;
-constexpr int kLongestMarkedPeriod = 24;
 
 i64 Power10(int exponent) {
     i64 value = 1;
@@ -49,37 +46,16 @@ i64 UniformIn(std::mt19937_64& rng, i64 low, i64 high) {
     return low + static_cast<i64>(Uniform(rng, static_cast<u64>(high - low) + 1));
 }
 
-int NonzeroDigits(i64 value) {
-    int count = 0;
-    for (; value > 0; value /= 10)
-        if (value % 10 != 0) ++count;
-    return count;
+[[noreturn]] void TooFew(const ExerciseOptions& o, u64 available) {
+    throw ExerciseError(ExerciseError::Problem::TooFew, o, available);
 }
 
-int FactorsOf(i64 value, i64 prime) {
-    int count = 0;
-    for (; value % prime == 0; value /= prime)
-        ++count;
-    return count;
-}
-
-QString KindName(DivisionKind kind) {
-    switch (kind) {
-    case DivisionKind::Exact:
-        return QStringLiteral("ganzzahligem Ergebnis");
-    case DivisionKind::Terminating:
-        return QStringLiteral("endlichem, nicht ganzzahligem Ergebnis");
-    case DivisionKind::Repeating:
-        return QStringLiteral("periodischem Ergebnis (Periode von 1 bis %1 Stellen)")
-            .arg(kLongestMarkedPeriod);
-    case DivisionKind::Any:
-        break;
-    }
-    return {};
+[[noreturn]] void TooRare(const ExerciseOptions& o, size_t found) {
+    throw ExerciseError(ExerciseError::Problem::TooRare, o, found, kMaxProposals);
 }
 
 // "Divisionen mit 1:1 Stellen und ganzzahligem Ergebnis"
-QString Describe(const SheetOptions& o) {
+QString Describe(const ExerciseOptions& o) {
     if (o.mode == Mode::Multiplication)
         return QStringLiteral("Multiplikationen mit %1:%2 Stellen und %3:%4 Nachkommastellen")
             .arg(o.digits1)
@@ -87,25 +63,55 @@ QString Describe(const SheetOptions& o) {
             .arg(o.decimals1)
             .arg(o.decimals2);
     QString text = QStringLiteral("Divisionen mit %1:%2 Stellen").arg(o.digits1).arg(o.digits2);
-    if (o.kind != DivisionKind::Any) text += QStringLiteral(" und ") + KindName(o.kind);
+    if (o.kind != DivisionKind::Any) text += QStringLiteral(" und ") + NameOf(o.kind).phrase;
     return text;
 }
 
-[[noreturn]] void TooFew(const SheetOptions& o, u64 available) {
-    throw SheetError(QStringLiteral("Es gibt nur %1 verschiedene %2, nicht %3.")
-                         .arg(available)
-                         .arg(Describe(o))
-                         .arg(o.count));
-}
-
-[[noreturn]] void TooRare(const SheetOptions& o, size_t found) {
-    throw SheetError(
-        QStringLiteral("%1 sind zu selten: in %2 Versuchen fanden sich nur %3 von %4 Aufgaben. "
-                       "Bitte andere Stellenzahlen oder eine andere Art wählen.")
-            .arg(Describe(o))
-            .arg(kMaxProposals)
+QString GermanMessage(ExerciseError::Problem problem, const ExerciseOptions& o, u64 found,
+                      u64 tries) {
+    using Problem = ExerciseError::Problem;
+    switch (problem) {
+    case Problem::Count:
+        return QStringLiteral("Die Anzahl der Aufgaben muss von %1 bis %2 reichen, nicht %3.")
+            .arg(kMinTasks)
+            .arg(kMaxTasks)
+            .arg(o.count);
+    case Problem::Digits:
+        return QStringLiteral("Jede Zahl hat %1 bis %2 Stellen, nicht %3:%4.")
+            .arg(kMinNumberDigits)
+            .arg(kMaxNumberDigits)
+            .arg(o.digits1)
+            .arg(o.digits2);
+    case Problem::DecimalsForDivision:
+        return QStringLiteral("Nachkommastellen gibt es nur bei der Multiplikation.");
+    case Problem::ShortDividend:
+        return QStringLiteral("Der Dividend braucht mindestens so viele Stellen wie der Divisor, "
+                              "nicht %1:%2.")
+            .arg(o.digits1)
+            .arg(o.digits2);
+    case Problem::KindForMultiplication:
+        return QStringLiteral("Die Art des Ergebnisses gibt es nur bei der Division.");
+    case Problem::Decimals:
+        return QStringLiteral("Ein Faktor hat höchstens so viele Nachkommastellen wie Stellen, "
+                              "nicht %1:%2 bei %3:%4 Stellen.")
+            .arg(o.decimals1)
+            .arg(o.decimals2)
+            .arg(o.digits1)
+            .arg(o.digits2);
+    case Problem::TooFew:
+        return QStringLiteral("Es gibt nur %1 verschiedene %2, nicht %3.")
             .arg(found)
-            .arg(o.count));
+            .arg(Describe(o))
+            .arg(o.count);
+    case Problem::TooRare:
+        return QStringLiteral("%1 sind zu selten: in %2 Versuchen fanden sich nur %3 von %4 "
+                              "Aufgaben. Bitte andere Stellenzahlen oder eine andere Art wählen.")
+            .arg(Describe(o))
+            .arg(tries)
+            .arg(found)
+            .arg(o.count);
+    }
+    return {};
 }
 
 // --- Multiplication -------------------------------------------------------------
@@ -157,12 +163,12 @@ std::vector<u64> DistinctIndices(std::mt19937_64& rng, u64 total, int count) {
     return chosen;
 }
 
-std::vector<Task> Multiplications(const SheetOptions& o, std::mt19937_64& rng) {
+std::vector<Exercise> Multiplications(const ExerciseOptions& o, std::mt19937_64& rng) {
     const u64 n1 = FactorCount(o.digits1, o.decimals1);
     const u64 n2 = FactorCount(o.digits2, o.decimals2);
     const u64 total = n1 * n2;
     if (total < static_cast<u64>(o.count)) TooFew(o, total);
-    std::vector<Task> tasks;
+    std::vector<Exercise> tasks;
     for (const u64 index : DistinctIndices(rng, total, o.count)) {
         const i64 first = FactorAt(o.digits1, o.decimals1, index / n2);
         const i64 second = FactorAt(o.digits2, o.decimals2, index % n2);
@@ -246,7 +252,7 @@ Proposal ProposeTerminating(std::mt19937_64& rng, Range A, const std::vector<Smo
     return Pair{a, c * box->s};
 }
 
-std::vector<Task> Divisions(const SheetOptions& o, std::mt19937_64& rng) {
+std::vector<Exercise> Divisions(const ExerciseOptions& o, std::mt19937_64& rng) {
     constexpr i64 kSmallestDivisor = 2;
     const Range A = NumbersOf(o.digits1, 1);
     const Range B = NumbersOf(o.digits2, kSmallestDivisor);
@@ -283,7 +289,7 @@ std::vector<Task> Divisions(const SheetOptions& o, std::mt19937_64& rng) {
         }
     }
 
-    std::vector<Task> tasks;
+    std::vector<Exercise> tasks;
     for (const auto& [a, b] : pairs)
         tasks.push_back({QString::number(a), QString::number(b)});
     return tasks;
@@ -291,16 +297,18 @@ std::vector<Task> Divisions(const SheetOptions& o, std::mt19937_64& rng) {
 
 } // namespace
 
-SheetError::SheetError(const QString& message)
-    : std::runtime_error(message.toStdString()), message_(message) {}
+ExerciseError::ExerciseError(Problem problem, const ExerciseOptions& options, std::uint64_t found,
+                             std::uint64_t tries)
+    : std::runtime_error(GermanMessage(problem, options, found, tries).toStdString()),
+      problem_(problem), options_(options), found_(found), tries_(tries),
+      message_(GermanMessage(problem, options, found, tries)) {}
 
-QString Task::Text(Mode mode) const {
-    return first + (mode == Mode::Division ? QStringLiteral(" : ") : QStringLiteral(" \u00B7 ")) +
-           second;
+QString Exercise::Text(Mode mode) const {
+    return first + MethodOf(mode).sign + second;
 }
 
-SheetOptions DefaultOptions(Mode mode) {
-    SheetOptions options;
+ExerciseOptions DefaultOptions(Mode mode) {
+    ExerciseOptions options;
     options.mode = mode;
     options.count = kDefaultTasks;
     options.digits1 = 3;
@@ -308,46 +316,38 @@ SheetOptions DefaultOptions(Mode mode) {
     return options;
 }
 
-void CheckOptions(const SheetOptions& o) {
-    if (o.count < kMinTasks || o.count > kMaxTasks)
-        throw SheetError(QStringLiteral("Die Anzahl der Aufgaben muss von %1 bis %2 reichen, "
-                                        "nicht %3.")
-                             .arg(kMinTasks)
-                             .arg(kMaxTasks)
-                             .arg(o.count));
+void CheckOptions(const ExerciseOptions& o) {
+    using Problem = ExerciseError::Problem;
+    if (o.count < kMinTasks || o.count > kMaxTasks) throw ExerciseError(Problem::Count, o);
     for (const int digits : {o.digits1, o.digits2})
         if (digits < kMinNumberDigits || digits > kMaxNumberDigits)
-            throw SheetError(QStringLiteral("Jede Zahl hat %1 bis %2 Stellen, nicht %3:%4.")
-                                 .arg(kMinNumberDigits)
-                                 .arg(kMaxNumberDigits)
-                                 .arg(o.digits1)
-                                 .arg(o.digits2));
+            throw ExerciseError(Problem::Digits, o);
     if (o.mode == Mode::Division) {
         if (o.decimals1 != 0 || o.decimals2 != 0)
-            throw SheetError(
-                QStringLiteral("Nachkommastellen gibt es nur bei der Multiplikation."));
-        if (o.digits1 < o.digits2)
-            throw SheetError(QStringLiteral("Der Dividend braucht mindestens so viele Stellen wie "
-                                            "der Divisor, nicht %1:%2.")
-                                 .arg(o.digits1)
-                                 .arg(o.digits2));
+            throw ExerciseError(Problem::DecimalsForDivision, o);
+        if (o.digits1 < o.digits2) throw ExerciseError(Problem::ShortDividend, o);
         return;
     }
-    if (o.kind != DivisionKind::Any)
-        throw SheetError(QStringLiteral("Die Art des Ergebnisses gibt es nur bei der Division."));
+    if (o.kind != DivisionKind::Any) throw ExerciseError(Problem::KindForMultiplication, o);
     if (o.decimals1 < 0 || o.decimals2 < 0 || o.decimals1 > o.digits1 || o.decimals2 > o.digits2)
-        throw SheetError(QStringLiteral("Ein Faktor hat höchstens so viele Nachkommastellen wie "
-                                        "Stellen, nicht %1:%2 bei %3:%4 Stellen.")
-                             .arg(o.decimals1)
-                             .arg(o.decimals2)
-                             .arg(o.digits1)
-                             .arg(o.digits2));
+        throw ExerciseError(Problem::Decimals, o);
 }
 
-std::vector<Task> GenerateTasks(const SheetOptions& options) {
+std::vector<Exercise> GenerateExercises(const ExerciseOptions& options) {
     CheckOptions(options);
     std::mt19937_64 rng(options.seed);
     return options.mode == Mode::Division ? Divisions(options, rng) : Multiplications(options, rng);
+}
+
+std::optional<std::uint64_t> ParseSeed(const QString& text) {
+    constexpr qsizetype kMostDigits = 20; // 18446744073709551615
+    if (text.isEmpty() || text.size() > kMostDigits) return std::nullopt;
+    for (const QChar c : text)
+        if (c < u'0' || c > u'9') return std::nullopt;
+    bool ok = false;
+    const std::uint64_t seed = text.toULongLong(&ok);
+    if (!ok) return std::nullopt;
+    return seed;
 }
 
 std::uint64_t ChooseSeed() {
@@ -356,55 +356,6 @@ std::uint64_t ChooseSeed() {
     std::random_device device;
     std::mt19937_64 rng((u64{device()} << 32) | device());
     return kLowest + Uniform(rng, kHighest - kLowest + 1);
-}
-
-DivisionKind KindOf(i64 a, i64 b) {
-    const i64 quotient = a / b;
-    i64 remainder = a % b;
-    if (remainder == 0) return DivisionKind::Exact;
-
-    // Every subtraction step of the worksheet writes one nonzero quotient digit.
-    int steps = NonzeroDigits(quotient);
-    const auto NextDecimal = [&remainder, b] {
-        remainder *= 10;
-        const i64 digit = remainder / b;
-        remainder %= b;
-        return digit;
-    };
-
-    i64 denominator = b / std::gcd(a, b);
-    while (denominator % 2 == 0)
-        denominator /= 2;
-    while (denominator % 5 == 0)
-        denominator /= 5;
-    if (denominator == 1) {
-        while (remainder != 0)
-            if (NextDecimal() != 0) ++steps;
-        return steps <= kWorksheetSteps ? DivisionKind::Terminating : DivisionKind::Any;
-    }
-
-    // The period is the order of 10 modulo the reduced denominator freed of twos
-    // and fives.
-    int period = 1;
-    for (i64 power = 10 % denominator; power != 1; power = power * 10 % denominator)
-        if (++period > kLongestMarkedPeriod) return DivisionKind::Any;
-
-    // The worksheet goes on until it has written as many decimals as b's twos or
-    // fives (whichever are more) plus one period, ending on a nonzero digit, and
-    // then marks the period. When its steps run out first, it marks the last
-    // digits only if they truly repeat: if the decimals written reach past the
-    // true pre-period, that of the reduced fraction, by a whole period.
-    const int lead = std::max(FactorsOf(b, 2), FactorsOf(b, 5));
-    const i64 reduced = b / std::gcd(a, b);
-    const int trueLead = std::max(FactorsOf(reduced, 2), FactorsOf(reduced, 5));
-    for (int decimals = 1;; ++decimals) {
-        const bool nonzero = NextDecimal() != 0;
-        if (nonzero) ++steps;
-        if (steps > kWorksheetSteps) return DivisionKind::Any;
-        if (nonzero && decimals >= lead + period) return DivisionKind::Repeating;
-        if (nonzero && steps == kWorksheetSteps)
-            return decimals >= trueLead + period ? DivisionKind::Repeating : DivisionKind::Any;
-    }
 }
 
 } // namespace schriftlich

@@ -1,34 +1,28 @@
 #pragma once
 
+#include "division/kind.h"
 #include "redraw/redraw.h"
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
 namespace schriftlich {
 
-// What kind of quotient a division task must have.
-enum class DivisionKind {
-    Any,         // every division of the chosen digits
-    Exact,       // a whole quotient
-    Terminating, // a finite decimal that is not whole
-    Repeating,   // a repeating decimal whose period the worksheet marks with its bar
-};
-
 // The choices of an exercise sheet. Digits count every digit of a number as a
 // pupil writes it, decimals included, but not the "0" of "0,5": a factor with as
 // many decimals as digits is written "0,…" (the window does not count that zero
 // either).
-struct SheetOptions {
+struct ExerciseOptions {
     Mode mode = Mode::Division;
     int count = 12;
     int digits1 = 3, digits2 = 1;     // first and second number
     int decimals1 = 0, decimals2 = 0; // multiplication only
     DivisionKind kind = DivisionKind::Any;
     std::uint64_t seed = 0;
-    bool operator==(const SheetOptions&) const = default;
+    bool operator==(const ExerciseOptions&) const = default;
 };
 
 inline constexpr int kMinTasks = 1;
@@ -39,49 +33,68 @@ inline constexpr int kMaxNumberDigits = 9;
 
 // The defaults of a mode: 12 tasks, 3:2 digits for multiplication (no decimals),
 // 3:1 for division (any kind).
-SheetOptions DefaultOptions(Mode mode);
+ExerciseOptions DefaultOptions(Mode mode);
 
 // One task: the two texts a pupil copies and the window accepts ("14,5", "3,2";
 // "4587", "23").
-struct Task {
+struct Exercise {
     QString first, second;
-    bool operator==(const Task&) const = default;
+    bool operator==(const Exercise&) const = default;
     // "14,5 · 3,2", "4587 : 23"
     QString Text(Mode mode) const;
 };
 
-// Options out of range, or choices that allow too few tasks. The message is
-// German and names the conflict.
-class SheetError : public std::runtime_error {
+// Options out of range, or choices that allow too few tasks: which rule, the
+// options that broke it, and how many tasks there were, so that each front end
+// can say it in its own language. Message() says it in German, as the window does.
+class ExerciseError : public std::runtime_error {
 public:
-    explicit SheetError(const QString& message);
+    enum class Problem {
+        Count,                 // the number of tasks out of kMinTasks..kMaxTasks
+        Digits,                // a number's digits out of kMinNumberDigits..kMaxNumberDigits
+        DecimalsForDivision,   // decimals asked of a division
+        ShortDividend,         // a dividend with fewer digits than its divisor
+        KindForMultiplication, // a kind of result asked of a multiplication
+        Decimals,              // more decimals than digits, or fewer than none
+        TooFew,                // the options allow only Found() distinct tasks
+        TooRare,               // Tries() proposals found only Found() distinct tasks
+    };
+    ExerciseError(Problem problem, const ExerciseOptions& options, std::uint64_t found = 0,
+                  std::uint64_t tries = 0);
+    Problem Which() const { return problem_; }
+    const ExerciseOptions& Options() const { return options_; }
+    std::uint64_t Found() const { return found_; }
+    std::uint64_t Tries() const { return tries_; }
     const QString& Message() const { return message_; }
 
 private:
+    Problem problem_;
+    ExerciseOptions options_;
+    std::uint64_t found_ = 0;
+    std::uint64_t tries_ = 0;
     QString message_;
 };
 
-// Throws SheetError when an option is out of its range or does not belong to the
+// Throws ExerciseError when an option is out of its range or does not belong to the
 // mode (decimals for a division, a kind for a multiplication).
-void CheckOptions(const SheetOptions& options);
+void CheckOptions(const ExerciseOptions& options);
 
 // `options.count` distinct tasks, drawn uniformly from every task the options
 // allow, in the order drawn; the same options give the same tasks on every
 // platform. No number starts with a zero, no factor is 1 and no divisor is 0 or 1,
 // a division never divides a number by itself, and a factor with decimals does
-// not end in 0. Throws SheetError for options out of range, and when the options
+// not end in 0. Throws ExerciseError for options out of range, and when the options
 // allow fewer distinct tasks than asked for or a search of bounded length finds
 // too few of them.
-std::vector<Task> GenerateTasks(const SheetOptions& options);
+std::vector<Exercise> GenerateExercises(const ExerciseOptions& options);
 
 // A seed for a sheet made without one: from the system's random source, short
 // enough to copy from a sheet's footer.
 std::uint64_t ChooseSeed();
 
-// The kind of a / b by exact arithmetic, as this worksheet shows it: Exact,
-// Terminating when the sheet shows the whole finite decimal, Repeating when it
-// marks the period with its bar, Any for every other division (a period too long
-// for the bar, or a quotient cut short by the worksheet's step limit). a, b >= 1.
-DivisionKind KindOf(std::int64_t a, std::int64_t b);
+// A seed as typed: a whole number from 0 to 18446744073709551615 in decimal
+// digits; nothing for any other text. The command and the dialog read seeds
+// only through this.
+std::optional<std::uint64_t> ParseSeed(const QString& text);
 
 } // namespace schriftlich

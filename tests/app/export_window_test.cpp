@@ -2,6 +2,7 @@
 #include "app/exportactions.h"
 #include "app/falgebra.h"
 #include "output/export.h"
+#include "support/pdf_words.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -43,14 +45,14 @@ TEST(SaveTarget, TypedExtensionWinsOtherwiseTheFilterGivesFormatAndExtension) {
         SaveTarget expected;
     };
     const Case cases[] = {
-        {"/d/a.png", kPdfFilter, {"/d/a.png", SaveFormat::Png}},
-        {"/d/a.SVG", kPngFilter, {"/d/a.SVG", SaveFormat::Svg}},
-        {"/d/a", kSvgFilter, {"/d/a.svg", SaveFormat::Svg}},
-        {"/d/a", kPngFilter, {"/d/a.png", SaveFormat::Png}},
-        {"/d/a.b", kPdfFilter, {"/d/a.b.pdf", SaveFormat::Pdf}},
+        {"/d/a.png", kPdfFilter, {"/d/a.png", FileFormat::Png}},
+        {"/d/a.SVG", kPngFilter, {"/d/a.SVG", FileFormat::Svg}},
+        {"/d/a", kSvgFilter, {"/d/a.svg", FileFormat::Svg}},
+        {"/d/a", kPngFilter, {"/d/a.png", FileFormat::Png}},
+        {"/d/a.b", kPdfFilter, {"/d/a.b.pdf", FileFormat::Pdf}},
         {"/d/Division 1458 durch 143",
          kPdfFilter,
-         {"/d/Division 1458 durch 143.pdf", SaveFormat::Pdf}},
+         {"/d/Division 1458 durch 143.pdf", FileFormat::Pdf}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -88,12 +90,14 @@ public:
         redraws = std::make_unique<QSignalSpy>(form.get(), &TFalgebra::redrawn);
     }
 
-    void Select(int item) { form->RG1->Item(item)->click(); }
+    void Select(int item) { form->ModeChoice()->Item(item)->click(); }
     void Keys(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers) {
         QTest::keyClick(target, key, modifiers);
         QCoreApplication::processEvents();
     }
-    void CopyFromTheField() { Keys(form->E57, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier); }
+    void CopyFromTheField() {
+        Keys(form->FirstField(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    }
 
     std::unique_ptr<TFalgebra> form;
     ExportActions* actions = nullptr;
@@ -114,10 +118,10 @@ TEST_F(ExportWindowTest, ContextMenuHoldsTheFourActionsWithTheirShortcuts) {
                                "Druckvorschau …"};
     // The menu holds these four in this order, among the entries of other features.
     QList<QAction*> menu;
-    for (QAction* action : form->PB8->actions())
+    for (QAction* action : form->Worksheet()->actions())
         if (texts.contains(action->text())) menu << action;
     ASSERT_EQ(menu.size(), 4);
-    EXPECT_EQ(form->PB8->contextMenuPolicy(), Qt::ActionsContextMenu);
+    EXPECT_EQ(form->Worksheet()->contextMenuPolicy(), Qt::ActionsContextMenu);
     const QList<QKeySequence> keys = {QKeySequence("Ctrl+Shift+C"), QKeySequence("Ctrl+S"),
                                       QKeySequence("Ctrl+P"), QKeySequence()};
     for (int i = 0; i < menu.size(); ++i) {
@@ -133,14 +137,15 @@ TEST_F(ExportWindowTest, CopyPutsThePaintBoxPixelsAndTheTaskLineOnTheClipboard) 
     ASSERT_NE(data, nullptr);
     ASSERT_TRUE(data->hasFormat("image/png"));
     const QImage png = QImage::fromData(data->data("image/png"), "PNG");
-    EXPECT_EQ(Rgb32(png), Rgb32(form->PB8->Picture()));
-    EXPECT_EQ(Rgb32(png), Rgb32(Redraw(Mode::Multiplication, "145,8", "14,03", {1022, 609}).image));
+    EXPECT_EQ(Rgb32(png), Rgb32(form->Worksheet()->Picture()));
+    EXPECT_EQ(Rgb32(png),
+              Rgb32(Redraw(Task{Mode::Multiplication, "145,8", "14,03", {1022, 609}}).image));
     EXPECT_EQ(data->text(), "145,8 · 14,03 = 2045,574");
     EXPECT_EQ(actions->Status(), "Kopiert: 145,8 · 14,03 = 2045,574");
 
     Select(1);
-    form->E57->setText("1");
-    form->E58->setText("3");
+    form->FirstField()->setText("1");
+    form->SecondField()->setText("3");
     CopyFromTheField();
     EXPECT_EQ(QApplication::clipboard()->text(), "1 : 3 = 0,3 (Periode 3)");
     // Copying draws nothing in the window.
@@ -148,23 +153,23 @@ TEST_F(ExportWindowTest, CopyPutsThePaintBoxPixelsAndTheTaskLineOnTheClipboard) 
 }
 
 TEST_F(ExportWindowTest, CtrlCInAFieldStillCopiesTheFieldsText) {
-    form->E57->setFocus();
-    form->E57->selectAll();
-    Keys(form->E57, Qt::Key_C, Qt::ControlModifier);
+    form->FirstField()->setFocus();
+    form->FirstField()->selectAll();
+    Keys(form->FirstField(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), "145,8");
     EXPECT_FALSE(QApplication::clipboard()->mimeData()->hasFormat("image/png"));
 }
 
 TEST_F(ExportWindowTest, BlankOrRefusedSheetCopiesNothingAndSaysSoWithoutABox) {
     QApplication::clipboard()->setText("before");
-    form->E57->clear();
+    form->FirstField()->clear();
     const int before = redraws->count();
     CopyFromTheField();
     EXPECT_EQ(QApplication::clipboard()->text(), "before");
     EXPECT_EQ(actions->Status(), "Nichts kopiert: Das Arbeitsblatt ist leer.");
     EXPECT_EQ(actions->Copy()->statusTip(), actions->Status());
 
-    form->E57->setText("1x");
+    form->FirstField()->setText("1x");
     ASSERT_EQ(reports.size(), 1); // the field's own redraw reports it, as always
     CopyFromTheField();
     EXPECT_EQ(QApplication::clipboard()->text(), "before");
@@ -173,7 +178,7 @@ TEST_F(ExportWindowTest, BlankOrRefusedSheetCopiesNothingAndSaysSoWithoutABox) {
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(redraws->count(), before + 1);
 
-    Keys(form->E57, Qt::Key_S, Qt::ControlModifier);
+    Keys(form->FirstField(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(offered.empty());
     EXPECT_EQ(actions->Status(), "Nichts gespeichert: Eine der Zahlen wird nicht angenommen.");
 }
@@ -181,18 +186,18 @@ TEST_F(ExportWindowTest, BlankOrRefusedSheetCopiesNothingAndSaysSoWithoutABox) {
 TEST_F(ExportWindowTest, SaveOffersTheTaskAsNameAndWritesTheChosenFormat) {
     Select(1);
     answer = ExportActions::SaveChoice{dir.filePath("blatt"), kSvgFilter};
-    Keys(form->E58, Qt::Key_S, Qt::ControlModifier);
+    Keys(form->SecondField(), Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(offered.size(), 1u);
     EXPECT_TRUE(offered[0].start.endsWith("/Division 1458 durch 143.pdf"))
         << offered[0].start.toStdString();
     EXPECT_EQ(offered[0].filters, SaveFilters().join(u'|') + u'|' + kPdfFilter);
     QFile svg(dir.filePath("blatt.svg"));
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
-    EXPECT_EQ(svg.readAll(), RenderSvg(Mode::Division, "1458", "143", {1022, 609}));
+    EXPECT_EQ(svg.readAll(), RenderSvg(Task{Mode::Division, "1458", "143", {1022, 609}}));
 
     answer = ExportActions::SaveChoice{dir.filePath("blatt.png"), kPdfFilter};
     actions->Save()->trigger();
-    EXPECT_EQ(Rgb32(QImage(dir.filePath("blatt.png"))), Rgb32(form->PB8->Picture()));
+    EXPECT_EQ(Rgb32(QImage(dir.filePath("blatt.png"))), Rgb32(form->Worksheet()->Picture()));
     // The next dialog starts where the last file went.
     EXPECT_EQ(offered[1].start, dir.filePath("Division 1458 durch 143.pdf"));
 
@@ -211,13 +216,12 @@ TEST_F(ExportWindowTest, FailedSaveShowsOneGermanBoxNamingTheFileAndCancelDoesNo
     actions->Save()->trigger();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, ApplicationTitle());
-    // The reason as the system gives it, in German with Qt's translations.
+    // The reason, known by its error number, in German.
     const QString sentence =
         QStringLiteral("Das Arbeitsblatt konnte nicht als „%1“ gespeichert werden.\n\n")
             .arg(QDir::toNativeSeparators(target));
     EXPECT_TRUE(boxes[0].text.startsWith(sentence)) << boxes[0].text.toStdString();
-    EXPECT_GT(boxes[0].text.size(), sentence.size() + 5);
-    EXPECT_FALSE(boxes[0].text.contains("cannot write"));
+    EXPECT_EQ(boxes[0].text, sentence + QStringLiteral("Den Ordner gibt es nicht."));
     EXPECT_FALSE(QFile::exists(target));
 
     answer.reset();
@@ -241,7 +245,7 @@ TEST_F(ExportWindowTest, PrintingGoesThroughQPrinterLikeThePdf) {
         printer.setOutputFileName(path);
         return true;
     });
-    Keys(form->E57, Qt::Key_P, Qt::ControlModifier);
+    Keys(form->FirstField(), Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(orientation, QPageLayout::Portrait);
     QProcess text;
     text.start("pdftotext", {path, "-"});
@@ -275,6 +279,46 @@ TEST_F(ExportWindowTest, PrintingGoesThroughQPrinterLikeThePdf) {
                                             "Die Datei „%1“ kann nicht geschrieben werden.")
                                  .arg(nowhere));
     EXPECT_EQ(actions->Status(), "Nicht gedruckt: 1458 : 143");
+}
+
+} // namespace
+
+namespace {
+
+// A printer at 1200 dpi with the PDF's margins puts every word where the saved
+// PDF has it: the print path places the sheet as the PDF does, in the printer's
+// own units.
+TEST_F(ExportWindowTest, PrinterAtHighResolutionPlacesTheWordsAsThePdf) {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed (Debian poppler-utils)";
+    for (const int mode : {0, 1}) {
+        Select(mode);
+        const QString path = dir.filePath(QStringLiteral("gedruckt%1.pdf").arg(mode));
+        actions->SetPrintDialog([&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            printer.setResolution(1200);
+            printer.setPageMargins(
+                QMarginsF(kPdfPageMarginMm, kPdfPageMarginMm, kPdfPageMarginMm, kPdfPageMarginMm),
+                QPageLayout::Millimeter);
+            return true;
+        });
+        actions->Print()->trigger();
+        QFile pdf(dir.filePath(QStringLiteral("gespeichert%1.pdf").arg(mode)));
+        ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+        pdf.write(RenderPdf(form->CurrentTask()));
+        pdf.close();
+
+        const std::vector<PdfWord> printed = PdfWords(path);
+        const std::vector<PdfWord> saved = PdfWords(pdf.fileName());
+        ASSERT_FALSE(saved.empty());
+        ASSERT_EQ(printed.size(), saved.size());
+        for (std::size_t i = 0; i < saved.size(); ++i) {
+            EXPECT_EQ(printed[i].text, saved[i].text);
+            EXPECT_NEAR(printed[i].xMin, saved[i].xMin, 0.5) << saved[i].text.toStdString();
+            EXPECT_NEAR(printed[i].yMin, saved[i].yMin, 0.5) << saved[i].text.toStdString();
+        }
+    }
 }
 
 } // namespace

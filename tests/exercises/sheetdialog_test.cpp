@@ -24,22 +24,22 @@ struct Report {
 // The window's "Arbeitsblatt erstellen …" opens the dialog preset to the
 // window's mode; its sheet is saved where the file dialog says, or a failure is
 // reported and the dialog stays open.
-TEST(SheetDialog, SavesTheSheetChosenInTheWindow) {
+TEST(ExerciseDialog, SavesTheSheetChosenInTheWindow) {
     TFalgebra form;
     form.show();
-    form.RG1->Item(1)->click(); // division
+    form.ModeChoice()->Item(1)->click(); // division
     QAction* action = form.findChild<QAction*>(QStringLiteral("sheetAction"));
     ASSERT_NE(action, nullptr);
     EXPECT_EQ(action->text(), QStringLiteral("Arbeitsblatt erstellen …"));
-    EXPECT_TRUE(form.PB8->actions().contains(action));
+    EXPECT_TRUE(form.Worksheet()->actions().contains(action));
     // The shortcut works from an operand field, and leaves the field as it was.
     QApplication::setActiveWindow(&form);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    form.E57->setFocus();
-    const QString typed = form.E57->text();
-    QTest::keyClick(form.E57, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(form.E57->text(), typed);
-    auto* dialog = form.findChild<SheetDialog*>();
+    form.FirstField()->setFocus();
+    const QString typed = form.FirstField()->text();
+    QTest::keyClick(form.FirstField(), Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(form.FirstField()->text(), typed);
+    auto* dialog = form.findChild<ExerciseDialog*>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->mode->currentIndex(), 1);
@@ -81,6 +81,8 @@ TEST(SheetDialog, SavesTheSheetChosenInTheWindow) {
     EXPECT_TRUE(
         reports[1].text.startsWith(QStringLiteral("Das Arbeitsblatt wurde nicht gespeichert.")));
     EXPECT_TRUE(reports[1].text.contains(answer));
+    EXPECT_TRUE(reports[1].text.endsWith(QStringLiteral("Den Ordner gibt es nicht.")))
+        << reports[1].text.toStdString();
     EXPECT_TRUE(dialog->isVisible());
 
     // Saved: the sheet of these choices, and the dialog closes.
@@ -97,8 +99,8 @@ TEST(SheetDialog, SavesTheSheetChosenInTheWindow) {
     if (text.waitForFinished(30000) && text.exitCode() == 0) {
         const QString pages = QString::fromUtf8(text.readAllStandardOutput());
         EXPECT_TRUE(pages.contains(QStringLiteral("Nr. 4711")));
-        for (const Task& task : GenerateTasks([] {
-                 SheetOptions o = DefaultOptions(Mode::Division);
+        for (const Exercise& task : GenerateExercises([] {
+                 ExerciseOptions o = DefaultOptions(Mode::Division);
                  o.count = 5;
                  o.digits1 = o.digits2 = 1;
                  o.kind = DivisionKind::Exact;
@@ -109,8 +111,8 @@ TEST(SheetDialog, SavesTheSheetChosenInTheWindow) {
     }
 }
 
-TEST(SheetDialog, FollowsTheModeChosenInIt) {
-    SheetDialog dialog(Mode::Multiplication);
+TEST(ExerciseDialog, FollowsTheModeChosenInIt) {
+    ExerciseDialog dialog(Mode::Multiplication);
     EXPECT_EQ(dialog.title->text(), QStringLiteral("Schriftliche Multiplikation"));
     EXPECT_EQ(dialog.digits2->value(), 2);
     dialog.decimals1->setValue(1);
@@ -125,3 +127,52 @@ TEST(SheetDialog, FollowsTheModeChosenInIt) {
 }
 
 } // namespace
+
+// The dialog and the command read a seed the same way: every 64-bit number, the
+// largest with 20 digits, is a sheet's number; one past it is refused in words.
+TEST(ExerciseDialog, TakesTheSeedsTheCommandTakes) {
+    ExerciseDialog dialog(Mode::Division);
+    std::vector<Report> reports;
+    dialog.SetReporter([&](const QString& caption, const QString& text) {
+        reports.push_back({caption, text});
+    });
+    QString asked;
+    dialog.SetPathChooser([&](QWidget*, const QString& suggested) {
+        asked = suggested;
+        return QString(); // cancelled: nothing is written
+    });
+    dialog.seed->setText(QStringLiteral("18446744073709551615"));
+    EXPECT_EQ(dialog.seed->text(), QStringLiteral("18446744073709551615"));
+    EXPECT_EQ(dialog.Options().seed, std::uint64_t(18446744073709551615u));
+    dialog.accept();
+    EXPECT_EQ(asked, QStringLiteral("Arbeitsblatt-Nr-18446744073709551615.pdf"));
+    EXPECT_TRUE(reports.empty());
+
+    asked.clear();
+    dialog.seed->setText(QStringLiteral("18446744073709551616"));
+    dialog.accept();
+    EXPECT_TRUE(asked.isEmpty());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].text.contains(QStringLiteral("18446744073709551615")));
+}
+
+TEST(ParseSeed, AcceptsExactlyTheDecimalNumbersOf64Bits) {
+    const struct {
+        const char* text;
+        std::optional<std::uint64_t> seed;
+    } cases[] = {
+        {"0", 0u},
+        {"4711", 4711u},
+        {"18446744073709551615", 18446744073709551615u},
+        {"18446744073709551616", std::nullopt},
+        {"000000000000000000001", std::nullopt}, // 21 characters
+        {"", std::nullopt},
+        {"+5", std::nullopt},
+        {"-1", std::nullopt},
+        {" 5", std::nullopt},
+        {"5x", std::nullopt},
+        {"\u0665", std::nullopt}, // an Arabic-Indic five
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseSeed(QString::fromUtf8(c.text)), c.seed) << c.text;
+}

@@ -1,8 +1,11 @@
 #include "numbers/integertext.h"
 #include "output/export.h"
+#include "support/pdf_words.h"
 
+#include <QBuffer>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -10,6 +13,7 @@
 #include <QXmlStreamReader>
 #include <QtMath>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -37,15 +41,16 @@ std::optional<LineOp> FirstThinLine(const DrawOps& ops) {
 
 TEST(ImageScale, OneIsExactlyTheRedrawAndOpsAreInWorksheetPixelsAtEveryScale) {
     DrawOps redrawOps;
-    const Picture redraw = Redraw(Mode::Division, "1458", "143", kSheet, &redrawOps);
+    const Picture redraw = Redraw(Task{Mode::Division, "1458", "143", kSheet}, &redrawOps);
     DrawOps ops1;
-    const Picture one = RenderImage(Mode::Division, "1458", "143", kSheet, 1, &ops1);
+    const Picture one = RenderImage(Task{Mode::Division, "1458", "143", kSheet}, 1, &ops1);
     EXPECT_EQ(one.image, redraw.image);
     EXPECT_EQ(ops1, redrawOps);
     for (const qreal scale : {2.0, 3.0, 1.5}) {
         SCOPED_TRACE(scale);
         DrawOps ops;
-        const Picture picture = RenderImage(Mode::Division, "1458", "143", kSheet, scale, &ops);
+        const Picture picture =
+            RenderImage(Task{Mode::Division, "1458", "143", kSheet}, scale, &ops);
         EXPECT_EQ(ops, redrawOps);
         EXPECT_EQ(picture.bounds, redraw.bounds);
         EXPECT_EQ(picture.facts, redraw.facts);
@@ -57,8 +62,9 @@ TEST(ImageScale, OneIsExactlyTheRedrawAndOpsAreInWorksheetPixelsAtEveryScale) {
 
 TEST(ImageScale, TwoDrawsTheLayoutAtDoubleResolutionNotTheEnlargedPicture) {
     DrawOps ops;
-    const Picture one = RenderImage(Mode::Multiplication, "145,8", "14,03", kSheet, 1, &ops);
-    const QImage two = Rgb32(RenderImage(Mode::Multiplication, "145,8", "14,03", kSheet, 2).image);
+    const Picture one = RenderImage(Task{Mode::Multiplication, "145,8", "14,03", kSheet}, 1, &ops);
+    const QImage two =
+        Rgb32(RenderImage(Task{Mode::Multiplication, "145,8", "14,03", kSheet}, 2).image);
     const QImage enlarged = Rgb32(one.image.scaled(kSheet * 2));
     EXPECT_NE(two, enlarged);
 
@@ -105,14 +111,14 @@ Difference Compare(const QImage& a, const QImage& b) {
 
 // The same sheet with every glyph painted by Qt itself: a clip (even one that
 // clips nothing) keeps the canvas from copying glyph pixels.
-QImage PaintedByQt(Mode mode, const QString& text1, const QString& text2, QSize size, qreal scale,
-                   const StageView& view) {
-    QImage image(qCeil(size.width() * scale), qCeil(size.height() * scale), QImage::Format_RGB32);
+QImage PaintedByQt(const Task& task, qreal scale) {
+    QImage image(qCeil(task.size.width() * scale), qCeil(task.size.height() * scale),
+                 QImage::Format_RGB32);
     image.fill(Qt::white);
     image.setDevicePixelRatio(scale);
     QPainter painter(&image);
-    painter.setClipRect(QRect(QPoint(0, 0), size));
-    DrawSheet(painter, mode, text1, text2, size, nullptr, view);
+    painter.setClipRect(QRect(QPoint(0, 0), task.size));
+    DrawWorksheet(painter, task);
     return image;
 }
 
@@ -126,29 +132,26 @@ QImage PaintedByQt(Mode mode, const QString& text1, const QString& text2, QSize 
 // into lines. Their copies, all filled at one place, differ from Qt's own at a
 // few anti-aliased edge pixels, never in shape or place.
 TEST(ImageScale, CopiedGlyphsAreQtsOwnPixelsAtEveryScale) {
-    struct Case {
-        Mode mode;
-        const char* text1;
-        const char* text2;
-        QSize size;
-        StageView view;
-    };
-    const Case cases[] = {
-        {Mode::Multiplication, "999999999", "999999999", kSheet, {}},
-        {Mode::Multiplication, "1,23456789", "98765,4321", kSheet, {}},
+    Task school{Mode::Division, "1", "97"};
+    school.division.layout = DivisionLayout::School;
+    const Task tasks[] = {
+        {Mode::Multiplication, "999999999", "999999999"},
+        {Mode::Multiplication, "1,23456789", "98765,4321"},
         // The marked third step: text on the marker's colour and across it.
         {Mode::Multiplication, "145,8", "14,03", kSheet, {3, true}},
-        {Mode::Division, "1", "97", kSheet, {}},
+        {Mode::Division, "1", "97"},
         {Mode::Division, "1458", "143", kSheet, {5, true}},
         // Glyphs cut off at the edges of a small sheet.
-        {Mode::Division, "2147483647", "3", QSize(260, 170), {}},
+        {Mode::Division, "2147483647", "3", QSize(260, 170)},
+        // Digits on squared paper.
+        school,
     };
     for (const qreal scale : {1.0, 1.25, 1.5, 1.75, 2.0, 2.25, 2.5, 3.0})
-        for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << c.text1 << " " << c.text2 << " at " << scale);
-            const QImage ours =
-                RenderImage(c.mode, c.text1, c.text2, c.size, scale, nullptr, c.view).image;
-            const QImage qt = PaintedByQt(c.mode, c.text1, c.text2, c.size, scale, c.view);
+        for (const Task& task : tasks) {
+            SCOPED_TRACE(testing::Message() << task.text1.toStdString() << " "
+                                            << task.text2.toStdString() << " at " << scale);
+            const QImage ours = RenderImage(task, scale).image;
+            const QImage qt = PaintedByQt(task, scale);
             ASSERT_EQ(ours.size(), qt.size());
             const Difference d = Compare(ours, qt);
             if (scale <= 2.25) {
@@ -162,7 +165,8 @@ TEST(ImageScale, CopiedGlyphsAreQtsOwnPixelsAtEveryScale) {
 
 TEST(ImageScale, RefusedOperandsThrowAtEveryScale) {
     for (const qreal scale : {1.0, 2.0})
-        EXPECT_THROW(RenderImage(Mode::Multiplication, "12a", "1", kSheet, scale), EConvertError);
+        EXPECT_THROW(RenderImage(Task{Mode::Multiplication, "12a", "1", kSheet}, scale),
+                     EConvertError);
 }
 
 TEST(Crop, DrawnBoundsPlusTheMarginOrTheWholeSheetWhenBlank) {
@@ -209,11 +213,11 @@ TEST(Placement, PortraitWhenItFitsThenLandscapeThenTheOrientationThatShrinksLess
 }
 
 TEST(FileName, NamesTheTaskInGerman) {
-    EXPECT_EQ(SheetFileName(*Redraw(Mode::Division, "1458", "143", kSheet).facts),
+    EXPECT_EQ(SheetFileName(*Redraw(Task{Mode::Division, "1458", "143", kSheet}).facts),
               "Division 1458 durch 143");
-    EXPECT_EQ(SheetFileName(*Redraw(Mode::Multiplication, "145,8", "14,03", kSheet).facts),
+    EXPECT_EQ(SheetFileName(*Redraw(Task{Mode::Multiplication, "145,8", "14,03", kSheet}).facts),
               "Multiplikation 145,8 mal 14,03");
-    EXPECT_EQ(SheetFileName(SheetFacts{Mode::Division, "1/2", "3:4", "", "", {}}),
+    EXPECT_EQ(SheetFileName(WorksheetFacts{Mode::Division, "1/2", "3:4", "", "", {}}),
               "Division 1_2 durch 3_4");
 }
 
@@ -259,7 +263,7 @@ protected:
 };
 
 TEST_F(Poppler, MultiplicationIsSearchableTextInReadingOrderWithEmbeddedFontsAndNoImages) {
-    const QString path = Write(RenderPdf(Mode::Multiplication, "145,8", "14,03", kSheet));
+    const QString path = Write(RenderPdf(Task{Mode::Multiplication, "145,8", "14,03", kSheet}));
     const QStringList expected = {
         "1458 · 1403",  "1458 1458 · 1",          "+ 5832 1458 · 4",
         "+ 0 1458 · 0", "+ 4374 1458 · 3",        "Übertrag 1 1 1",
@@ -287,7 +291,7 @@ TEST_F(Poppler, MultiplicationIsSearchableTextInReadingOrderWithEmbeddedFontsAnd
 }
 
 TEST_F(Poppler, DivisionReadsDownTheStepsOnAPortraitPage) {
-    const QString path = Write(RenderPdf(Mode::Division, "1458", "143", kSheet));
+    const QString path = Write(RenderPdf(Task{Mode::Division, "1458", "143", kSheet}));
     const QStringList expected = {
         "1458 : 143 = 10,195804",
         "- 143",
@@ -311,9 +315,107 @@ TEST_F(Poppler, DivisionReadsDownTheStepsOnAPortraitPage) {
 }
 
 TEST_F(Poppler, BlankSheetIsAnEmptyPage) {
-    const QString path = Write(RenderPdf(Mode::Division, "0", "3", kSheet));
+    const QString path = Write(RenderPdf(Task{Mode::Division, "0", "3", kSheet}));
     EXPECT_TRUE(TextLines(path).isEmpty());
     EXPECT_TRUE(Run("pdfinfo", {path}).contains(QRegularExpression("Pages: +1\n")));
+}
+
+// Where each text of the worksheet must land on an A4 page with 10 mm margins:
+// the crop placed in the printable area, one worksheet pixel 1/96 inch, in
+// points from the page's corner. Each text's first word is looked up there.
+struct Landing {
+    QString word;
+    double x, y; // points
+};
+std::vector<Landing> ExpectedLandings(const Task& task, QPageLayout::Orientation orientation) {
+    DrawOps ops;
+    const WorksheetDrawing layout = LayOutWorksheet(task, &ops);
+    const QRect crop = CropRect(layout.bounds, task.size);
+    QPageLayout page(
+        QPageSize(QPageSize::A4), orientation,
+        QMarginsF(kPdfPageMarginMm, kPdfPageMarginMm, kPdfPageMarginMm, kPdfPageMarginMm),
+        QPageLayout::Millimeter);
+    const QRectF area = page.paintRect(QPageLayout::Point);
+    constexpr double kPointsPerPixel = 72.0 / kSheetPixelsPerInch;
+    const PagePlacement place = PlaceOnPage(area.size() / kPointsPerPixel, crop.size());
+    std::vector<Landing> landings;
+    for (const DrawOp& op : ops)
+        if (const auto* text = std::get_if<TextOp>(&op)) {
+            const QString first = text->s.simplified().section(u' ', 0, 0);
+            if (first.isEmpty()) continue;
+            landings.push_back(
+                {first,
+                 area.left() +
+                     (place.topLeft.x() + (text->x - crop.left()) * place.scale) * kPointsPerPixel,
+                 area.top() +
+                     (place.topLeft.y() + (text->y - crop.top()) * place.scale) * kPointsPerPixel});
+        }
+    return landings;
+}
+
+// Every text is on the page within a point of where it belongs: the first text
+// of each row starts a word there; a text further right may have run into the
+// word before it (single digits in neighbouring cells read as one number), so it
+// lies within a word of its row that holds it.
+void ExpectLandings(const QString& path, const std::vector<Landing>& landings) {
+    const std::vector<PdfWord> words = PdfWords(path);
+    ASSERT_FALSE(words.empty());
+    constexpr double kTolerance = 1.0; // points
+    for (const Landing& landing : landings) {
+        bool first = true;
+        for (const Landing& other : landings)
+            first = first && !(std::abs(other.y - landing.y) < kTolerance && other.x < landing.x);
+        bool found = false;
+        for (const PdfWord& word : words) {
+            if (std::abs(word.yMin - landing.y) >= kTolerance) continue;
+            if (first)
+                found = found || (word.text.startsWith(landing.word) &&
+                                  std::abs(word.xMin - landing.x) < kTolerance);
+            else
+                found = found || (word.text.contains(landing.word) &&
+                                  word.xMin - kTolerance < landing.x && landing.x < word.xMax);
+        }
+        EXPECT_TRUE(found) << landing.word.toStdString() << " at " << landing.x << ", "
+                           << landing.y;
+    }
+}
+
+// The page placement read back from the PDF: the crop moved to the printable
+// area, worksheet pixels turned into the device's units. A writer at 1200 dpi,
+// as a printer at high resolution is, puts every text where the 96-dpi PDF does.
+TEST_F(Poppler, TextsLandWhereThePlacementPutsThemAtEveryResolution) {
+    const struct {
+        Task task;
+        QPageLayout::Orientation orientation;
+    } cases[] = {
+        {Task{Mode::Division, "1458", "143", kSheet}, QPageLayout::Portrait},
+        {Task{Mode::Multiplication, "145,8", "14,03", kSheet}, QPageLayout::Landscape},
+        // Wider than the page: scaled down.
+        {Task{Mode::Multiplication, "999999999", "999999999", QSize(2400, 609)},
+         QPageLayout::Landscape},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.task.text1.toStdString() + " / " + c.task.text2.toStdString());
+        const std::vector<Landing> landings = ExpectedLandings(c.task, c.orientation);
+        ASSERT_FALSE(landings.empty());
+        ExpectLandings(Write(RenderPdf(c.task)), landings);
+
+        QByteArray printed;
+        {
+            QBuffer buffer(&printed);
+            buffer.open(QIODevice::WriteOnly);
+            QPdfWriter writer(&buffer);
+            writer.setResolution(1200);
+            writer.setPageLayout(QPageLayout(
+                QPageSize(QPageSize::A4), c.orientation,
+                QMarginsF(kPdfPageMarginMm, kPdfPageMarginMm, kPdfPageMarginMm, kPdfPageMarginMm),
+                QPageLayout::Millimeter));
+            QPainter painter(&writer);
+            const QRect crop = CropRect(LayOutWorksheet(c.task).bounds, c.task.size);
+            DrawOnPage(painter, writer, c.task, crop);
+        }
+        ExpectLandings(Write(printed), landings);
+    }
 }
 
 // Every entry of the cross-reference table points at the start of its object.
@@ -337,12 +439,12 @@ void ExpectConsistentCrossReferences(const QByteArray& pdf) {
 
 TEST_F(Poppler, FixedCreationDateGivesTheSameBytesEveryTime) {
     const QDateTime date(QDate(2024, 5, 17), QTime(8, 30, 0), Qt::UTC);
-    const QByteArray first = RenderPdf(Mode::Division, "1", "7", kSheet, PdfOptions{date});
-    const QByteArray second = RenderPdf(Mode::Division, "1", "7", kSheet, PdfOptions{date});
+    const QByteArray first = RenderPdf(Task{Mode::Division, "1", "7", kSheet}, PdfOptions{date});
+    const QByteArray second = RenderPdf(Task{Mode::Division, "1", "7", kSheet}, PdfOptions{date});
     EXPECT_EQ(first, second);
     EXPECT_TRUE(first.contains("/CreationDate (D:20240517083000Z)"));
     ExpectConsistentCrossReferences(first);
-    ExpectConsistentCrossReferences(RenderPdf(Mode::Division, "1", "7", kSheet));
+    ExpectConsistentCrossReferences(RenderPdf(Task{Mode::Division, "1", "7", kSheet}));
     const QString info = Run("pdfinfo", {Write(first)});
     EXPECT_TRUE(info.contains(QRegularExpression("CreationDate: +Fri May 17 08:30:00 2024")))
         << info.toStdString();
@@ -375,11 +477,11 @@ SvgContent ParseSvg(const QByteArray& svg) {
 }
 
 TEST(Svg, TextElementsHoldTheWorksheetsTextsAndTheViewIsTheCrop) {
-    const SvgContent division = ParseSvg(RenderSvg(Mode::Division, "1458", "143", kSheet));
+    const SvgContent division = ParseSvg(RenderSvg(Task{Mode::Division, "1458", "143", kSheet}));
     EXPECT_EQ(division.texts,
               (QStringList{"1458 : 143 = ", "- 143", "280", "- 143", "1370", "- 1287", "830",
                            "- 715", "1150", "- 1144", "60", "600", "- 572", "280", "10,195804"}));
-    const QRect crop = CropRect(Redraw(Mode::Division, "1458", "143", kSheet).bounds, kSheet);
+    const QRect crop = CropRect(Redraw(Task{Mode::Division, "1458", "143", kSheet}).bounds, kSheet);
     EXPECT_EQ(division.viewBox, QStringLiteral("%1 %2 %3 %4")
                                     .arg(crop.x())
                                     .arg(crop.y())
@@ -388,13 +490,13 @@ TEST(Svg, TextElementsHoldTheWorksheetsTextsAndTheViewIsTheCrop) {
     EXPECT_EQ(division.title, "1458 : 143");
 
     const SvgContent multiplication =
-        ParseSvg(RenderSvg(Mode::Multiplication, "145,8", "14,03", kSheet));
+        ParseSvg(RenderSvg(Task{Mode::Multiplication, "145,8", "14,03", kSheet}));
     for (const char* text :
          {"Ergebnis = ", "2045,574", "Gesamtkommastellen = 3", "\u00DCbertrag", "1458 \u00B7 3"})
         EXPECT_TRUE(multiplication.texts.contains(QString::fromUtf8(text))) << text;
     EXPECT_EQ(multiplication.title, "145,8 \u00B7 14,03");
 
-    EXPECT_TRUE(ParseSvg(RenderSvg(Mode::Division, "0", "1", kSheet)).texts.isEmpty());
+    EXPECT_TRUE(ParseSvg(RenderSvg(Task{Mode::Division, "0", "1", kSheet})).texts.isEmpty());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "multiplication/worksheet.h"
 #include "numbers/integertext.h"
 #include "redraw/redraw.h"
 
@@ -59,7 +60,7 @@ struct Sheet {
 
 Sheet Draw(const Example& e, const StageView& view = {}) {
     Sheet sheet;
-    sheet.picture = Redraw(e.mode, e.text1, e.text2, kSheet, &sheet.ops, view, &sheet.steps);
+    sheet.picture = Redraw(Task{e.mode, e.text1, e.text2, kSheet, view}, &sheet.ops, &sheet.steps);
     return sheet;
 }
 
@@ -90,7 +91,7 @@ TEST(Steps, EveryOperationBelongsToExactlyOneStepAndEveryStepDrawsSomething) {
 
         // Recording the steps changes nothing of the sheet.
         DrawOps plain;
-        const Picture unmarked = Redraw(e.mode, e.text1, e.text2, kSheet, &plain);
+        const Picture unmarked = Redraw(Task{e.mode, e.text1, e.text2, kSheet}, &plain);
         EXPECT_EQ(plain, sheet.ops);
         EXPECT_EQ(unmarked.image, sheet.picture.image);
     }
@@ -142,10 +143,12 @@ TEST(Steps, TheMarkerLiesUnderTheNewestStepOnly) {
 }
 
 TEST(Steps, BlankAndRefusedSheetsHaveNoSteps) {
-    EXPECT_EQ(Redraw(Mode::Division, "0", "3", kSheet).steps, 0);
-    EXPECT_EQ(Redraw(Mode::Multiplication, "", "3", kSheet, nullptr, StageView{2, true}).steps, 0);
-    EXPECT_THROW(Redraw(Mode::Multiplication, "12a", "1", kSheet, nullptr, StageView{1, true}),
-                 EConvertError);
+    EXPECT_EQ(Redraw(Task{Mode::Division, "0", "3", kSheet}).steps, 0);
+    EXPECT_EQ(
+        Redraw(Task{Mode::Multiplication, "", "3", kSheet, StageView{2, true}}, nullptr).steps, 0);
+    EXPECT_THROW(
+        Redraw(Task{Mode::Multiplication, "12a", "1", kSheet, StageView{1, true}}, nullptr),
+        EConvertError);
 }
 
 // The sentences, written out as a teacher says them at the board.
@@ -163,9 +166,32 @@ TEST(Steps, SentencesOfTheWorkedExamples) {
              "1458 · 0 = 0, um zwei Stellen nach rechts versetzt.",
              "1458 · 3 = 4374, um drei Stellen nach rechts versetzt.",
              "Unter die Teilprodukte kommt ein Strich: Sie werden addiert.",
-             "Spaltenweise von rechts addiert, mit den Überträgen 1, 1 und 1: 2045574.",
-             "Gesamtkommastellen: 1 + 2 = 3.",
+             "Spaltenweise von rechts addiert, mit den Überträgen 1 aus der 4. Spalte, 1 aus der "
+             "5. Spalte und 1 aus der 6. Spalte: 2045574.",
+             "Nachkommastellen: 1 + 2 = 3.",
              "Ergebnis, das Komma drei Stellen von rechts: 145,8 · 14,03 = 2045,574.",
+         }},
+        // Whole factors: no count of decimal places, only that there is no comma.
+        {{Mode::Multiplication, "3", "34"},
+         {
+             "Aufgabe: 3 · 34.",
+             "3 · 3 = 9.",
+             "3 · 4 = 12, um eine Stelle nach rechts versetzt.",
+             "Unter die Teilprodukte kommt ein Strich: Sie werden addiert.",
+             "Spaltenweise von rechts addiert, mit dem Übertrag 1 aus der 2. Spalte: 102.",
+             "Beide Faktoren sind ganze Zahlen: Das Ergebnis bekommt kein Komma.",
+             "Ergebnis: 3 · 34 = 102.",
+         }},
+        // Too few digits for the comma: zeros in front.
+        {{Mode::Multiplication, "0,05", "0,02"},
+         {
+             "Aufgabe: 0,05 · 0,02. Gerechnet wird zuerst ohne Komma: 5 · 2.",
+             "5 · 2 = 10.",
+             "Unter das Teilprodukt kommt ein Strich.",
+             "Das Teilprodukt ist schon das Produkt: 10.",
+             "Nachkommastellen: 2 + 2 = 4.",
+             "Ergebnis, das Komma vier Stellen von rechts, vorne werden drei Nullen ergänzt: 0,05 "
+             "· 0,02 = 0,0010.",
          }},
         {{Mode::Division, "1458", "143"},
          {
@@ -284,7 +310,7 @@ TEST(Steps, DivisionSentencesSayWhatTheirStepsDraw) {
         const QString b = Operand();
         SCOPED_TRACE((a + " : " + b).toStdString());
         Sheet sheet;
-        sheet.picture = Redraw(Mode::Division, a, b, kSheet, &sheet.ops, {}, &sheet.steps);
+        sheet.picture = Redraw(Task{Mode::Division, a, b, kSheet, {}}, &sheet.ops, &sheet.steps);
         ASSERT_TRUE(sheet.picture.facts);
         const QStringList& said = sheet.picture.facts->steps;
         ASSERT_EQ(said.size(), sheet.picture.steps);
@@ -374,7 +400,7 @@ TEST(Steps, MultiplicationSentencesSayWhatTheirStepsDraw) {
         SCOPED_TRACE((first + " * " + second).toStdString());
         Sheet sheet;
         sheet.picture =
-            Redraw(Mode::Multiplication, first, second, kSheet, &sheet.ops, {}, &sheet.steps);
+            Redraw(Task{Mode::Multiplication, first, second, kSheet, {}}, &sheet.ops, &sheet.steps);
         ASSERT_TRUE(sheet.picture.facts);
         const QStringList& said = sheet.picture.facts->steps;
         int rows = 0;
@@ -391,25 +417,113 @@ TEST(Steps, MultiplicationSentencesSayWhatTheirStepsDraw) {
         EXPECT_EQ(rows, sheet.picture.facts->steps.size() - 5);
 
         // Product digits in the digit font, carries small and bold, the label.
+        // A carry out of column e (the units column 1) is drawn over column
+        // e + 1, inset into its cell.
         const int addition = rows + 3;
         QString product;
-        QStringList carries;
+        int units = 0;
+        std::vector<std::pair<int, TextOp>> carries;
         for (std::size_t i = 0; i < sheet.ops.size(); ++i) {
             const auto* text = std::get_if<TextOp>(&sheet.ops[i]);
             if (sheet.steps[i] != addition || !text) continue;
-            if (text->size == 20) product += text->s;
-            if (text->size == 10 && text->bold) carries << text->s;
+            if (text->size == 20) {
+                product += text->s;
+                units = text->x;
+            }
+            if (text->size == 10 && text->bold) carries.emplace_back(0, *text);
+        }
+        QStringList drawn;
+        for (auto& [column, text] : carries) {
+            column = (units + 5 - text.x) / 21;
+            drawn << text.s + " aus der " + QString::number(column) + ". Spalte";
         }
         const QString& sentence = said[addition - 1];
         EXPECT_TRUE(sentence.endsWith(": " + product + ".")) << sentence.toStdString();
-        static const QRegularExpression carried(QStringLiteral("Übertr\\S* ([0-9, und]+):"));
-        const auto listed = carried.match(sentence);
-        if (carries.isEmpty()) {
-            EXPECT_FALSE(listed.hasMatch()) << sentence.toStdString();
+        static const QRegularExpression carried(QStringLiteral("(\\d+ aus der \\d+\\. Spalte)"));
+        QStringList listed;
+        for (auto it = carried.globalMatch(sentence); it.hasNext();)
+            listed << it.next().captured(1);
+        EXPECT_EQ(listed, drawn) << sentence.toStdString();
+        EXPECT_EQ(sentence.contains("ohne Übertrag"), drawn.isEmpty() && rows > 1);
+    }
+}
+
+} // namespace
+
+namespace {
+
+int LinesOf(const Sheet& sheet, int step) {
+    int lines = 0;
+    for (std::size_t i = 0; i < sheet.ops.size(); ++i)
+        if (sheet.steps[i] == step && std::holds_alternative<LineOp>(sheet.ops[i])) ++lines;
+    return lines;
+}
+
+// The steps around the rows say what they draw as well: the task its factor row
+// and rule, the sum rule nothing but its line, the decimal places the count the
+// sheet writes, the result the product with its comma. A drawing put into the
+// wrong step reads against the wrong sentence.
+TEST(Steps, EveryMultiplicationStepDrawsWhatItsSentenceSays) {
+    const struct {
+        const char* first;
+        const char* second;
+    } cases[] = {{"145,8", "14,03"},         {"37", "4"},    {"0,05", "0,02"},
+                 {"999999999", "999999999"}, {"123", "105"}, {"1,5", "2,5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " * " + c.second);
+        Sheet sheet;
+        sheet.picture =
+            Redraw(Task{Mode::Multiplication, c.first, c.second, kSheet}, &sheet.ops, &sheet.steps);
+        ASSERT_TRUE(sheet.picture.facts);
+        const WorksheetFacts& facts = *sheet.picture.facts;
+        const QStringList& said = facts.steps;
+        // The rows are computed with the digit strings: no comma, no leading zero.
+        const auto DigitsOf = [](QString factor) {
+            return factor.remove(u',').remove(QRegularExpression("^0+(?=\\d)"));
+        };
+        const QString A = DigitsOf(c.first);
+        const QString B = DigitsOf(c.second);
+        const int rows = static_cast<int>(B.size());
+        const MultiplicationSteps steps{rows};
+        ASSERT_EQ(said.size(), steps.Count());
+        ASSERT_EQ(sheet.picture.steps, steps.Count());
+
+        // The task: every digit of both factors, the dot between them, one rule.
+        const QStringList task = TextsOf(sheet, steps.Task());
+        EXPECT_EQ(QString(task.join(QString())).remove(u'·'), A + B);
+        EXPECT_TRUE(task.contains("·"));
+        EXPECT_EQ(LinesOf(sheet, steps.Task()), 1);
+        EXPECT_TRUE(said[steps.Task() - 1].contains(facts.Task())) << said[0].toStdString();
+
+        // The sum rule is a line and nothing else.
+        EXPECT_TRUE(TextsOf(sheet, steps.SumRule()).isEmpty());
+        EXPECT_EQ(LinesOf(sheet, steps.SumRule()), 1);
+        EXPECT_TRUE(said[steps.SumRule() - 1].contains("Strich"));
+
+        // The decimal places: the count drawn is the count said.
+        static const QRegularExpression count(QStringLiteral("= (\\d+)"));
+        const QString drawn = TextsOf(sheet, steps.Decimals()).join(u' ');
+        const auto drawnCount = count.match(drawn);
+        ASSERT_TRUE(drawnCount.hasMatch()) << drawn.toStdString();
+        const int decimals = drawnCount.captured(1).toInt();
+        EXPECT_EQ(decimals,
+                  int(facts.first.section(u',', 1).size() + facts.second.section(u',', 1).size()));
+        // Whole factors have no decimal places to count: the sentence says
+        // there is no comma instead.
+        const QString& decimalsSaid = said[steps.Decimals() - 1];
+        if (decimals > 0) {
+            EXPECT_TRUE(decimalsSaid.contains(QString::number(decimals)))
+                << decimalsSaid.toStdString();
         } else {
-            ASSERT_TRUE(listed.hasMatch()) << sentence.toStdString();
-            EXPECT_EQ(listed.captured(1).split(QRegularExpression(", | und ")), carries);
+            EXPECT_TRUE(decimalsSaid.contains("kein Komma")) << decimalsSaid.toStdString();
         }
+
+        // The result: the product with its comma, drawn and said.
+        const QStringList result = TextsOf(sheet, steps.Result());
+        ASSERT_EQ(result.size(), 2);
+        EXPECT_EQ(result[1], facts.result);
+        EXPECT_TRUE(said[steps.Result() - 1].endsWith("= " + facts.result + "."))
+            << said[steps.Result() - 1].toStdString();
     }
 }
 

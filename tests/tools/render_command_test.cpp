@@ -38,7 +38,8 @@ protected:
     QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
 };
 
-TEST_F(RenderCommand, ExitCodesTellDrawnBlankRefusedAndUsage) {
+// Usage errors and their exact messages: command_line_test.cpp, with the sheet's.
+TEST_F(RenderCommand, ExitCodesTellDrawnBlankAndRefused) {
     struct Case {
         QStringList args;
         int exitCode;
@@ -51,34 +52,12 @@ TEST_F(RenderCommand, ExitCodesTellDrawnBlankRefusedAndUsage) {
         {{"division", "abc", "143"}, 0, ""},
         {{"multiplication", "12a", "1"}, 1, "'12a' is not a valid integer value.\n"},
         {{"multiplication", "5", "-3"}, 1, "'-' is not a valid integer value.\n"},
-        {{"multiplication", "145,8"}, 2, nullptr},
-        {{"subtraction", "1", "2"}, 2, nullptr},
-        {{"multiplication", "1", "2", "--size", "0x5"}, 2, nullptr},
-        {{"multiplication", "1", "2", "--size", "abc"}, 2, nullptr},
-        {{"multiplication", "1", "2", "--colour", "red"}, 2, nullptr},
-        {{"multiplication", "1", "2", "extra"}, 2, nullptr},
-        {{"multiplication", "1", "2", "--png", "-", "--ops", "-"}, 2, nullptr},
-        {{"multiplication", "1", "2", "--pdf", "-", "--svg", "-"}, 2, nullptr},
-        {{"multiplication", "1", "2", "--png", "-", "--pdf", "-"}, 2, nullptr},
-        {{"multiplication", "1", "2", "--scale", "0", "--png", "-"}, 2, nullptr},
-        {{"multiplication", "1", "2", "--scale", "4", "--png", "-"}, 2, nullptr},
-        {{"multiplication", "1", "2", "--scale", "1.5", "--png", "-"}, 2, nullptr},
-        {{"multiplication", "1", "2", "--scale", "02", "--png", "-"}, 2, nullptr},
-        {{"multiplication", "1", "2", "--scale", "", "--png", "-"}, 2, nullptr},
-        {{"multiplication", "1", "2", "--size", "6000x10", "--scale", "3", "--png", "-"},
-         2,
-         nullptr},
-        {{"multiplication", "1", "2", "--pdf"}, 2, nullptr},
     };
     for (const auto& c : cases) {
         const Outcome run = Render(c.args);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.args.join(' ').toStdString();
         if (c.err) {
             EXPECT_EQ(run.err.toStdString(), c.err) << c.args.join(' ').toStdString();
-        }
-        if (c.exitCode == 2) {
-            EXPECT_TRUE(run.err.contains("usage:"));
-            EXPECT_TRUE(run.out.isEmpty());
         }
     }
 }
@@ -97,7 +76,7 @@ TEST_F(RenderCommand, PngIsTheRedrawPictureAndNothingIsWrittenOnRefusal) {
         {"multiplication", "145,8", "14,03", "--size", "900x700", "--png", Path("sheet.png")});
     ASSERT_EQ(run.exitCode, 0);
     const QImage png(Path("sheet.png"));
-    const Picture expected = Redraw(Mode::Multiplication, "145,8", "14,03", QSize(900, 700));
+    const Picture expected = Redraw(Task{Mode::Multiplication, "145,8", "14,03", QSize(900, 700)});
     EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), expected.image);
 
     EXPECT_EQ(Render({"multiplication", "x", "1", "--png", Path("refused.png")}).exitCode, 1);
@@ -119,7 +98,7 @@ TEST_F(RenderCommand, ProcessExitsWithTheStatusAndWritesNothingOnAUsageError) {
     const Outcome drawn = RenderProcess({"division", "1458", "143", "--png", Path("d.png")});
     EXPECT_EQ(drawn.exitCode, 0);
     EXPECT_EQ(QImage(Path("d.png")).convertToFormat(QImage::Format_RGB32),
-              Redraw(Mode::Division, "1458", "143", QSize(1022, 609)).image);
+              Redraw(Task{Mode::Division, "1458", "143", QSize(1022, 609)}).image);
 }
 
 // Where the command's outputs can fail. Every such run exits 3 with one message
@@ -197,8 +176,9 @@ TEST_F(RenderCommand, OutputsThatCannotBeWrittenFailTheRunAndLeaveNothing) {
                                      : c.where == Where::DevFullStdout ? "exec \"$@\" >/dev/full"
                                      : c.where == Where::MemoryLimit
                                          ? "ulimit -v 800000; exec \"$@\""
-                                         : "trap '' XFSZ; ulimit -f 8; exec \"$@\"";
+                                         : "ulimit -f 8; exec \"$@\"";
             QProcess process;
+            process.setProcessEnvironment(EnglishEnvironment());
             process.start(QStringLiteral("bash"),
                           QStringList{"-c", redirect, "bash", QStringLiteral(RENDER_COMMAND)} +
                               args);
@@ -228,10 +208,10 @@ TEST_F(RenderCommand, PngAtAScalePdfSvgAndOpsFromOneRun) {
     const QImage png(Path("d.png"));
     EXPECT_EQ(png.size(), sheet * 2);
     EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32),
-              RenderImage(Mode::Division, "1458", "143", sheet, 2).image);
+              RenderImage(Task{Mode::Division, "1458", "143", sheet}, 2).image);
     QFile svg(Path("d.svg"));
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
-    EXPECT_EQ(svg.readAll(), RenderSvg(Mode::Division, "1458", "143", sheet));
+    EXPECT_EQ(svg.readAll(), RenderSvg(Task{Mode::Division, "1458", "143", sheet}));
     QFile pdf(Path("d.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
@@ -242,7 +222,7 @@ TEST_F(RenderCommand, PngAtAScalePdfSvgAndOpsFromOneRun) {
 
     // One of them may go to standard output.
     const Outcome toOut = Render({"division", "1458", "143", "--svg", "-", "--png", Path("1.png")});
-    EXPECT_EQ(toOut.out, RenderSvg(Mode::Division, "1458", "143", sheet));
+    EXPECT_EQ(toOut.out, RenderSvg(Task{Mode::Division, "1458", "143", sheet}));
     EXPECT_EQ(QImage(Path("1.png")).size(), sheet);
 
     // A refused operand writes none of them.
@@ -295,7 +275,7 @@ TEST_F(RenderCommand, OpsDumpHasHeaderOperationsInOrderAndOutcome) {
     ASSERT_EQ(run.exitCode, 0);
     const QList<QJsonObject> lines = Lines(run.out);
     DrawOps ops;
-    Redraw(Mode::Multiplication, "3", "4", QSize(1022, 609), &ops);
+    Redraw(Task{Mode::Multiplication, "3", "4", QSize(1022, 609)}, &ops);
     ASSERT_EQ(lines.size(), qsizetype(ops.size()) + 2);
 
     const QJsonObject header = lines.front();
