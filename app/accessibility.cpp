@@ -47,11 +47,11 @@ QString Describe(const TFalgebra& form) {
 } // namespace
 
 QString WorksheetDescription(const TFalgebra& form) {
-    return form.PB8->property(kDescription).toString();
+    return form.Worksheet()->property(kDescription).toString();
 }
 
 SheetAccessibility::SheetAccessibility(TFalgebra* form) : QObject(form), form_(form) {
-    form->PB8->setProperty(kDescription, QString());
+    form->Worksheet()->setProperty(kDescription, QString());
     connect(form, &TFalgebra::redrawn, this, &SheetAccessibility::Update);
 }
 
@@ -59,7 +59,7 @@ SheetAccessibility::SheetAccessibility(TFalgebra* form) : QObject(form), form_(f
 // changed.
 void SheetAccessibility::Update() {
     const QString description = Describe(*form_);
-    QWidget* sheet = form_->PB8;
+    QWidget* sheet = form_->Worksheet();
     if (sheet->property(kDescription).toString() == description) return;
     sheet->setProperty(kDescription, description);
     QAccessibleEvent changed(sheet, QAccessible::DescriptionChanged);
@@ -74,12 +74,12 @@ void InstallAccessibility(TFalgebra* form) {
     }();
     Q_UNUSED(installed);
 
-    form->E57->setAccessibleName(form->L17->text());
-    form->E58->setAccessibleName(form->L20->text());
-    form->E57->setAccessibleDescription(form->K13->text());
-    form->E58->setAccessibleDescription(form->K13->text());
-    form->L17->setBuddy(form->E57);
-    form->L20->setBuddy(form->E58);
+    form->FirstField()->setAccessibleName(form->FirstCaption()->text());
+    form->SecondField()->setAccessibleName(form->SecondCaption()->text());
+    form->FirstField()->setAccessibleDescription(form->LengthHint()->text());
+    form->SecondField()->setAccessibleDescription(form->LengthHint()->text());
+    form->FirstCaption()->setBuddy(form->FirstField());
+    form->SecondCaption()->setBuddy(form->SecondField());
 
     new SheetAccessibility(form);
 }

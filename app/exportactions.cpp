@@ -31,14 +31,14 @@ namespace schriftlich {
 namespace {
 
 struct FormatInfo {
-    SaveFormat format;
+    FileFormat format;
     const char* extension;
     const char* filter;
 };
 const std::array<FormatInfo, 3> kFormats = {{
-    {SaveFormat::Pdf, "pdf", "PDF-Dokument (*.pdf)"},
-    {SaveFormat::Png, "png", "PNG-Bild (*.png)"},
-    {SaveFormat::Svg, "svg", "SVG-Grafik (*.svg)"},
+    {FileFormat::Pdf, "pdf", "PDF-Dokument (*.pdf)"},
+    {FileFormat::Png, "png", "PNG-Bild (*.png)"},
+    {FileFormat::Svg, "svg", "SVG-Grafik (*.svg)"},
 }};
 
 // Qt's own dialogs (file, print, preview) speak German like the rest of the
@@ -104,7 +104,7 @@ SaveTarget ResolveSaveTarget(const QString& path, const QString& filter) {
     for (const FormatInfo& info : kFormats)
         if (filter == QString::fromUtf8(info.filter))
             return SaveTarget{path + u'.' + QLatin1String(info.extension), info.format};
-    return SaveTarget{path + QStringLiteral(".pdf"), SaveFormat::Pdf};
+    return SaveTarget{path + QStringLiteral(".pdf"), FileFormat::Pdf};
 }
 
 ExportActions::ExportActions(TFalgebra& window) : QObject(&window), window_(window) {
@@ -164,18 +164,12 @@ ExportActions::ExportActions(TFalgebra& window) : QObject(&window), window_(wind
 
 std::optional<ExportActions::Current> ExportActions::CurrentSheet(const QString& nothingTo) {
     QAction* action = qobject_cast<QAction*>(sender());
-    Current current{window_.RG1->ItemIndex() == 1 ? Mode::Division : Mode::Multiplication,
-                    window_.E57->text(),
-                    window_.E58->text(),
-                    window_.PB8->size(),
-                    {},
-                    {}};
+    Current current{window_.CurrentTask(), {}, {}};
     try {
-        const SheetDrawing layout =
-            LayOutSheet(current.mode, current.text1, current.text2, current.size);
+        const WorksheetDrawing layout = LayOutWorksheet(current.task);
         if (layout.facts) {
             current.facts = *layout.facts;
-            current.crop = CropRect(layout.bounds, current.size);
+            current.crop = CropRect(layout.bounds, current.task.size);
             return current;
         }
         Say(action, QStringLiteral("Nichts %1: Das Arbeitsblatt ist leer.").arg(nothingTo), true);
@@ -191,15 +185,16 @@ void ExportActions::Say(QAction* action, const QString& status, bool showTip) {
     status_ = status;
     if (action) action->setStatusTip(status);
     if (showTip && window_.isVisible())
-        QToolTip::showText(window_.PB8->mapToGlobal(QPoint(window_.PB8->width() / 2, 0)), status,
-                           window_.PB8);
+        QToolTip::showText(
+            window_.Worksheet()->mapToGlobal(QPoint(window_.Worksheet()->width() / 2, 0)), status,
+            window_.Worksheet());
 }
 
 void ExportActions::CopySheet() {
     const auto sheet = CurrentSheet(QStringLiteral("kopiert"));
     if (!sheet) return;
     // Exactly the pixels the paint box shows, at the screen's resolution.
-    const QImage image = window_.PB8->Picture();
+    const QImage image = window_.Worksheet()->Picture();
     auto* data = new QMimeData;
     data->setData(QStringLiteral("image/png"), PngBytes(image));
     data->setImageData(image);
@@ -237,31 +232,15 @@ void ExportActions::SaveSheet() {
 }
 
 void ExportActions::WriteTo(const SaveTarget& target) {
-    const Mode mode = window_.RG1->ItemIndex() == 1 ? Mode::Division : Mode::Multiplication;
-    const QString text1 = window_.E57->text();
-    const QString text2 = window_.E58->text();
-    const QSize size = window_.PB8->size();
-    QByteArray data;
-    switch (target.format) {
-    case SaveFormat::Png:
-        data = PngBytes(window_.PB8->Picture());
-        break;
-    case SaveFormat::Pdf:
-        data = RenderPdf(mode, text1, text2, size);
-        break;
-    case SaveFormat::Svg:
-        data = RenderSvg(mode, text1, text2, size);
-        break;
-    }
-    WriteWholeFile(target.path, data);
+    FileOptions options;
+    // The PNG holds exactly the pixels the window shows.
+    if (target.format == FileFormat::Png) options.picture = window_.Worksheet()->Picture();
+    WriteWholeFile(target.path, WorksheetFile(window_.CurrentTask(), target.format, options));
 }
 
 void ExportActions::PaintOn(QPrinter& printer) {
-    const Mode mode = window_.RG1->ItemIndex() == 1 ? Mode::Division : Mode::Multiplication;
-    const QString text1 = window_.E57->text();
-    const QString text2 = window_.E58->text();
-    const QSize size = window_.PB8->size();
-    const QRect crop = CropRect(LayOutSheet(mode, text1, text2, size).bounds, size);
+    const Task task = window_.CurrentTask();
+    const QRect crop = CropRect(LayOutWorksheet(task).bounds, task.size);
     QPainter painter;
     if (!painter.begin(&printer)) {
         if (printer.outputFileName().isEmpty())
@@ -270,12 +249,12 @@ void ExportActions::PaintOn(QPrinter& printer) {
         throw OutputError(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.")
                               .arg(QDir::toNativeSeparators(printer.outputFileName())));
     }
-    DrawOnPage(painter, printer, mode, text1, text2, size, crop);
+    DrawOnPage(painter, printer, task, crop);
 }
 
 namespace {
 // The job's name is the one a saved file gets; printing to a file suggests it.
-void PrepareForSheet(QPrinter& printer, const SheetFacts& facts, const QRect& crop) {
+void PrepareForSheet(QPrinter& printer, const WorksheetFacts& facts, const QRect& crop) {
     printer.setDocName(SheetFileName(facts));
     printer.setPageOrientation(ChooseOrientation(printer.pageLayout(), crop.size()));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/export.h"
 #include "redraw/redraw.h"
 
 #include <QObject>
@@ -16,9 +17,6 @@ namespace schriftlich {
 
 class TFalgebra;
 
-// The file formats a worksheet can be saved in.
-enum class SaveFormat { Pdf, Png, Svg };
-
 // The file dialog's name filters, in the order offered; the first is preselected.
 QStringList SaveFilters();
 
@@ -27,7 +25,7 @@ QStringList SaveFilters();
 // then added to the path.
 struct SaveTarget {
     QString path;
-    SaveFormat format;
+    FileFormat format;
     bool operator==(const SaveTarget&) const = default;
 };
 SaveTarget ResolveSaveTarget(const QString& path, const QString& filter);
@@ -79,10 +77,8 @@ public:
 
 private:
     struct Current {
-        Mode mode;
-        QString text1, text2;
-        QSize size;
-        SheetFacts facts;
+        Task task;
+        WorksheetFacts facts;
         QRect crop; // what a page shows of the sheet
     };
     // The worksheet for the fields as they are now, or nothing (and the reason

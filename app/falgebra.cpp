@@ -10,6 +10,7 @@
 #include "drawing/colors.h"
 #include "numbers/integertext.h"
 #include "output/export.h"
+#include "redraw/methods.h"
 #include "redraw/redraw.h"
 
 #include <QAction>
@@ -37,13 +38,6 @@ namespace {
 
 const QColor kBarGrey = ResolveColor(clBarGrey);
 const QColor kNavy = ResolveColor(clNavy);
-
-QString MultiplicationTitle() {
-    return QStringLiteral("Schriftliche Multiplikation zweier Zahlen");
-}
-QString DivisionTitle() {
-    return QStringLiteral("Schriftliche Division zweier natürlicher Zahlen");
-}
 
 QWidget* Panel(QWidget* parent, const char* name, const QColor& colour) {
     auto* panel = new QWidget(parent);
@@ -139,7 +133,8 @@ void TFalgebra::CreateStoredLayout() {
     P33->setGeometry(0, 0, 1022, 81);
     P33->setFixedHeight(81);
 
-    L41 = Label(P33, "L41", QRect(24, 16, 265, 14), MultiplicationTitle());
+    const Method& first = Methods().front();
+    L41 = Label(P33, "L41", QRect(24, 16, 265, 14), first.title);
     QFont bold = verdana;
     bold.setBold(true);
     L41->setFont(bold);
@@ -149,12 +144,12 @@ void TFalgebra::CreateStoredLayout() {
     L41->adjustSize();
     L17 = Label(P33, "L17", QRect(24, 48, 52, 14), QStringLiteral("Zahl 1 ="));
     L20 = Label(P33, "L20", QRect(240, 48, 52, 14), QStringLiteral("Zahl 2 ="));
-    E57 = Edit(P33, "E57", QRect(88, 44, 121, 22), QStringLiteral("145,8"));
-    E58 = Edit(P33, "E58", QRect(304, 44, 121, 22), QStringLiteral("14,03"));
+    E57 = Edit(P33, "E57", QRect(88, 44, 121, 22), first.first);
+    E58 = Edit(P33, "E58", QRect(304, 44, 121, 22), first.second);
 
     PB8 = new TPaintBox(schrimul);
     PB8->setObjectName(QStringLiteral("PB8"));
-    PB8->setGeometry(0, 81, 1022, 609);
+    PB8->setGeometry(QRect(QPoint(0, P33->height()), kSheetSize));
     auto* barAbove = new QVBoxLayout(schrimul);
     barAbove->setContentsMargins(0, 0, 0, 0);
     barAbove->setSpacing(0);
@@ -164,7 +159,10 @@ void TFalgebra::CreateStoredLayout() {
     K13 = Label(P33, "K13", QRect(448, 48, 265, 14),
                 QStringLiteral("Zahlen dürfen maximal 9 Stellen besitzen!"));
 
-    RG1 = new TRadioGroup({QStringLiteral("Multiplikation"), QStringLiteral("Division")}, P33);
+    QStringList labels;
+    for (const Method& method : Methods())
+        labels << method.label;
+    RG1 = new TRadioGroup(labels, P33);
     RG1->setObjectName(QStringLiteral("RG1"));
     RG1->setGeometry(776, 12, 137, 57);
     RG1->SetItemIndex(0);
@@ -194,23 +192,35 @@ void TFalgebra::AddWorksheetAction(QAction* action) {
 void TFalgebra::RG1Click(QObject* sender) {
     // Each changed field redraws before its assignment returns, so a switch runs
     // up to three redraws; the last one shows both defaults.
-    if (RG1->ItemIndex() == 0) {
-        SetLabelText(L41, MultiplicationTitle());
-        E57->setText(QStringLiteral("145,8"));
-        E58->setText(QStringLiteral("14,03"));
-    } else {
-        SetLabelText(L41, DivisionTitle());
-        E57->setText(QStringLiteral("1458"));
-        E58->setText(QStringLiteral("143"));
-    }
+    const Method& method = MethodOf(CurrentMode());
+    SetLabelText(L41, method.title);
+    E57->setText(method.first);
+    E58->setText(method.second);
     PB8P(sender);
+}
+
+Mode TFalgebra::CurrentMode() const {
+    return Methods()[static_cast<std::size_t>(RG1->ItemIndex())].mode;
+}
+
+Task TFalgebra::CurrentTask() const {
+    Task task;
+    task.mode = CurrentMode();
+    task.text1 = E57->text();
+    task.text2 = E58->text();
+    task.size = PB8->size();
+    return task;
+}
+
+void TFalgebra::Refresh() {
+    PB8P(this);
 }
 
 QImage TFalgebra::PB8P(QObject* sender) {
     const bool fromPaint = sender == PB8;
     QImage picture;
     try {
-        picture = RG1->ItemIndex() == 1 ? PB9Paint() : DrawSheet(Mode::Multiplication);
+        picture = DrawCurrent();
     } catch (...) {
         emit redrawn(fromPaint);
         throw;
@@ -221,28 +231,20 @@ QImage TFalgebra::PB8P(QObject* sender) {
     return picture;
 }
 
-QImage TFalgebra::PB9Paint() {
-    return DrawSheet(Mode::Division);
-}
-
 // One complete redraw from the fields as they are now, at the screen's device
 // pixel ratio (at 1 exactly the plain redraw). A refused operand throws before
 // anything reaches PB8, which then keeps what it showed.
-QImage TFalgebra::DrawSheet(Mode mode) {
-    const StageView view = stepMode_->ViewFor(mode, E57->text(), E58->text());
+QImage TFalgebra::DrawCurrent() {
+    Task task = CurrentTask();
+    task.view = stepMode_->ViewFor(task);
     try {
-        const Picture picture = RenderImage(mode, E57->text(), E58->text(), PB8->size(),
-                                            PB8->devicePixelRatioF(), nullptr, view);
+        const Picture picture = RenderImage(task, PB8->devicePixelRatioF());
         lastSheet_ = SheetShown{picture.facts, picture.steps, {}};
         return stepMode_->Shown(picture);
     } catch (const std::exception& error) {
         lastSheet_ = SheetShown{std::nullopt, 0, ErrorReportText(MessageOf(error))};
         throw;
     }
-}
-
-TFalgebra::Input TFalgebra::CurrentInput() const {
-    return Input{RG1->ItemIndex(), E57->text(), E58->text()};
 }
 
 void TFalgebra::showEvent(QShowEvent* event) {
@@ -288,7 +290,7 @@ std::optional<QImage> TFalgebra::PaintRequested() {
         // that paint would fail again. The report waits until the paint is over,
         // and an input that was already reported as refused is not reported
         // again each time the box is uncovered.
-        const Input input = CurrentInput();
+        const Task input = CurrentTask();
         if (lastReported_ != input) {
             lastReported_ = input;
             QMetaObject::invokeMethod(
@@ -300,7 +302,7 @@ std::optional<QImage> TFalgebra::PaintRequested() {
 }
 
 void TFalgebra::Report(const std::exception& error) {
-    lastReported_ = CurrentInput();
+    lastReported_ = CurrentTask();
     ShowReport(MessageOf(error));
 }
 

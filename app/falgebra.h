@@ -24,28 +24,24 @@ class TFalgebra : public QWidget {
 public:
     explicit TFalgebra(QWidget* parent = nullptr);
 
-    QWidget* P7;         // outer container, fills the window
-    QWidget* gleichungx; // container inside P7
-    QWidget* schrimul;   // container inside gleichungx: the bar and the worksheet
-    QWidget* P33;        // the grey bar at the top
-    QLabel* L41;         // title naming the current mode
-    QLabel* L17;         // caption of the first field
-    QLabel* L20;         // caption of the second field
-    QLineEdit* E57;      // first operand
-    QLineEdit* E58;      // second operand
-    TPaintBox* PB8;      // the worksheet
-    QLabel* K13;         // hint on the length of the numbers
-    TRadioGroup* RG1;    // the mode: 0 Multiplikation, 1 Division
+    // The window's parts by their roles, for the features built around it.
+    QLineEdit* FirstField() const { return E57; }
+    QLineEdit* SecondField() const { return E58; }
+    TPaintBox* Worksheet() const { return PB8; }
+    TRadioGroup* ModeChoice() const { return RG1; }
+    QLabel* Title() const { return L41; }
+    QLabel* FirstCaption() const { return L17; }
+    QLabel* SecondCaption() const { return L20; }
+    QLabel* LengthHint() const { return K13; }
+    QWidget* Bar() const { return P33; }
 
-    // The repaint entry: every redraw goes through here. Draws the worksheet of
-    // the current mode and returns its picture; a paint of PB8 (sender PB8)
-    // shows it itself, every other request has it shown at once.
-    QImage PB8P(QObject* sender);
-    // The division worksheet.
-    QImage PB9Paint();
-    // The mode switch: title and default operands of the selected mode, then a
-    // redraw.
-    void RG1Click(QObject* sender);
+    // The chosen method.
+    Mode CurrentMode() const;
+    // The worksheet the fields and choices ask for, on the whole sheet of the
+    // paint box: what the outputs draw and the redraw starts from.
+    Task CurrentTask() const;
+    // Redraws the worksheet from the fields as they are now and shows it.
+    void Refresh();
 
     // Shows an error to the user: caption and text of the report. The default
     // opens a modal stop box with an OK button.
@@ -60,7 +56,7 @@ public:
     // What the last redraw showed: its facts and number of steps (none for a
     // blank sheet), or the report of the error that refused its input.
     struct SheetShown {
-        std::optional<SheetFacts> facts;
+        std::optional<WorksheetFacts> facts;
         int steps = 0;
         QString refusal;
     };
@@ -76,17 +72,30 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The operands and mode a redraw read, to recognise a refused input again.
-    struct Input {
-        int mode;
-        QString text1;
-        QString text2;
-        bool operator==(const Input&) const = default;
-    };
+    // The controls keep the names the window was designed with:
+    QWidget* P7;         // outer container, fills the window
+    QWidget* gleichungx; // container inside P7
+    QWidget* schrimul;   // container inside gleichungx: the bar and the worksheet
+    QWidget* P33;        // the grey bar at the top
+    QLabel* L41;         // title naming the current method
+    QLabel* L17;         // caption of the first field
+    QLabel* L20;         // caption of the second field
+    QLineEdit* E57;      // first operand
+    QLineEdit* E58;      // second operand
+    TPaintBox* PB8;      // the worksheet
+    QLabel* K13;         // hint on the length of the numbers
+    TRadioGroup* RG1;    // the method, in the order of Mode
+
+    // The repaint entry: every redraw goes through here. Draws the worksheet of
+    // the chosen method and returns its picture; a paint of PB8 (sender PB8)
+    // shows it itself, every other request has it shown at once.
+    QImage PB8P(QObject* sender);
+    // The method switch: title and default operands of the chosen method, then a
+    // redraw.
+    void RG1Click(QObject* sender);
 
     void CreateStoredLayout();
-    QImage DrawSheet(Mode mode);
-    Input CurrentInput() const;
+    QImage DrawCurrent();
 
     // Event boundaries: nothing thrown by a handler goes past them.
     void FieldChanged(QObject* sender);
@@ -99,7 +108,7 @@ private:
     ErrorReporter reporter_;
     SheetShown lastSheet_;
     StepMode* stepMode_ = nullptr;
-    std::optional<Input> lastReported_;
+    std::optional<Task> lastReported_;
     bool shown_ = false;
 };
 

@@ -44,11 +44,11 @@ QWidget* Pair(QSpinBox* first, QSpinBox* second) {
 
 } // namespace
 
-SheetDialog::SheetDialog(Mode initial, QWidget* parent) : QDialog(parent) {
+ExerciseDialog::ExerciseDialog(Mode initial, QWidget* parent) : QDialog(parent) {
     setWindowTitle(kCaption);
     mode = new QComboBox;
     mode->addItems({QStringLiteral("Multiplikation"), QStringLiteral("Division")});
-    const SheetOptions defaults = DefaultOptions(initial);
+    const ExerciseOptions defaults = DefaultOptions(initial);
     count = Spin(kMinTasks, kMaxTasks, defaults.count);
     digits1 = Spin(kMinNumberDigits, kMaxNumberDigits, defaults.digits1);
     digits2 = Spin(kMinNumberDigits, kMaxNumberDigits, defaults.digits2);
@@ -84,8 +84,8 @@ SheetDialog::SheetDialog(Mode initial, QWidget* parent) : QDialog(parent) {
     auto* buttons = new QDialogButtonBox;
     buttons->addButton(QStringLiteral("Speichern …"), QDialogButtonBox::AcceptRole);
     buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &SheetDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &SheetDialog::reject);
+    connect(buttons, &QDialogButtonBox::accepted, this, &ExerciseDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &ExerciseDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -104,9 +104,9 @@ SheetDialog::SheetDialog(Mode initial, QWidget* parent) : QDialog(parent) {
     connect(mode, &QComboBox::currentIndexChanged, this, [this] { ModeChosen(); });
 }
 
-void SheetDialog::ModeChosen() {
+void ExerciseDialog::ModeChosen() {
     const Mode chosen = static_cast<Mode>(mode->currentIndex());
-    const SheetOptions defaults = DefaultOptions(chosen);
+    const ExerciseOptions defaults = DefaultOptions(chosen);
     digits1->setValue(defaults.digits1);
     digits2->setValue(defaults.digits2);
     const bool multiplication = chosen == Mode::Multiplication;
@@ -119,8 +119,8 @@ void SheetDialog::ModeChosen() {
     defaultTitle_ = DefaultTitle(chosen);
 }
 
-SheetOptions SheetDialog::Options() const {
-    SheetOptions options = DefaultOptions(static_cast<Mode>(mode->currentIndex()));
+ExerciseOptions ExerciseDialog::Options() const {
+    ExerciseOptions options = DefaultOptions(static_cast<Mode>(mode->currentIndex()));
     options.count = count->value();
     options.digits1 = digits1->value();
     options.digits2 = digits2->value();
@@ -134,17 +134,17 @@ SheetOptions SheetDialog::Options() const {
     return options;
 }
 
-bool SheetDialog::SeedGiven() const {
+bool ExerciseDialog::SeedGiven() const {
     return !seed->text().isEmpty();
 }
 
-void SheetDialog::accept() {
-    SheetOptions options = Options();
+void ExerciseDialog::accept() {
+    ExerciseOptions options = Options();
     if (!SeedGiven()) options.seed = ChooseSeed();
     QByteArray pdf;
     try {
-        pdf = SheetPdf(options, GenerateTasks(options), title->text());
-    } catch (const SheetError& e) {
+        pdf = ExerciseSheetPdf(options, GenerateExercises(options), title->text());
+    } catch (const ExerciseError& e) {
         report_(kCaption, e.Message());
         return;
     } catch (const std::exception& e) {
@@ -172,7 +172,7 @@ void AddSheetAction(TFalgebra* window) {
     action->setObjectName(QStringLiteral("sheetAction"));
     action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
     QObject::connect(action, &QAction::triggered, window, [window] {
-        auto* dialog = new SheetDialog(static_cast<Mode>(window->RG1->ItemIndex()), window);
+        auto* dialog = new ExerciseDialog(window->CurrentMode(), window);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->open();
     });

@@ -18,10 +18,10 @@ class TFalgebra;
 // "Arbeitsblatt erstellen …": the choices of an exercise sheet, then the file it
 // is saved to. The sheet is written whole or not at all; a failure is reported
 // and the dialog stays open.
-class SheetDialog : public QDialog {
+class ExerciseDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit SheetDialog(Mode mode, QWidget* parent = nullptr);
+    explicit ExerciseDialog(Mode mode, QWidget* parent = nullptr);
 
     // Where to save: the path, or empty when the user cancels. The default asks
     // with the file dialog.
@@ -32,7 +32,7 @@ public:
     void SetReporter(Reporter reporter) { report_ = std::move(reporter); }
 
     // The choices as they stand; the seed is 0 when none is given.
-    SheetOptions Options() const;
+    ExerciseOptions Options() const;
     bool SeedGiven() const;
 
     QComboBox* mode;

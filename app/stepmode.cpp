@@ -22,7 +22,7 @@ constexpr QRgb kBandColour = 0x1F3A68;
 } // namespace
 
 StepMode::StepMode(TFalgebra* form)
-    : QObject(form), form_(form), box_(form->PB8),
+    : QObject(form), form_(form), box_(form->Worksheet()),
       action_(new QAction(QStringLiteral("Schritt für Schritt"), form)) {
     action_->setShortcut(QKeySequence(Qt::Key_F5));
     connect(action_, &QAction::triggered, this, [this] {
@@ -32,7 +32,7 @@ StepMode::StepMode(TFalgebra* form)
             Start();
     });
     form_->AddWorksheetAction(action_);
-    form_->PB8->installEventFilter(this);
+    form_->Worksheet()->installEventFilter(this);
 }
 
 QString StepMode::Caption() const {
@@ -50,11 +50,11 @@ void StepMode::Start() {
     steps_ = shown.steps;
     sentences_ = shown.facts->steps;
     step_ = 1;
-    input_ = Input{shown.facts->mode, form_->E57->text(), form_->E58->text()};
+    input_ = form_->CurrentTask();
     focusBefore_ = QApplication::focusWidget();
     // The keys go to the worksheet, not to the fields, while the mode runs.
-    form_->PB8->setFocusPolicy(Qt::StrongFocus);
-    form_->PB8->setFocus(Qt::ShortcutFocusReason);
+    form_->Worksheet()->setFocusPolicy(Qt::StrongFocus);
+    form_->Worksheet()->setFocus(Qt::ShortcutFocusReason);
     Present();
 }
 
@@ -67,7 +67,7 @@ void StepMode::Leave() {
 
 void StepMode::Stop() {
     running_ = false;
-    form_->PB8->setFocusPolicy(Qt::NoFocus);
+    form_->Worksheet()->setFocusPolicy(Qt::NoFocus);
 }
 
 void StepMode::Go(int step) {
@@ -80,7 +80,7 @@ void StepMode::Go(int step) {
 
 void StepMode::Present() {
     try {
-        form_->PB8P(form_);
+        form_->Refresh();
     } catch (const std::exception&) {
         // The input was drawn a moment ago, so it cannot be refused now; should
         // it be, the mode ends and the next edit redraws as always.
@@ -88,9 +88,9 @@ void StepMode::Present() {
     }
 }
 
-StageView StepMode::ViewFor(Mode mode, const QString& text1, const QString& text2) {
+StageView StepMode::ViewFor(const Task& task) {
     if (!running_) return {};
-    if (!(Input{mode, text1, text2} == input_)) {
+    if (!(task.Whole() == input_)) {
         Stop();
         return {};
     }

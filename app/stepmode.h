@@ -38,7 +38,7 @@ public:
 
     // For a redraw of this input: the stage to draw. Ends the mode, without a
     // redraw of its own, when the input is not the one it was started for.
-    StageView ViewFor(Mode mode, const QString& text1, const QString& text2);
+    StageView ViewFor(const Task& task);
     // The picture as shown: with the band of the current sentence while running.
     QImage Shown(const Picture& picture) const;
 
@@ -48,12 +48,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct Input {
-        Mode mode;
-        QString text1;
-        QString text2;
-        bool operator==(const Input&) const = default;
-    };
     void Stop();
     // Redraws through the window, which shows the current stage.
     void Present();
@@ -68,7 +62,7 @@ private:
     int step_ = 0;
     int steps_ = 0;
     QStringList sentences_;
-    Input input_{};
+    Task input_; // the worksheet the mode was started for
     QPointer<QWidget> focusBefore_;
 };
 

@@ -13,7 +13,7 @@ using namespace schriftlich;
 
 namespace {
 
-const QSize kPaintBox(1022, 609);
+const QSize kPaintBox = kSheetSize;
 
 // The window's paint box shows the picture by painting it; the benchmark paints
 // it onto an image of the same size.
@@ -29,7 +29,7 @@ void Present(const Picture& picture) {
 
 void BM_BlankRedraw(benchmark::State& state) {
     for (auto _ : state) {
-        const Picture picture = Redraw(Mode::Division, "0", "143", kPaintBox);
+        const Picture picture = Redraw(Task{Mode::Division, "0", "143", kPaintBox});
         Present(picture);
     }
 }
@@ -53,7 +53,7 @@ void BM_Redraw(benchmark::State& state) {
     const Sheet& sheet = kSheets[state.range(0)];
     state.SetLabel(sheet.name);
     for (auto _ : state) {
-        const Picture picture = Redraw(sheet.mode, sheet.text1, sheet.text2, kPaintBox);
+        const Picture picture = Redraw(Task{sheet.mode, sheet.text1, sheet.text2, kPaintBox});
         Present(picture);
     }
 }
@@ -64,10 +64,10 @@ BENCHMARK(BM_Redraw)->DenseRange(0, std::size(kSheets) - 1);
 void BM_MarkedStage(benchmark::State& state) {
     const Sheet& sheet = kSheets[state.range(0)];
     state.SetLabel(sheet.name);
-    const int last = Redraw(sheet.mode, sheet.text1, sheet.text2, kPaintBox).steps;
+    const int last = Redraw(Task{sheet.mode, sheet.text1, sheet.text2, kPaintBox}).steps;
     for (auto _ : state) {
         const Picture picture =
-            Redraw(sheet.mode, sheet.text1, sheet.text2, kPaintBox, nullptr, StageView{last, true});
+            Redraw(Task{sheet.mode, sheet.text1, sheet.text2, kPaintBox, StageView{last, true}});
         Present(picture);
     }
 }
@@ -80,10 +80,10 @@ void BM_ModeSwitch(benchmark::State& state) {
     form.show();
     int redraws = 0;
     QObject::connect(&form, &TFalgebra::redrawn, [&redraws] { ++redraws; });
-    int mode = form.RG1->ItemIndex();
+    int mode = form.ModeChoice()->ItemIndex();
     for (auto _ : state) {
         mode = 1 - mode;
-        form.RG1->Item(mode)->click();
+        form.ModeChoice()->Item(mode)->click();
     }
     state.counters["redraws_per_switch"] = double(redraws) / double(state.iterations());
 }

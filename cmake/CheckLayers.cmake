@@ -6,22 +6,34 @@
 
 cmake_policy(SET CMP0009 NEW) # never follow the build folders' links back into the tree
 
-# Layer of each folder, bottom to top. A new folder has to be placed here.
-set(layer_drawing 0)
-set(layer_numbers 1)
-set(layer_multiplication 2)
-set(layer_division 2)
-set(layer_redraw 3)
-set(layer_practice 3)
-set(layer_output 4)
-set(layer_exercises 5)
-set(layer_app 6)
-set(layer_tools 6)
-set(layer_bench 7)
-set(layer_fuzz 7)
+# Layer of each folder, from the one list of layers. A new folder is placed there.
+include(${CMAKE_CURRENT_LIST_DIR}/LayerOrder.cmake)
+set(level 0)
+foreach(entry IN LISTS SCHRIFTLICH_LAYERS)
+    string(REPLACE "," ";" folders "${entry}")
+    foreach(folder IN LISTS folders)
+        set(layer_${folder} ${level})
+    endforeach()
+    math(EXPR level "${level} + 1")
+endforeach()
 
-file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
-     ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
+# The sources are the files git tracks, so that build folders, in the tree or
+# not, and whatever else lies around are never read. Outside a git checkout (an
+# unpacked release) every source file of the tree but the build folders counts.
+find_package(Git QUIET)
+set(sources "")
+if(GIT_FOUND)
+    execute_process(COMMAND ${GIT_EXECUTABLE} ls-files -- "*.h" "*.cpp"
+                    WORKING_DIRECTORY ${SOURCE_DIR} RESULT_VARIABLE git_result
+                    OUTPUT_VARIABLE listed ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(git_result EQUAL 0)
+        string(REPLACE "\n" ";" sources "${listed}")
+    endif()
+endif()
+if(NOT sources)
+    file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "^build")
+endif()
 set(edges "")
 set(faults "")
 foreach(source IN LISTS sources)

@@ -1,5 +1,7 @@
 #include "exercises/generate.h"
 
+#include "redraw/methods.h"
+
 #include <algorithm>
 #include <limits>
 #include <numeric>
@@ -79,7 +81,7 @@ QString KindName(DivisionKind kind) {
 }
 
 // "Divisionen mit 1:1 Stellen und ganzzahligem Ergebnis"
-QString Describe(const SheetOptions& o) {
+QString Describe(const ExerciseOptions& o) {
     if (o.mode == Mode::Multiplication)
         return QStringLiteral("Multiplikationen mit %1:%2 Stellen und %3:%4 Nachkommastellen")
             .arg(o.digits1)
@@ -91,15 +93,15 @@ QString Describe(const SheetOptions& o) {
     return text;
 }
 
-[[noreturn]] void TooFew(const SheetOptions& o, u64 available) {
-    throw SheetError(QStringLiteral("Es gibt nur %1 verschiedene %2, nicht %3.")
-                         .arg(available)
-                         .arg(Describe(o))
-                         .arg(o.count));
+[[noreturn]] void TooFew(const ExerciseOptions& o, u64 available) {
+    throw ExerciseError(QStringLiteral("Es gibt nur %1 verschiedene %2, nicht %3.")
+                            .arg(available)
+                            .arg(Describe(o))
+                            .arg(o.count));
 }
 
-[[noreturn]] void TooRare(const SheetOptions& o, size_t found) {
-    throw SheetError(
+[[noreturn]] void TooRare(const ExerciseOptions& o, size_t found) {
+    throw ExerciseError(
         QStringLiteral("%1 sind zu selten: in %2 Versuchen fanden sich nur %3 von %4 Aufgaben. "
                        "Bitte andere Stellenzahlen oder eine andere Art wählen.")
             .arg(Describe(o))
@@ -157,12 +159,12 @@ std::vector<u64> DistinctIndices(std::mt19937_64& rng, u64 total, int count) {
     return chosen;
 }
 
-std::vector<Task> Multiplications(const SheetOptions& o, std::mt19937_64& rng) {
+std::vector<Exercise> Multiplications(const ExerciseOptions& o, std::mt19937_64& rng) {
     const u64 n1 = FactorCount(o.digits1, o.decimals1);
     const u64 n2 = FactorCount(o.digits2, o.decimals2);
     const u64 total = n1 * n2;
     if (total < static_cast<u64>(o.count)) TooFew(o, total);
-    std::vector<Task> tasks;
+    std::vector<Exercise> tasks;
     for (const u64 index : DistinctIndices(rng, total, o.count)) {
         const i64 first = FactorAt(o.digits1, o.decimals1, index / n2);
         const i64 second = FactorAt(o.digits2, o.decimals2, index % n2);
@@ -246,7 +248,7 @@ Proposal ProposeTerminating(std::mt19937_64& rng, Range A, const std::vector<Smo
     return Pair{a, c * box->s};
 }
 
-std::vector<Task> Divisions(const SheetOptions& o, std::mt19937_64& rng) {
+std::vector<Exercise> Divisions(const ExerciseOptions& o, std::mt19937_64& rng) {
     constexpr i64 kSmallestDivisor = 2;
     const Range A = NumbersOf(o.digits1, 1);
     const Range B = NumbersOf(o.digits2, kSmallestDivisor);
@@ -283,7 +285,7 @@ std::vector<Task> Divisions(const SheetOptions& o, std::mt19937_64& rng) {
         }
     }
 
-    std::vector<Task> tasks;
+    std::vector<Exercise> tasks;
     for (const auto& [a, b] : pairs)
         tasks.push_back({QString::number(a), QString::number(b)});
     return tasks;
@@ -291,16 +293,15 @@ std::vector<Task> Divisions(const SheetOptions& o, std::mt19937_64& rng) {
 
 } // namespace
 
-SheetError::SheetError(const QString& message)
+ExerciseError::ExerciseError(const QString& message)
     : std::runtime_error(message.toStdString()), message_(message) {}
 
-QString Task::Text(Mode mode) const {
-    return first + (mode == Mode::Division ? QStringLiteral(" : ") : QStringLiteral(" \u00B7 ")) +
-           second;
+QString Exercise::Text(Mode mode) const {
+    return first + MethodOf(mode).sign + second;
 }
 
-SheetOptions DefaultOptions(Mode mode) {
-    SheetOptions options;
+ExerciseOptions DefaultOptions(Mode mode) {
+    ExerciseOptions options;
     options.mode = mode;
     options.count = kDefaultTasks;
     options.digits1 = 3;
@@ -308,43 +309,45 @@ SheetOptions DefaultOptions(Mode mode) {
     return options;
 }
 
-void CheckOptions(const SheetOptions& o) {
+void CheckOptions(const ExerciseOptions& o) {
     if (o.count < kMinTasks || o.count > kMaxTasks)
-        throw SheetError(QStringLiteral("Die Anzahl der Aufgaben muss von %1 bis %2 reichen, "
-                                        "nicht %3.")
-                             .arg(kMinTasks)
-                             .arg(kMaxTasks)
-                             .arg(o.count));
+        throw ExerciseError(QStringLiteral("Die Anzahl der Aufgaben muss von %1 bis %2 reichen, "
+                                           "nicht %3.")
+                                .arg(kMinTasks)
+                                .arg(kMaxTasks)
+                                .arg(o.count));
     for (const int digits : {o.digits1, o.digits2})
         if (digits < kMinNumberDigits || digits > kMaxNumberDigits)
-            throw SheetError(QStringLiteral("Jede Zahl hat %1 bis %2 Stellen, nicht %3:%4.")
-                                 .arg(kMinNumberDigits)
-                                 .arg(kMaxNumberDigits)
-                                 .arg(o.digits1)
-                                 .arg(o.digits2));
+            throw ExerciseError(QStringLiteral("Jede Zahl hat %1 bis %2 Stellen, nicht %3:%4.")
+                                    .arg(kMinNumberDigits)
+                                    .arg(kMaxNumberDigits)
+                                    .arg(o.digits1)
+                                    .arg(o.digits2));
     if (o.mode == Mode::Division) {
         if (o.decimals1 != 0 || o.decimals2 != 0)
-            throw SheetError(
+            throw ExerciseError(
                 QStringLiteral("Nachkommastellen gibt es nur bei der Multiplikation."));
         if (o.digits1 < o.digits2)
-            throw SheetError(QStringLiteral("Der Dividend braucht mindestens so viele Stellen wie "
-                                            "der Divisor, nicht %1:%2.")
-                                 .arg(o.digits1)
-                                 .arg(o.digits2));
+            throw ExerciseError(
+                QStringLiteral("Der Dividend braucht mindestens so viele Stellen wie "
+                               "der Divisor, nicht %1:%2.")
+                    .arg(o.digits1)
+                    .arg(o.digits2));
         return;
     }
     if (o.kind != DivisionKind::Any)
-        throw SheetError(QStringLiteral("Die Art des Ergebnisses gibt es nur bei der Division."));
+        throw ExerciseError(
+            QStringLiteral("Die Art des Ergebnisses gibt es nur bei der Division."));
     if (o.decimals1 < 0 || o.decimals2 < 0 || o.decimals1 > o.digits1 || o.decimals2 > o.digits2)
-        throw SheetError(QStringLiteral("Ein Faktor hat höchstens so viele Nachkommastellen wie "
-                                        "Stellen, nicht %1:%2 bei %3:%4 Stellen.")
-                             .arg(o.decimals1)
-                             .arg(o.decimals2)
-                             .arg(o.digits1)
-                             .arg(o.digits2));
+        throw ExerciseError(QStringLiteral("Ein Faktor hat höchstens so viele Nachkommastellen wie "
+                                           "Stellen, nicht %1:%2 bei %3:%4 Stellen.")
+                                .arg(o.decimals1)
+                                .arg(o.decimals2)
+                                .arg(o.digits1)
+                                .arg(o.digits2));
 }
 
-std::vector<Task> GenerateTasks(const SheetOptions& options) {
+std::vector<Exercise> GenerateExercises(const ExerciseOptions& options) {
     CheckOptions(options);
     std::mt19937_64 rng(options.seed);
     return options.mode == Mode::Division ? Divisions(options, rng) : Multiplications(options, rng);

@@ -21,14 +21,14 @@ enum class DivisionKind {
 // pupil writes it, decimals included, but not the "0" of "0,5": a factor with as
 // many decimals as digits is written "0,…" (the window does not count that zero
 // either).
-struct SheetOptions {
+struct ExerciseOptions {
     Mode mode = Mode::Division;
     int count = 12;
     int digits1 = 3, digits2 = 1;     // first and second number
     int decimals1 = 0, decimals2 = 0; // multiplication only
     DivisionKind kind = DivisionKind::Any;
     std::uint64_t seed = 0;
-    bool operator==(const SheetOptions&) const = default;
+    bool operator==(const ExerciseOptions&) const = default;
 };
 
 inline constexpr int kMinTasks = 1;
@@ -39,40 +39,40 @@ inline constexpr int kMaxNumberDigits = 9;
 
 // The defaults of a mode: 12 tasks, 3:2 digits for multiplication (no decimals),
 // 3:1 for division (any kind).
-SheetOptions DefaultOptions(Mode mode);
+ExerciseOptions DefaultOptions(Mode mode);
 
 // One task: the two texts a pupil copies and the window accepts ("14,5", "3,2";
 // "4587", "23").
-struct Task {
+struct Exercise {
     QString first, second;
-    bool operator==(const Task&) const = default;
+    bool operator==(const Exercise&) const = default;
     // "14,5 · 3,2", "4587 : 23"
     QString Text(Mode mode) const;
 };
 
 // Options out of range, or choices that allow too few tasks. The message is
 // German and names the conflict.
-class SheetError : public std::runtime_error {
+class ExerciseError : public std::runtime_error {
 public:
-    explicit SheetError(const QString& message);
+    explicit ExerciseError(const QString& message);
     const QString& Message() const { return message_; }
 
 private:
     QString message_;
 };
 
-// Throws SheetError when an option is out of its range or does not belong to the
+// Throws ExerciseError when an option is out of its range or does not belong to the
 // mode (decimals for a division, a kind for a multiplication).
-void CheckOptions(const SheetOptions& options);
+void CheckOptions(const ExerciseOptions& options);
 
 // `options.count` distinct tasks, drawn uniformly from every task the options
 // allow, in the order drawn; the same options give the same tasks on every
 // platform. No number starts with a zero, no factor is 1 and no divisor is 0 or 1,
 // a division never divides a number by itself, and a factor with decimals does
-// not end in 0. Throws SheetError for options out of range, and when the options
+// not end in 0. Throws ExerciseError for options out of range, and when the options
 // allow fewer distinct tasks than asked for or a search of bounded length finds
 // too few of them.
-std::vector<Task> GenerateTasks(const SheetOptions& options);
+std::vector<Exercise> GenerateExercises(const ExerciseOptions& options);
 
 // A seed for a sheet made without one: from the system's random source, short
 // enough to copy from a sheet's footer.

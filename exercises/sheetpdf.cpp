@@ -51,10 +51,6 @@ constexpr double kSolutionScale = 0.16;
 constexpr double kSolutionGap = 5;
 constexpr double kSolutionLabelHeight = 6;
 
-// The sheet a solution is laid out on: the window's paint box, so that columns
-// wrap and the multiplication is centred as in the window.
-const QSize kSheetSize(1022, 609);
-
 // Font sizes in points.
 constexpr double kTitlePoints = 18;
 constexpr double kNameLinePoints = 11;
@@ -134,11 +130,11 @@ int PageCount(const std::vector<Cell>& cells) {
 // One task's worksheet, laid out once to learn its extent and check its facts.
 struct Solution {
     QRect bounds;
-    SheetFacts facts;
+    WorksheetFacts facts;
 };
 
-Solution Solve(const SheetOptions& options, const Task& task, int number) {
-    const SheetDrawing picture = LayOutSheet(options.mode, task.first, task.second, kSheetSize);
+Solution Solve(const ExerciseOptions& options, const Exercise& task, int number) {
+    const WorksheetDrawing picture = LayOutWorksheet(Task{options.mode, task.first, task.second});
     const auto fault = [&](const char* what) {
         return std::logic_error(QStringLiteral("task %1 (%2): %3")
                                     .arg(number)
@@ -187,7 +183,7 @@ void DrawFooter(QPainter& p, std::uint64_t seed, int page, int pages) {
 // the second factor, the carries, the sum and the result with its comma) in half
 // the page's width, which holds 9 · 9 digits; the window's arrows and notes
 // beside them are not written by hand.
-QSizeF TaskCellSize(const SheetOptions& options, const QRect& bounds, double top) {
+QSizeF TaskCellSize(const ExerciseOptions& options, const QRect& bounds, double top) {
     constexpr int kMultiplicationRowsBesidePartials = 5;
     const int pageColumns = static_cast<int>(kContentWidth / kSquare);
     const int pageRows = static_cast<int>((kContentBottom - top) / kSquare);
@@ -218,8 +214,8 @@ QString DefaultTitle(Mode mode) {
                                   : QStringLiteral("Schriftliche Multiplikation");
 }
 
-QByteArray SheetPdf(const SheetOptions& options, const std::vector<Task>& tasks,
-                    const QString& title) {
+QByteArray ExerciseSheetPdf(const ExerciseOptions& options, const std::vector<Exercise>& tasks,
+                            const QString& title) {
     std::vector<Solution> solutions;
     for (size_t i = 0; i < tasks.size(); ++i)
         solutions.push_back(Solve(options, tasks[i], static_cast<int>(i) + 1));
@@ -311,7 +307,7 @@ QByteArray SheetPdf(const SheetOptions& options, const std::vector<Task>& tasks,
                 p.scale(Dots(scales[i]), Dots(scales[i]));
                 p.translate(-bounds.topLeft());
                 p.setClipRect(bounds);
-                DrawSheet(p, options.mode, tasks[i].first, tasks[i].second, kSheetSize);
+                DrawWorksheet(p, Task{options.mode, tasks[i].first, tasks[i].second});
                 p.restore();
             }
             DrawFooter(p, options.seed, taskPages + page + 1, pages);

@@ -17,7 +17,7 @@ QString DefaultTitle(Mode mode);
 // scaled to fit). Every page's footer carries "Nr. <seed>" and its page number.
 // The same arguments give the same bytes. Needs a QGuiApplication. Throws
 // std::logic_error when a task's worksheet does not come out as its kind demands.
-QByteArray SheetPdf(const SheetOptions& options, const std::vector<Task>& tasks,
-                    const QString& title);
+QByteArray ExerciseSheetPdf(const ExerciseOptions& options, const std::vector<Exercise>& tasks,
+                            const QString& title);
 
 } // namespace schriftlich

@@ -120,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     DrawOps ops;
     Picture picture;
     try {
-        picture = fuzz::DrawSheet(Mode::Division, fields, ops);
+        picture = fuzz::DrawWorksheet(Mode::Division, fields, ops);
     } catch (const std::exception& e) {
         fuzz::Fail(fields, std::string("a division never raises, but got: ") + e.what());
     }

@@ -28,11 +28,11 @@ Fields SplitInput(const std::uint8_t* data, std::size_t size) {
     return fields;
 }
 
-schriftlich::Picture DrawSheet(schriftlich::Mode mode, const Fields& fields,
-                               schriftlich::DrawOps& ops) {
+schriftlich::Picture DrawWorksheet(schriftlich::Mode mode, const Fields& fields,
+                                   schriftlich::DrawOps& ops) {
     using namespace schriftlich;
-    if (kPixels) return Redraw(mode, fields.text1, fields.text2, kSheetSize, &ops);
-    const SheetDrawing layout = LayOutSheet(mode, fields.text1, fields.text2, kSheetSize, &ops);
+    if (kPixels) return Redraw(Task{mode, fields.text1, fields.text2}, &ops);
+    const WorksheetDrawing layout = LayOutWorksheet(Task{mode, fields.text1, fields.text2}, &ops);
     return Picture{QImage(), layout.drawn, layout.bounds, layout.facts, layout.steps, QRect()};
 }
 

@@ -24,7 +24,7 @@
 namespace fuzz {
 
 // The paint box of the window as stored.
-inline const QSize kSheetSize(1022, 609);
+using schriftlich::kSheetSize;
 
 #ifndef FUZZ_PIXELS
 #error "FUZZ_PIXELS must be 1 (real surface) or 0 (operations only)"
@@ -42,8 +42,8 @@ Fields SplitInput(const std::uint8_t* data, std::size_t size);
 
 // One redraw of `mode` for the two texts on the window's sheet, its operations
 // appended to `ops`. Without pixels the picture's image is null.
-schriftlich::Picture DrawSheet(schriftlich::Mode mode, const Fields& fields,
-                               schriftlich::DrawOps& ops);
+schriftlich::Picture DrawWorksheet(schriftlich::Mode mode, const Fields& fields,
+                                   schriftlich::DrawOps& ops);
 
 // Prints what broke, with the two texts, and aborts so the fuzzer keeps the input.
 [[noreturn]] void Fail(const Fields& fields, const std::string& what);

@@ -168,7 +168,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     DrawOps ops;
     Picture picture;
     try {
-        picture = fuzz::DrawSheet(Mode::Multiplication, fields, ops);
+        picture = fuzz::DrawWorksheet(Mode::Multiplication, fields, ops);
     } catch (const EConvertError& e) {
         const QString message = oracle::ConversionMessage(m.refused);
         if (m.outcome != Outcome::Refused)

@@ -1,6 +1,7 @@
 #include "output/export.h"
 
 #include "output/filewrite.h"
+#include "redraw/methods.h"
 
 #include <QBuffer>
 #include <QPageSize>
@@ -13,22 +14,22 @@
 #include <algorithm>
 #include <cctype>
 #include <new>
+#include <stdexcept>
 
 namespace schriftlich {
 
-Picture RenderImage(Mode mode, const QString& text1, const QString& text2, QSize size, qreal scale,
-                    DrawOps* ops, const StageView& view) {
-    if (scale == 1) return Redraw(mode, text1, text2, size, ops, view);
-    const QSize device(qCeil(size.width() * scale), qCeil(size.height() * scale));
+Picture RenderImage(const Task& task, qreal scale, DrawOps* ops) {
+    if (scale == 1) return Redraw(task, ops);
+    const QSize device(qCeil(task.size.width() * scale), qCeil(task.size.height() * scale));
     QImage image(device, QImage::Format_RGB32);
     if (image.isNull()) throw std::bad_alloc();
     image.fill(Qt::white);
     // The painter then maps worksheet pixels to device pixels by itself.
     image.setDevicePixelRatio(scale);
-    SheetDrawing drawing;
+    WorksheetDrawing drawing;
     {
         QPainter painter(&image);
-        drawing = DrawSheet(painter, mode, text1, text2, size, ops, view);
+        drawing = DrawWorksheet(painter, task, ops);
     }
     return Picture{std::move(image),         drawing.drawn, drawing.bounds,
                    std::move(drawing.facts), drawing.steps, drawing.marked};
@@ -82,9 +83,8 @@ QPageLayout::Orientation ChooseOrientation(const QPageLayout& layout, QSizeF cro
     return landscape > portrait ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
-SheetDrawing DrawOnPage(QPainter& painter, const QPagedPaintDevice& device, Mode mode,
-                        const QString& text1, const QString& text2, QSize size, const QRect& crop,
-                        const StageView& view) {
+WorksheetDrawing DrawOnPage(QPainter& painter, const QPagedPaintDevice& device, const Task& task,
+                            const QRect& crop) {
     const PagePlacement place = PlaceOnPage(AreaOf(device.pageLayout()), crop.size());
     // The painter's origin is the top-left corner of the printable area, in the
     // device's own units.
@@ -95,7 +95,7 @@ SheetDrawing DrawOnPage(QPainter& painter, const QPagedPaintDevice& device, Mode
     painter.scale(place.scale, place.scale);
     painter.translate(-crop.topLeft());
     painter.setClipRect(crop);
-    SheetDrawing drawing = DrawSheet(painter, mode, text1, text2, size, nullptr, view);
+    WorksheetDrawing drawing = DrawWorksheet(painter, task);
     painter.restore();
     return drawing;
 }
@@ -106,14 +106,14 @@ namespace {
 // then know their crop before they start. Throws EConvertError.
 struct Extent {
     QRect crop;
-    std::optional<SheetFacts> facts;
+    std::optional<WorksheetFacts> facts;
 };
-Extent Measure(Mode mode, const QString& text1, const QString& text2, QSize size) {
-    const SheetDrawing layout = LayOutSheet(mode, text1, text2, size);
-    return Extent{CropRect(layout.bounds, size), layout.facts};
+Extent Measure(const Task& task) {
+    const WorksheetDrawing layout = LayOutWorksheet(task.Whole());
+    return Extent{CropRect(layout.bounds, task.size), layout.facts};
 }
 
-QString TitleOf(const std::optional<SheetFacts>& facts) {
+QString TitleOf(const std::optional<WorksheetFacts>& facts) {
     return facts ? facts->Task() : QString();
 }
 
@@ -124,9 +124,8 @@ QString FormatPdfDate(const QDateTime& date) {
 
 } // namespace
 
-QByteArray RenderPdf(Mode mode, const QString& text1, const QString& text2, QSize size,
-                     const PdfOptions& options, const StageView& view) {
-    const Extent extent = Measure(mode, text1, text2, size);
+QByteArray RenderPdf(const Task& task, const PdfOptions& options) {
+    const Extent extent = Measure(task);
     QByteArray pdf;
     {
         QBuffer buffer(&pdf);
@@ -144,15 +143,14 @@ QByteArray RenderPdf(Mode mode, const QString& text1, const QString& text2, QSiz
         layout.setOrientation(ChooseOrientation(layout, extent.crop.size()));
         writer.setPageLayout(layout);
         QPainter painter(&writer);
-        DrawOnPage(painter, writer, mode, text1, text2, size, extent.crop, view);
+        DrawOnPage(painter, writer, task, extent.crop);
     }
     if (options.creationDate) SetPdfCreationDate(pdf, *options.creationDate);
     return pdf;
 }
 
-QByteArray RenderSvg(Mode mode, const QString& text1, const QString& text2, QSize size,
-                     const StageView& view) {
-    const Extent extent = Measure(mode, text1, text2, size);
+QByteArray RenderSvg(const Task& task) {
+    const Extent extent = Measure(task);
     QByteArray svg;
     {
         QBuffer buffer(&svg);
@@ -167,9 +165,22 @@ QByteArray RenderSvg(Mode mode, const QString& text1, const QString& text2, QSiz
         QPainter painter(&generator);
         painter.fillRect(extent.crop, Qt::white);
         painter.setClipRect(extent.crop);
-        DrawSheet(painter, mode, text1, text2, size, nullptr, view);
+        DrawWorksheet(painter, task);
     }
     return svg;
+}
+
+QByteArray WorksheetFile(const Task& task, FileFormat format, const FileOptions& options) {
+    switch (format) {
+    case FileFormat::Png:
+        return PngBytes(options.picture.isNull() ? RenderImage(task, options.scale).image
+                                                 : options.picture);
+    case FileFormat::Pdf:
+        return RenderPdf(task, options.pdf);
+    case FileFormat::Svg:
+        return RenderSvg(task);
+    }
+    throw std::invalid_argument("unknown file format");
 }
 
 void SetPdfCreationDate(QByteArray& pdf, const QDateTime& date) {
@@ -214,10 +225,8 @@ void SetPdfCreationDate(QByteArray& pdf, const QDateTime& date) {
     pdf.replace(numberStart, numberEnd - numberStart, QByteArray::number(position + shift));
 }
 
-QString SheetFileName(const SheetFacts& facts) {
-    const QString name = facts.mode == Mode::Division ? QStringLiteral("Division %1 durch %2")
-                                                      : QStringLiteral("Multiplikation %1 mal %2");
-    QString file = name.arg(facts.first, facts.second);
+QString SheetFileName(const WorksheetFacts& facts) {
+    QString file = MethodOf(facts.mode).fileName.arg(facts.first, facts.second);
     // The operands are digits and commas; anything a file system might refuse
     // would be a surprise, and is replaced rather than trusted.
     static const QRegularExpression unsafe(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1F]"));

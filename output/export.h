@@ -36,10 +36,9 @@ inline constexpr qreal kPdfPageMarginMm = 10;
 // layout is drawn at that resolution, fonts at the scaled pixel size and lines at
 // the scaled width, onto an image of the sheet size times `scale` (rounded up)
 // whose device pixel ratio is `scale`. Recorded ops are in worksheet pixels at
-// every scale. Throws EConvertError like Redraw.
-// `view` limits it to a stage, as for Redraw.
-Picture RenderImage(Mode mode, const QString& text1, const QString& text2, QSize size, qreal scale,
-                    DrawOps* ops = nullptr, const StageView& view = {});
+// every scale. Draws the task's stage, as Redraw does. Throws EConvertError like
+// Redraw.
+Picture RenderImage(const Task& task, qreal scale, DrawOps* ops = nullptr);
 
 // PNG bytes of `image`; throws OutputError when it cannot be encoded.
 QByteArray PngBytes(const QImage& image);
@@ -66,9 +65,8 @@ QPageLayout::Orientation ChooseOrientation(const QPageLayout& layout, QSizeF cro
 // Draws the worksheet onto the current page of `device` (a PDF writer or a
 // printer) through `painter`, which is active on it: the crop of the sheet placed
 // in the page's printable area by PlaceOnPage. Throws EConvertError like Redraw.
-SheetDrawing DrawOnPage(QPainter& painter, const QPagedPaintDevice& device, Mode mode,
-                        const QString& text1, const QString& text2, QSize size, const QRect& crop,
-                        const StageView& view = {});
+WorksheetDrawing DrawOnPage(QPainter& painter, const QPagedPaintDevice& device, const Task& task,
+                            const QRect& crop);
 
 struct PdfOptions {
     // Written as the document's creation date instead of the present moment, so
@@ -80,14 +78,28 @@ struct PdfOptions {
 // an embedded font, the crop placed by PlaceOnPage in the orientation
 // ChooseOrientation picks, with kPdfPageMarginMm around it. The title is the
 // task. Throws EConvertError like Redraw.
-QByteArray RenderPdf(Mode mode, const QString& text1, const QString& text2, QSize size,
-                     const PdfOptions& options = {}, const StageView& view = {});
+QByteArray RenderPdf(const Task& task, const PdfOptions& options = {});
 
 // The worksheet as SVG: the crop at full size (1 px = 1/96 inch) on white, texts
 // as <text>, lines and polygons as vector shapes. Throws EConvertError like
-// Redraw. `view` limits the outputs to a stage, as for Redraw.
-QByteArray RenderSvg(Mode mode, const QString& text1, const QString& text2, QSize size,
-                     const StageView& view = {});
+// Redraw. Both draw the task's stage, as Redraw does.
+QByteArray RenderSvg(const Task& task);
+
+// The formats a worksheet is written to a file in.
+enum class FileFormat { Pdf, Png, Svg };
+
+// How a worksheet file is made: the PNG at `scale`, or exactly `picture` when one
+// is given (the pixels a window shows); the PDF with `pdf`.
+struct FileOptions {
+    qreal scale = 1;
+    QImage picture;
+    PdfOptions pdf;
+};
+
+// The bytes of the worksheet file of `task` in `format`; every place that writes
+// a worksheet to a file makes them here. Throws EConvertError like Redraw and
+// OutputError when a PNG cannot be encoded.
+QByteArray WorksheetFile(const Task& task, FileFormat format, const FileOptions& options = {});
 
 // Replaces the creation date in a PDF that QPdfWriter wrote and moves the
 // cross-reference offsets after it; throws OutputError if the PDF has no
@@ -96,6 +108,6 @@ void SetPdfCreationDate(QByteArray& pdf, const QDateTime& date);
 
 // The German name of the sheet's task as a file name without extension:
 // "Multiplikation 145,8 mal 14,03", "Division 1458 durch 143".
-QString SheetFileName(const SheetFacts& facts);
+QString SheetFileName(const WorksheetFacts& facts);
 
 } // namespace schriftlich

@@ -1,10 +1,7 @@
 #include "redraw/redraw.h"
 
-#include "division/steps.h"
-#include "division/worksheet.h"
 #include "drawing/canvas.h"
-#include "multiplication/steps.h"
-#include "multiplication/worksheet.h"
+#include "redraw/methods.h"
 
 #include <algorithm>
 #include <utility>
@@ -16,13 +13,11 @@ QString ErrorReportText(const QString& message) {
     return message;
 }
 
-QString SheetFacts::Task() const {
-    const QString sign =
-        mode == Mode::Division ? QStringLiteral(" : ") : QStringLiteral(" \u00B7 ");
-    return first + sign + second;
+QString WorksheetFacts::Task() const {
+    return first + MethodOf(mode).sign + second;
 }
 
-QString SheetFacts::Line() const {
+QString WorksheetFacts::Line() const {
     QString line = Task() + QStringLiteral(" = ") + result;
     if (!period.isEmpty()) line += QStringLiteral(" (Periode %1)").arg(period);
     return line;
@@ -33,29 +28,18 @@ namespace {
 // The marker reaches this far around each operation of the newest step.
 constexpr int kHighlightMargin = 4;
 
-std::optional<SheetFacts> PaintWorksheet(Canvas& canvas, Mode mode, const QString& text1,
-                                         const QString& text2) {
-    if (mode == Mode::Division) {
-        const auto facts = PaintDivision(canvas, text1, text2);
-        if (!facts) return std::nullopt;
-        return SheetFacts{mode,          facts->dividend,          facts->divisor, facts->quotient,
-                          facts->period, DivisionSentences(*facts)};
-    }
-    const auto facts = PaintMultiplication(canvas, text1, text2);
-    if (!facts) return std::nullopt;
-    return SheetFacts{mode,          facts->first, facts->second,
-                      facts->result, {},           MultiplicationSentences(*facts)};
+std::optional<WorksheetFacts> PaintWorksheet(Canvas& canvas, const Task& task) {
+    return MethodOf(task.mode).paint(canvas, task);
 }
 
 // Where the marker goes: around every operation of the newest step of the
 // stage, found by laying the stage out once without painting.
-std::vector<QRect> MarkerUnder(Mode mode, const QString& text1, const QString& text2, QSize size,
-                               const StageView& view, int& newest) {
-    Canvas measure(size);
-    measure.SetStage(view.last);
+std::vector<QRect> MarkerUnder(const Task& task, int& newest) {
+    Canvas measure(task.size);
+    measure.SetStage(task.view.last);
     std::vector<std::pair<int, QRect>> extents;
     measure.CollectExtents(&extents);
-    PaintWorksheet(measure, mode, text1, text2);
+    PaintWorksheet(measure, task);
     newest = 0;
     for (const auto& [step, extent] : extents)
         newest = std::max(newest, step);
@@ -79,53 +63,53 @@ std::vector<QRect> MarkerUnder(Mode mode, const QString& text1, const QString& t
     return under;
 }
 
-std::optional<SheetFacts> PaintSheet(Canvas& canvas, Mode mode, const QString& text1,
-                                     const QString& text2, DrawOps* ops, const StageView& view,
-                                     std::vector<int>* opSteps, QRect* marked) {
-    if (view.highlight) {
+std::optional<WorksheetFacts> PaintSheet(Canvas& canvas, const Task& task, DrawOps* ops,
+                                         std::vector<int>* opSteps, QRect* marked) {
+    if (task.view.highlight) {
         int newest = 0;
-        const auto under =
-            MarkerUnder(mode, text1, text2, QSize(canvas.Width(), canvas.Height()), view, newest);
+        const auto under = MarkerUnder(task, newest);
         canvas.SetHighlight(newest, under, QColor::fromRgb(kStepHighlight));
         for (const QRect& rect : under)
             *marked |= rect;
     }
-    canvas.SetStage(view.last);
+    canvas.SetStage(task.view.last);
     canvas.SetRecorder(ops);
     canvas.SetStepRecorder(opSteps);
-    return PaintWorksheet(canvas, mode, text1, text2);
+    return PaintWorksheet(canvas, task);
+}
+
+WorksheetDrawing Finished(const Canvas& canvas, std::optional<WorksheetFacts> facts,
+                          const QRect& marked) {
+    return WorksheetDrawing{canvas.DrewAnything(), canvas.DrawnBounds(), std::move(facts),
+                            canvas.Steps(), marked};
 }
 
 } // namespace
 
-Picture Redraw(Mode mode, const QString& text1, const QString& text2, QSize size, DrawOps* ops,
-               const StageView& view, std::vector<int>* opSteps) {
-    Surface surface(size);
+Picture Redraw(const Task& task, DrawOps* ops, std::vector<int>* opSteps) {
+    Surface surface(task.size);
     Canvas& canvas = surface.GetCanvas();
     QRect marked;
-    auto facts = PaintSheet(canvas, mode, text1, text2, ops, view, opSteps, &marked);
+    auto facts = PaintSheet(canvas, task, ops, opSteps, &marked);
     const bool drawn = canvas.DrewAnything();
     const QRect bounds = canvas.DrawnBounds();
     const int steps = canvas.Steps();
     return Picture{surface.TakeImage(), drawn, bounds, std::move(facts), steps, marked};
 }
 
-SheetDrawing DrawSheet(QPainter& painter, Mode mode, const QString& text1, const QString& text2,
-                       QSize size, DrawOps* ops, const StageView& view, std::vector<int>* opSteps) {
-    Canvas canvas(painter, size);
+WorksheetDrawing DrawWorksheet(QPainter& painter, const Task& task, DrawOps* ops,
+                               std::vector<int>* opSteps) {
+    Canvas canvas(painter, task.size);
     QRect marked;
-    auto facts = PaintSheet(canvas, mode, text1, text2, ops, view, opSteps, &marked);
-    return SheetDrawing{canvas.DrewAnything(), canvas.DrawnBounds(), std::move(facts),
-                        canvas.Steps(), marked};
+    auto facts = PaintSheet(canvas, task, ops, opSteps, &marked);
+    return Finished(canvas, std::move(facts), marked);
 }
 
-SheetDrawing LayOutSheet(Mode mode, const QString& text1, const QString& text2, QSize size,
-                         DrawOps* ops) {
-    Canvas canvas(size);
+WorksheetDrawing LayOutWorksheet(const Task& task, DrawOps* ops) {
+    Canvas canvas(task.size);
     QRect marked;
-    auto facts = PaintSheet(canvas, mode, text1, text2, ops, {}, nullptr, &marked);
-    return SheetDrawing{canvas.DrewAnything(), canvas.DrawnBounds(), std::move(facts),
-                        canvas.Steps(), marked};
+    auto facts = PaintSheet(canvas, task, ops, nullptr, &marked);
+    return Finished(canvas, std::move(facts), marked);
 }
 
 } // namespace schriftlich

@@ -4,6 +4,7 @@
 #include "output/export.h"
 #include "output/filewrite.h"
 #include "output/opsjson.h"
+#include "redraw/methods.h"
 #include "redraw/redraw.h"
 
 #include <QCommandLineParser>
@@ -136,17 +137,12 @@ int RunRender(const QStringList& args, QIODevice& out, QIODevice& err) {
     const QString& text1 = args[1];
     const QString& text2 = args[2];
 
-    Mode mode;
-    if (modeName == QLatin1String("multiplication"))
-        mode = Mode::Multiplication;
-    else if (modeName == QLatin1String("division"))
-        mode = Mode::Division;
-    else
-        return UsageError(err, QStringLiteral("unknown mode '%1'").arg(modeName));
+    const Method* method = FindMethod(modeName);
+    if (!method) return UsageError(err, QStringLiteral("unknown mode '%1'").arg(modeName));
 
     QCommandLineParser parser;
     const QCommandLineOption sizeOption(QStringLiteral("size"), QString(), QStringLiteral("WxH"),
-                                        QStringLiteral("1022x609"));
+                                        SizeText(kSheetSize));
     const QCommandLineOption pngOption(QStringLiteral("png"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption opsOption(QStringLiteral("ops"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption scaleOption(QStringLiteral("scale"), QString(), QStringLiteral("N"),
@@ -195,13 +191,20 @@ int RunRender(const QStringList& args, QIODevice& out, QIODevice& err) {
         view.last = *stage;
     }
 
+    Task task;
+    task.mode = method->mode;
+    task.text1 = text1;
+    task.text2 = text2;
+    task.size = *size;
+    task.view = view;
+
     DrawOps ops;
     std::optional<Picture> picture;
     QString error;
     std::vector<std::pair<QString, QByteArray>> outputs;
     try {
         try {
-            picture = Redraw(mode, text1, text2, *size, &ops, view);
+            picture = Redraw(task, &ops);
         } catch (const EConvertError& e) {
             error = e.Message();
         }
@@ -221,15 +224,18 @@ int RunRender(const QStringList& args, QIODevice& out, QIODevice& err) {
             outputs.emplace_back(opsPath, dump);
         }
         if (picture && !pngPath.isEmpty()) {
-            const QImage image =
-                *scale == 1 ? picture->image
-                            : RenderImage(mode, text1, text2, *size, *scale, nullptr, view).image;
-            outputs.emplace_back(pngPath, PngBytes(image));
+            FileOptions png;
+            png.scale = *scale;
+            if (*scale == 1) png.picture = picture->image;
+            outputs.emplace_back(pngPath, WorksheetFile(task, FileFormat::Png, png));
         }
-        if (picture && !pdfPath.isEmpty())
-            outputs.emplace_back(pdfPath, RenderPdf(mode, text1, text2, *size, *pdfOptions, view));
+        if (picture && !pdfPath.isEmpty()) {
+            FileOptions pdf;
+            pdf.pdf = *pdfOptions;
+            outputs.emplace_back(pdfPath, WorksheetFile(task, FileFormat::Pdf, pdf));
+        }
         if (picture && !svgPath.isEmpty())
-            outputs.emplace_back(svgPath, RenderSvg(mode, text1, text2, *size, view));
+            outputs.emplace_back(svgPath, WorksheetFile(task, FileFormat::Svg));
     } catch (const std::bad_alloc&) {
         Print(err, QStringLiteral("schriftlich-render: cannot allocate a worksheet of %1 "
                                   "pixels: out of memory\n")

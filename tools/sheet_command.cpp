@@ -79,7 +79,7 @@ int RunSheet(const QStringList& args, QIODevice& out, QIODevice& err) {
         mode = Mode::Division;
     else
         return UsageError(err, QStringLiteral("unknown mode '%1'").arg(args[0]));
-    SheetOptions options = DefaultOptions(mode);
+    ExerciseOptions options = DefaultOptions(mode);
 
     QCommandLineParser parser;
     const QCommandLineOption countOption(QStringLiteral("count"), QString(), QStringLiteral("N"));
@@ -149,15 +149,15 @@ int RunSheet(const QStringList& args, QIODevice& out, QIODevice& err) {
 
     try {
         CheckOptions(options);
-    } catch (const SheetError& e) {
+    } catch (const ExerciseError& e) {
         return UsageError(err, e.Message());
     }
     if (!seedGiven) options.seed = ChooseSeed();
 
     QByteArray pdf;
     try {
-        pdf = SheetPdf(options, GenerateTasks(options), title);
-    } catch (const SheetError& e) {
+        pdf = ExerciseSheetPdf(options, GenerateExercises(options), title);
+    } catch (const ExerciseError& e) {
         Print(err, QStringLiteral("schriftlich-sheet: %1\n").arg(e.Message()));
         return kSheetUsage;
     } catch (const std::logic_error& e) {

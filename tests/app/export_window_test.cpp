@@ -43,14 +43,14 @@ TEST(SaveTarget, TypedExtensionWinsOtherwiseTheFilterGivesFormatAndExtension) {
         SaveTarget expected;
     };
     const Case cases[] = {
-        {"/d/a.png", kPdfFilter, {"/d/a.png", SaveFormat::Png}},
-        {"/d/a.SVG", kPngFilter, {"/d/a.SVG", SaveFormat::Svg}},
-        {"/d/a", kSvgFilter, {"/d/a.svg", SaveFormat::Svg}},
-        {"/d/a", kPngFilter, {"/d/a.png", SaveFormat::Png}},
-        {"/d/a.b", kPdfFilter, {"/d/a.b.pdf", SaveFormat::Pdf}},
+        {"/d/a.png", kPdfFilter, {"/d/a.png", FileFormat::Png}},
+        {"/d/a.SVG", kPngFilter, {"/d/a.SVG", FileFormat::Svg}},
+        {"/d/a", kSvgFilter, {"/d/a.svg", FileFormat::Svg}},
+        {"/d/a", kPngFilter, {"/d/a.png", FileFormat::Png}},
+        {"/d/a.b", kPdfFilter, {"/d/a.b.pdf", FileFormat::Pdf}},
         {"/d/Division 1458 durch 143",
          kPdfFilter,
-         {"/d/Division 1458 durch 143.pdf", SaveFormat::Pdf}},
+         {"/d/Division 1458 durch 143.pdf", FileFormat::Pdf}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -88,12 +88,14 @@ public:
         redraws = std::make_unique<QSignalSpy>(form.get(), &TFalgebra::redrawn);
     }
 
-    void Select(int item) { form->RG1->Item(item)->click(); }
+    void Select(int item) { form->ModeChoice()->Item(item)->click(); }
     void Keys(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers) {
         QTest::keyClick(target, key, modifiers);
         QCoreApplication::processEvents();
     }
-    void CopyFromTheField() { Keys(form->E57, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier); }
+    void CopyFromTheField() {
+        Keys(form->FirstField(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    }
 
     std::unique_ptr<TFalgebra> form;
     ExportActions* actions = nullptr;
@@ -114,10 +116,10 @@ TEST_F(ExportWindowTest, ContextMenuHoldsTheFourActionsWithTheirShortcuts) {
                                "Druckvorschau …"};
     // The menu holds these four in this order, among the entries of other features.
     QList<QAction*> menu;
-    for (QAction* action : form->PB8->actions())
+    for (QAction* action : form->Worksheet()->actions())
         if (texts.contains(action->text())) menu << action;
     ASSERT_EQ(menu.size(), 4);
-    EXPECT_EQ(form->PB8->contextMenuPolicy(), Qt::ActionsContextMenu);
+    EXPECT_EQ(form->Worksheet()->contextMenuPolicy(), Qt::ActionsContextMenu);
     const QList<QKeySequence> keys = {QKeySequence("Ctrl+Shift+C"), QKeySequence("Ctrl+S"),
                                       QKeySequence("Ctrl+P"), QKeySequence()};
     for (int i = 0; i < menu.size(); ++i) {
@@ -133,14 +135,15 @@ TEST_F(ExportWindowTest, CopyPutsThePaintBoxPixelsAndTheTaskLineOnTheClipboard) 
     ASSERT_NE(data, nullptr);
     ASSERT_TRUE(data->hasFormat("image/png"));
     const QImage png = QImage::fromData(data->data("image/png"), "PNG");
-    EXPECT_EQ(Rgb32(png), Rgb32(form->PB8->Picture()));
-    EXPECT_EQ(Rgb32(png), Rgb32(Redraw(Mode::Multiplication, "145,8", "14,03", {1022, 609}).image));
+    EXPECT_EQ(Rgb32(png), Rgb32(form->Worksheet()->Picture()));
+    EXPECT_EQ(Rgb32(png),
+              Rgb32(Redraw(Task{Mode::Multiplication, "145,8", "14,03", {1022, 609}}).image));
     EXPECT_EQ(data->text(), "145,8 · 14,03 = 2045,574");
     EXPECT_EQ(actions->Status(), "Kopiert: 145,8 · 14,03 = 2045,574");
 
     Select(1);
-    form->E57->setText("1");
-    form->E58->setText("3");
+    form->FirstField()->setText("1");
+    form->SecondField()->setText("3");
     CopyFromTheField();
     EXPECT_EQ(QApplication::clipboard()->text(), "1 : 3 = 0,3 (Periode 3)");
     // Copying draws nothing in the window.
@@ -148,23 +151,23 @@ TEST_F(ExportWindowTest, CopyPutsThePaintBoxPixelsAndTheTaskLineOnTheClipboard) 
 }
 
 TEST_F(ExportWindowTest, CtrlCInAFieldStillCopiesTheFieldsText) {
-    form->E57->setFocus();
-    form->E57->selectAll();
-    Keys(form->E57, Qt::Key_C, Qt::ControlModifier);
+    form->FirstField()->setFocus();
+    form->FirstField()->selectAll();
+    Keys(form->FirstField(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), "145,8");
     EXPECT_FALSE(QApplication::clipboard()->mimeData()->hasFormat("image/png"));
 }
 
 TEST_F(ExportWindowTest, BlankOrRefusedSheetCopiesNothingAndSaysSoWithoutABox) {
     QApplication::clipboard()->setText("before");
-    form->E57->clear();
+    form->FirstField()->clear();
     const int before = redraws->count();
     CopyFromTheField();
     EXPECT_EQ(QApplication::clipboard()->text(), "before");
     EXPECT_EQ(actions->Status(), "Nichts kopiert: Das Arbeitsblatt ist leer.");
     EXPECT_EQ(actions->Copy()->statusTip(), actions->Status());
 
-    form->E57->setText("1x");
+    form->FirstField()->setText("1x");
     ASSERT_EQ(reports.size(), 1); // the field's own redraw reports it, as always
     CopyFromTheField();
     EXPECT_EQ(QApplication::clipboard()->text(), "before");
@@ -173,7 +176,7 @@ TEST_F(ExportWindowTest, BlankOrRefusedSheetCopiesNothingAndSaysSoWithoutABox) {
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(redraws->count(), before + 1);
 
-    Keys(form->E57, Qt::Key_S, Qt::ControlModifier);
+    Keys(form->FirstField(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(offered.empty());
     EXPECT_EQ(actions->Status(), "Nichts gespeichert: Eine der Zahlen wird nicht angenommen.");
 }
@@ -181,18 +184,18 @@ TEST_F(ExportWindowTest, BlankOrRefusedSheetCopiesNothingAndSaysSoWithoutABox) {
 TEST_F(ExportWindowTest, SaveOffersTheTaskAsNameAndWritesTheChosenFormat) {
     Select(1);
     answer = ExportActions::SaveChoice{dir.filePath("blatt"), kSvgFilter};
-    Keys(form->E58, Qt::Key_S, Qt::ControlModifier);
+    Keys(form->SecondField(), Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(offered.size(), 1u);
     EXPECT_TRUE(offered[0].start.endsWith("/Division 1458 durch 143.pdf"))
         << offered[0].start.toStdString();
     EXPECT_EQ(offered[0].filters, SaveFilters().join(u'|') + u'|' + kPdfFilter);
     QFile svg(dir.filePath("blatt.svg"));
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
-    EXPECT_EQ(svg.readAll(), RenderSvg(Mode::Division, "1458", "143", {1022, 609}));
+    EXPECT_EQ(svg.readAll(), RenderSvg(Task{Mode::Division, "1458", "143", {1022, 609}}));
 
     answer = ExportActions::SaveChoice{dir.filePath("blatt.png"), kPdfFilter};
     actions->Save()->trigger();
-    EXPECT_EQ(Rgb32(QImage(dir.filePath("blatt.png"))), Rgb32(form->PB8->Picture()));
+    EXPECT_EQ(Rgb32(QImage(dir.filePath("blatt.png"))), Rgb32(form->Worksheet()->Picture()));
     // The next dialog starts where the last file went.
     EXPECT_EQ(offered[1].start, dir.filePath("Division 1458 durch 143.pdf"));
 
@@ -241,7 +244,7 @@ TEST_F(ExportWindowTest, PrintingGoesThroughQPrinterLikeThePdf) {
         printer.setOutputFileName(path);
         return true;
     });
-    Keys(form->E57, Qt::Key_P, Qt::ControlModifier);
+    Keys(form->FirstField(), Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(orientation, QPageLayout::Portrait);
     QProcess text;
     text.start("pdftotext", {path, "-"});

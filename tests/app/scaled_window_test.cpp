@@ -22,20 +22,20 @@ TEST(ScaledWindow, PaintBoxHoldsTheWorksheetDrawnAtTheDevicePixelRatio) {
     TFalgebra form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    ASSERT_EQ(form.PB8->devicePixelRatioF(), ratio);
-    EXPECT_EQ(form.PB8->size(), QSize(1022, 609));
+    ASSERT_EQ(form.Worksheet()->devicePixelRatioF(), ratio);
+    EXPECT_EQ(form.Worksheet()->size(), QSize(1022, 609));
 
     const QImage expected =
-        Rgb32(RenderImage(Mode::Multiplication, "145,8", "14,03", {1022, 609}, ratio).image);
-    EXPECT_EQ(Rgb32(form.PB8->Picture()), expected);
-    EXPECT_EQ(form.PB8->Picture().devicePixelRatio(), ratio);
+        Rgb32(RenderImage(Task{Mode::Multiplication, "145,8", "14,03", {1022, 609}}, ratio).image);
+    EXPECT_EQ(Rgb32(form.Worksheet()->Picture()), expected);
+    EXPECT_EQ(form.Worksheet()->Picture().devicePixelRatio(), ratio);
 
-    form.RG1->Item(1)->click();
+    form.ModeChoice()->Item(1)->click();
     const QImage division =
-        Rgb32(RenderImage(Mode::Division, "1458", "143", {1022, 609}, ratio).image);
-    EXPECT_EQ(Rgb32(form.PB8->Picture()), division);
+        Rgb32(RenderImage(Task{Mode::Division, "1458", "143", {1022, 609}}, ratio).image);
+    EXPECT_EQ(Rgb32(form.Worksheet()->Picture()), division);
     // What the screen gets: the box grabbed as it paints itself.
-    const QImage grabbed = Rgb32(form.PB8->grab().toImage());
+    const QImage grabbed = Rgb32(form.Worksheet()->grab().toImage());
     if (ratio == qRound(ratio)) {
         EXPECT_EQ(grabbed, division);
     } else {

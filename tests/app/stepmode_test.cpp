@@ -41,7 +41,7 @@ public:
 
     StepMode& Steps() { return *form->GetStepMode(); }
     void Division() {
-        form->RG1->Item(1)->click();
+        form->ModeChoice()->Item(1)->click();
         QCoreApplication::processEvents();
     }
     void Key(Qt::Key key) {
@@ -55,7 +55,7 @@ public:
         return count;
     }
     QImage Whole(Mode mode, const QString& a, const QString& b) const {
-        return Rgb32(Redraw(mode, a, b, form->PB8->size()).image);
+        return Rgb32(Redraw(Task{mode, a, b, form->Worksheet()->size()}).image);
     }
 
     std::unique_ptr<TFalgebra> form;
@@ -71,13 +71,14 @@ TEST_F(StepModeTest, F5StartsAtTheFirstStepWithTheWorksheetHoldingTheKeys) {
     EXPECT_EQ(EventRedraws() - before, 1);
     EXPECT_EQ(Steps().Step(), 1);
     EXPECT_EQ(Steps().Steps(), 9);
-    EXPECT_EQ(QApplication::focusWidget(), form->PB8);
+    EXPECT_EQ(QApplication::focusWidget(), form->Worksheet());
     EXPECT_EQ(Steps().Caption(), "Schritt 1 von 9: Aufgabe: 1458 : 143.");
 
     // Above the band the picture is the marked first stage; the band is new.
-    const QImage shown = Rgb32(form->PB8->Picture());
-    const QImage stage =
-        Rgb32(Redraw(Mode::Division, "1458", "143", form->PB8->size(), nullptr, {1, true}).image);
+    const QImage shown = Rgb32(form->Worksheet()->Picture());
+    const QImage stage = Rgb32(
+        Redraw(Task{Mode::Division, "1458", "143", form->Worksheet()->size(), {1, true}}, nullptr)
+            .image);
     EXPECT_EQ(shown.copy(0, 0, 1022, 400), stage.copy(0, 0, 1022, 400));
     EXPECT_NE(shown.pixel(5, 605), stage.pixel(5, 605));
 }
@@ -99,13 +100,15 @@ TEST_F(StepModeTest, StepKeysGoOnBackAndJumpWithoutEditingTheFields) {
         EXPECT_EQ(Steps().Step(), press.step);
         EXPECT_TRUE(Steps().Running());
     }
-    EXPECT_EQ(form->E57->text(), "1458");
-    EXPECT_EQ(form->E58->text(), "143");
+    EXPECT_EQ(form->FirstField()->text(), "1458");
+    EXPECT_EQ(form->SecondField()->text(), "143");
     Key(Qt::Key_End);
     // The last stage is the whole sheet, marked at its last step.
-    const QImage last =
-        Rgb32(Redraw(Mode::Division, "1458", "143", form->PB8->size(), nullptr, {9, true}).image);
-    EXPECT_EQ(Rgb32(form->PB8->Picture()).copy(0, 0, 1022, 450), last.copy(0, 0, 1022, 450));
+    const QImage last = Rgb32(
+        Redraw(Task{Mode::Division, "1458", "143", form->Worksheet()->size(), {9, true}}, nullptr)
+            .image);
+    EXPECT_EQ(Rgb32(form->Worksheet()->Picture()).copy(0, 0, 1022, 450),
+              last.copy(0, 0, 1022, 450));
 }
 
 TEST_F(StepModeTest, EscapeAndF5LeaveAndShowTheWholeSheetAgain) {
@@ -118,8 +121,9 @@ TEST_F(StepModeTest, EscapeAndF5LeaveAndShowTheWholeSheetAgain) {
         Key(leave);
         EXPECT_FALSE(Steps().Running());
         EXPECT_EQ(EventRedraws() - before, 1);
-        EXPECT_EQ(Rgb32(form->PB8->Picture()), Whole(Mode::Multiplication, "145,8", "14,03"));
-        EXPECT_EQ(QApplication::focusWidget(), form->E57);
+        EXPECT_EQ(Rgb32(form->Worksheet()->Picture()),
+                  Whole(Mode::Multiplication, "145,8", "14,03"));
+        EXPECT_EQ(QApplication::focusWidget(), form->FirstField());
     }
 }
 
@@ -127,21 +131,21 @@ TEST_F(StepModeTest, EditingAFieldLeavesInTheOneRedrawOfTheEdit) {
     Division();
     Key(Qt::Key_F5);
     Key(Qt::Key_Right);
-    form->E58->setFocus();
-    QTest::keyClick(form->E58, Qt::Key_End);
+    form->SecondField()->setFocus();
+    QTest::keyClick(form->SecondField(), Qt::Key_End);
     const int before = EventRedraws();
-    QTest::keyClick(form->E58, '0');
+    QTest::keyClick(form->SecondField(), '0');
     QCoreApplication::processEvents();
     EXPECT_EQ(EventRedraws() - before, 1);
     EXPECT_FALSE(Steps().Running());
-    EXPECT_EQ(Rgb32(form->PB8->Picture()), Whole(Mode::Division, "1458", "1430"));
+    EXPECT_EQ(Rgb32(form->Worksheet()->Picture()), Whole(Mode::Division, "1458", "1430"));
 
     // And afterwards every edit redraws once, as before.
     const int after = EventRedraws();
-    QTest::keyClick(form->E58, Qt::Key_Backspace);
+    QTest::keyClick(form->SecondField(), Qt::Key_Backspace);
     QCoreApplication::processEvents();
     EXPECT_EQ(EventRedraws() - after, 1);
-    EXPECT_EQ(Rgb32(form->PB8->Picture()), Whole(Mode::Division, "1458", "143"));
+    EXPECT_EQ(Rgb32(form->Worksheet()->Picture()), Whole(Mode::Division, "1458", "143"));
 }
 
 TEST_F(StepModeTest, SwitchingTheModeLeavesWithTheUsualThreeRedraws) {
@@ -151,12 +155,12 @@ TEST_F(StepModeTest, SwitchingTheModeLeavesWithTheUsualThreeRedraws) {
     Division();
     EXPECT_FALSE(Steps().Running());
     EXPECT_EQ(EventRedraws() - before, 3);
-    EXPECT_EQ(Rgb32(form->PB8->Picture()), Whole(Mode::Division, "1458", "143"));
+    EXPECT_EQ(Rgb32(form->Worksheet()->Picture()), Whole(Mode::Division, "1458", "143"));
 }
 
 TEST_F(StepModeTest, ContextMenuStartsItAndABlankSheetHasNoSteps) {
     QList<QAction*> actions;
-    for (QAction* action : form->PB8->actions())
+    for (QAction* action : form->Worksheet()->actions())
         if (action->text() == QString::fromUtf8("Schritt für Schritt")) actions << action;
     ASSERT_EQ(actions.size(), 1);
     EXPECT_EQ(actions.front()->shortcut(), QKeySequence(Qt::Key_F5));
@@ -164,7 +168,7 @@ TEST_F(StepModeTest, ContextMenuStartsItAndABlankSheetHasNoSteps) {
     EXPECT_TRUE(Steps().Running());
     Key(Qt::Key_Escape);
 
-    form->E58->clear();
+    form->SecondField()->clear();
     QCoreApplication::processEvents();
     const int before = EventRedraws();
     actions.front()->trigger();
@@ -173,42 +177,43 @@ TEST_F(StepModeTest, ContextMenuStartsItAndABlankSheetHasNoSteps) {
 }
 
 TEST_F(StepModeTest, ScreenReadersGetNamedFieldsAndTheSheetInWords) {
-    EXPECT_EQ(form->E57->accessibleName(), "Zahl 1 =");
-    EXPECT_EQ(form->E58->accessibleName(), "Zahl 2 =");
-    EXPECT_EQ(form->E57->accessibleDescription(), form->K13->text());
+    EXPECT_EQ(form->FirstField()->accessibleName(), "Zahl 1 =");
+    EXPECT_EQ(form->SecondField()->accessibleName(), "Zahl 2 =");
+    EXPECT_EQ(form->FirstField()->accessibleDescription(), form->LengthHint()->text());
 
-    QAccessibleInterface* sheet = QAccessible::queryAccessibleInterface(form->PB8);
+    QAccessibleInterface* sheet = QAccessible::queryAccessibleInterface(form->Worksheet());
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->role(), QAccessible::Graphic);
     EXPECT_EQ(sheet->text(QAccessible::Name), "Arbeitsblatt");
-    const Picture whole = Redraw(Mode::Multiplication, "145,8", "14,03", form->PB8->size());
+    const Picture whole =
+        Redraw(Task{Mode::Multiplication, "145,8", "14,03", form->Worksheet()->size()});
     EXPECT_EQ(sheet->text(QAccessible::Description), whole.facts->steps.join(u' '));
     EXPECT_EQ(WorksheetDescription(*form), whole.facts->steps.join(u' '));
 
     QSignalSpy announced(form->findChild<SheetAccessibility*>(), &SheetAccessibility::announced);
     // One announcement per changed redraw, none for a repaint.
-    QTest::keyClick(form->E57, Qt::Key_End);
-    QTest::keyClick(form->E57, '7');
+    QTest::keyClick(form->FirstField(), Qt::Key_End);
+    QTest::keyClick(form->FirstField(), '7');
     QCoreApplication::processEvents();
     EXPECT_EQ(announced.size(), 1);
     EXPECT_TRUE(sheet->text(QAccessible::Description).endsWith("145,87 · 14,03 = 2046,5561."))
         << sheet->text(QAccessible::Description).toStdString();
-    form->PB8->repaint();
+    form->Worksheet()->repaint();
     EXPECT_EQ(announced.size(), 1);
 
-    QTest::keyClick(form->E57, 'a');
+    QTest::keyClick(form->FirstField(), 'a');
     QCoreApplication::processEvents();
     EXPECT_EQ(announced.size(), 2);
     EXPECT_EQ(sheet->text(QAccessible::Description),
               "Eingabe abgelehnt: '14587a' is not a valid integer value.");
-    QTest::keyClick(form->E57, Qt::Key_Backspace);
-    form->E57->clear();
+    QTest::keyClick(form->FirstField(), Qt::Key_Backspace);
+    form->FirstField()->clear();
     QCoreApplication::processEvents();
     EXPECT_EQ(sheet->text(QAccessible::Description),
               QString::fromUtf8("Leeres Arbeitsblatt: Mit diesen Eingaben wird nichts gerechnet."));
 
     // In the step mode the current step is what is said.
-    form->E57->setText("3");
+    form->FirstField()->setText("3");
     announced.clear();
     Key(Qt::Key_F5);
     EXPECT_EQ(sheet->text(QAccessible::Description),

@@ -72,7 +72,7 @@ public:
     int EventRedraws() const { return Redraws(false); }
     int PaintRedraws() const { return Redraws(true); }
 
-    void Select(int item) { form->RG1->Item(item)->click(); }
+    void Select(int item) { form->ModeChoice()->Item(item)->click(); }
 
     void Type(QLineEdit* edit, const QString& text) {
         for (const QChar c : text)
@@ -81,8 +81,8 @@ public:
 
     // What the paint box holds must be exactly the redraw of these operands.
     void ExpectShows(Mode mode, const QString& text1, const QString& text2) {
-        const QImage expected = Redraw(mode, text1, text2, form->PB8->size()).image;
-        EXPECT_EQ(Rgb32(form->PB8->Picture()), Rgb32(expected));
+        const QImage expected = Redraw(Task{mode, text1, text2, form->Worksheet()->size()}).image;
+        EXPECT_EQ(Rgb32(form->Worksheet()->Picture()), Rgb32(expected));
     }
 
     std::unique_ptr<TFalgebra> form;
@@ -106,16 +106,16 @@ TEST_F(WindowTest, StartsInMultiplicationWithTheDefaultsSelectedInTheFirstField)
     EXPECT_TRUE(form->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(form->windowIcon().isNull());
 
-    EXPECT_EQ(form->L41->text(), kMultiplicationTitle);
-    EXPECT_EQ(form->E57->text(), "145,8");
-    EXPECT_EQ(form->E58->text(), "14,03");
-    EXPECT_EQ(form->RG1->ItemIndex(), 0);
-    EXPECT_TRUE(form->RG1->Item(0)->isChecked());
+    EXPECT_EQ(form->Title()->text(), kMultiplicationTitle);
+    EXPECT_EQ(form->FirstField()->text(), "145,8");
+    EXPECT_EQ(form->SecondField()->text(), "14,03");
+    EXPECT_EQ(form->ModeChoice()->ItemIndex(), 0);
+    EXPECT_TRUE(form->ModeChoice()->Item(0)->isChecked());
 
-    EXPECT_EQ(QApplication::focusWidget(), form->E57);
-    EXPECT_EQ(form->E57->selectedText(), "145,8");
+    EXPECT_EQ(QApplication::focusWidget(), form->FirstField());
+    EXPECT_EQ(form->FirstField()->selectedText(), "145,8");
 
-    EXPECT_EQ(form->PB8->size(), QSize(1022, 609));
+    EXPECT_EQ(form->Worksheet()->size(), QSize(1022, 609));
     ExpectShows(Mode::Multiplication, "145,8", "14,03");
     EXPECT_TRUE(reports.empty());
 }
@@ -124,8 +124,8 @@ TEST_F(WindowTest, PaintBoxShowsTheRedrawPixelForPixel) {
     Show();
     Select(1);
     // Grabbing paints the box the way the screen does.
-    const QImage shown = Rgb32(form->PB8->grab().toImage());
-    EXPECT_EQ(shown, Rgb32(Redraw(Mode::Division, "1458", "143", QSize(1022, 609)).image));
+    const QImage shown = Rgb32(form->Worksheet()->grab().toImage());
+    EXPECT_EQ(shown, Rgb32(Redraw(Task{Mode::Division, "1458", "143", QSize(1022, 609)}).image));
 }
 
 struct Placement {
@@ -155,21 +155,21 @@ TEST_F(WindowTest, ControlsSitWhereTheLayoutPutsThem) {
         else
             EXPECT_EQ(control->geometry(), p.geometry);
     }
-    EXPECT_EQ(form->P33->palette().color(QPalette::Window), QColor(240, 240, 240));
-    EXPECT_EQ(form->L41->palette().color(QPalette::WindowText), QColor(0, 0, 128));
-    EXPECT_TRUE(form->L41->font().bold());
-    EXPECT_EQ(form->E57->font().pixelSize(), 12);
-    EXPECT_EQ(form->E57->font().family(), "Verdana");
+    EXPECT_EQ(form->Bar()->palette().color(QPalette::Window), QColor(240, 240, 240));
+    EXPECT_EQ(form->Title()->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    EXPECT_TRUE(form->Title()->font().bold());
+    EXPECT_EQ(form->FirstField()->font().pixelSize(), 12);
+    EXPECT_EQ(form->FirstField()->font().family(), "Verdana");
 }
 
 // The mode choice shows the bar's grey like the labels: inside its frame, right
 // of its items and between them, every pixel is the bar's.
 TEST_F(WindowTest, ModeChoiceShowsTheGreyOfTheBar) {
     Show();
-    const QImage bar = Rgb32(form->P33->grab().toImage());
-    const QRect box = form->RG1->geometry();
-    const int first = form->RG1->Item(0)->geometry().center().y();
-    const int second = form->RG1->Item(1)->geometry().center().y();
+    const QImage bar = Rgb32(form->Bar()->grab().toImage());
+    const QRect box = form->ModeChoice()->geometry();
+    const int first = form->ModeChoice()->Item(0)->geometry().center().y();
+    const int second = form->ModeChoice()->Item(1)->geometry().center().y();
     const QPoint inside[] = {{box.right() - 6, box.top() + first},
                              {box.right() - 6, box.top() + (first + second) / 2},
                              {box.right() - 6, box.top() + second},
@@ -182,10 +182,10 @@ TEST_F(WindowTest, ModeChoiceShowsTheGreyOfTheBar) {
 TEST_F(WindowTest, TabGoesFromTheFirstFieldToTheSecondAndThenToTheModeChoice) {
     Show();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form->E58);
-    EXPECT_EQ(form->E58->selectedText(), "14,03");
+    EXPECT_EQ(QApplication::focusWidget(), form->SecondField());
+    EXPECT_EQ(form->SecondField()->selectedText(), "14,03");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form->RG1->Item(0));
+    EXPECT_EQ(QApplication::focusWidget(), form->ModeChoice()->Item(0));
 }
 
 struct RedrawCase {
@@ -214,30 +214,30 @@ const RedrawCase kRedraws[] = {
     {"selected Division clicked again", [](WindowTest& t, TFalgebra&) { t.Select(1); },
      [](WindowTest& t, TFalgebra&) { t.Select(1); }, 0, Mode::Division, "1458", "143"},
     {"first field already holds the new default",
-     [](WindowTest&, TFalgebra& f) { f.E57->setText("1458"); },
+     [](WindowTest&, TFalgebra& f) { f.FirstField()->setText("1458"); },
      [](WindowTest& t, TFalgebra&) { t.Select(1); }, 2, Mode::Division, "1458", "143"},
     {"Division chosen with the arrow key", nullptr,
      [](WindowTest&, TFalgebra& f) {
-         f.RG1->Item(0)->setFocus();
-         QTest::keyClick(f.RG1->Item(0), Qt::Key_Down);
+         f.ModeChoice()->Item(0)->setFocus();
+         QTest::keyClick(f.ModeChoice()->Item(0), Qt::Key_Down);
      },
      3, Mode::Division, "1458", "143"},
     {"7 typed at the end of the first field", nullptr,
      [](WindowTest& t, TFalgebra& f) {
-         QTest::keyClick(f.E57, Qt::Key_End);
-         t.Type(f.E57, "7");
+         QTest::keyClick(f.FirstField(), Qt::Key_End);
+         t.Type(f.FirstField(), "7");
      },
      1, Mode::Multiplication, "145,87", "14,03"},
     {"digit typed in division", [](WindowTest& t, TFalgebra&) { t.Select(1); },
      [](WindowTest& t, TFalgebra& f) {
-         QTest::keyClick(f.E58, Qt::Key_End);
-         t.Type(f.E58, "0");
+         QTest::keyClick(f.SecondField(), Qt::Key_End);
+         t.Type(f.SecondField(), "0");
      },
      1, Mode::Division, "1458", "1430"},
     {"whole text of a field deleted", nullptr,
      [](WindowTest&, TFalgebra& f) {
-         f.E58->selectAll();
-         QTest::keyClick(f.E58, Qt::Key_Backspace);
+         f.SecondField()->selectAll();
+         QTest::keyClick(f.SecondField(), Qt::Key_Backspace);
      },
      1, Mode::Multiplication, "145,8", ""},
 };
@@ -258,9 +258,9 @@ TEST_F(RedrawCountTest, EachRequestRunsExactlyOneRedraw) {
         if (std::string_view(c.name) != "window shown") {
             EXPECT_EQ(PaintRedraws(), paintsBefore);
         }
-        EXPECT_EQ(form->RG1->ItemIndex(), int(c.mode));
-        EXPECT_EQ(form->E57->text(), c.text1);
-        EXPECT_EQ(form->E58->text(), c.text2);
+        EXPECT_EQ(form->ModeChoice()->ItemIndex(), int(c.mode));
+        EXPECT_EQ(form->FirstField()->text(), c.text1);
+        EXPECT_EQ(form->SecondField()->text(), c.text2);
         ExpectShows(c.mode, c.text1, c.text2);
         EXPECT_TRUE(reports.empty());
     }
@@ -274,48 +274,48 @@ TEST_F(WindowTest, FirstPaintDrawsTheWorksheetOnceMore) {
 
 TEST_F(WindowTest, DeletedFieldShowsABlankWorksheet) {
     Show();
-    form->E57->selectAll();
-    QTest::keyClick(form->E57, Qt::Key_Delete);
-    QImage white(form->PB8->size(), QImage::Format_RGB32);
+    form->FirstField()->selectAll();
+    QTest::keyClick(form->FirstField(), Qt::Key_Delete);
+    QImage white(form->Worksheet()->size(), QImage::Format_RGB32);
     white.fill(Qt::white);
-    EXPECT_EQ(Rgb32(form->PB8->Picture()), white);
+    EXPECT_EQ(Rgb32(form->Worksheet()->Picture()), white);
     EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(WindowTest, LongPasteIsKeptWholeAndDrawsABlankWorksheet) {
     Show();
     const QString pasted(40000, u'7');
-    form->E58->setText(pasted);
-    EXPECT_EQ(form->E58->text(), pasted);
+    form->SecondField()->setText(pasted);
+    EXPECT_EQ(form->SecondField()->text(), pasted);
     ExpectShows(Mode::Multiplication, "145,8", pasted);
     EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(WindowTest, SwitchingModesDiscardsTypedOperands) {
     Show();
-    form->E57->selectAll();
-    Type(form->E57, "25");
-    ASSERT_EQ(form->E57->text(), "25");
+    form->FirstField()->selectAll();
+    Type(form->FirstField(), "25");
+    ASSERT_EQ(form->FirstField()->text(), "25");
     Select(1);
-    EXPECT_EQ(form->E57->text(), "1458");
-    EXPECT_EQ(form->L41->text(), kDivisionTitle);
+    EXPECT_EQ(form->FirstField()->text(), "1458");
+    EXPECT_EQ(form->Title()->text(), kDivisionTitle);
     Select(0);
-    EXPECT_EQ(form->E57->text(), "145,8");
-    EXPECT_EQ(form->E58->text(), "14,03");
-    EXPECT_EQ(form->L41->text(), kMultiplicationTitle);
+    EXPECT_EQ(form->FirstField()->text(), "145,8");
+    EXPECT_EQ(form->SecondField()->text(), "14,03");
+    EXPECT_EQ(form->Title()->text(), kMultiplicationTitle);
 }
 
 TEST_F(WindowTest, RefusedTextFromTheModeSwitchIsReportedAndTheSwitchGoesOn) {
     Show();
     Select(1);
-    form->E58->setText("abc"); // division reads it as 0: blank, no report
+    form->SecondField()->setText("abc"); // division reads it as 0: blank, no report
     ASSERT_TRUE(reports.empty());
 
     QString titleAtReport, firstAtReport, secondAtReport;
     onReport = [&] {
-        titleAtReport = form->L41->text();
-        firstAtReport = form->E57->text();
-        secondAtReport = form->E58->text();
+        titleAtReport = form->Title()->text();
+        firstAtReport = form->FirstField()->text();
+        secondAtReport = form->SecondField()->text();
     };
     const int before = EventRedraws();
     Select(0);
@@ -328,27 +328,27 @@ TEST_F(WindowTest, RefusedTextFromTheModeSwitchIsReportedAndTheSwitchGoesOn) {
     EXPECT_EQ(secondAtReport, "abc");
     // The failed redraw, then the second field's and the switch's own.
     EXPECT_EQ(EventRedraws() - before, 3);
-    EXPECT_EQ(form->E58->text(), "14,03");
+    EXPECT_EQ(form->SecondField()->text(), "14,03");
     ExpectShows(Mode::Multiplication, "145,8", "14,03");
 }
 
 TEST_F(WindowTest, FailedEditKeepsThePreviousWorksheet) {
     Show();
-    const QImage before = form->PB8->Picture();
-    QTest::keyClick(form->E58, Qt::Key_End);
+    const QImage before = form->Worksheet()->Picture();
+    QTest::keyClick(form->SecondField(), Qt::Key_End);
     // A control that holds the mouse lets go of it before the report opens.
-    QWidget* grabberAtReport = form->E58;
+    QWidget* grabberAtReport = form->SecondField();
     onReport = [&] { grabberAtReport = QWidget::mouseGrabber(); };
-    form->RG1->Item(1)->grabMouse();
-    ASSERT_EQ(QWidget::mouseGrabber(), form->RG1->Item(1));
-    Type(form->E58, "a");
+    form->ModeChoice()->Item(1)->grabMouse();
+    ASSERT_EQ(QWidget::mouseGrabber(), form->ModeChoice()->Item(1));
+    Type(form->SecondField(), "a");
     EXPECT_EQ(grabberAtReport, nullptr);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].text, "'1403a' is not a valid integer value.");
-    EXPECT_EQ(form->PB8->Picture(), before);
+    EXPECT_EQ(form->Worksheet()->Picture(), before);
 
     // The next character is a new input and is reported again.
-    Type(form->E58, "b");
+    Type(form->SecondField(), "b");
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[1].text, "'1403ab' is not a valid integer value.");
 }
@@ -364,23 +364,23 @@ TEST_F(WindowTest, PasteKeepsTheFirstLineOfThePastedText) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
         Select(c.mode);
-        form->E57->setText("99");
+        form->FirstField()->setText("99");
         QGuiApplication::clipboard()->setText(c.pasted);
-        form->E57->setFocus();
-        form->E57->selectAll();
+        form->FirstField()->setFocus();
+        form->FirstField()->selectAll();
         const int before = EventRedraws();
-        QTest::keyClick(form->E57, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(form->E57->text(), "1458");
+        QTest::keyClick(form->FirstField(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(form->FirstField()->text(), "1458");
         EXPECT_EQ(EventRedraws() - before, 1);
-        ExpectShows(Mode(c.mode), "1458", form->E58->text());
+        ExpectShows(Mode(c.mode), "1458", form->SecondField()->text());
         EXPECT_TRUE(reports.empty());
     }
-    form->E58->setText("12");
-    form->E58->setCursorPosition(1);
+    form->SecondField()->setText("12");
+    form->SecondField()->setCursorPosition(1);
     QGuiApplication::clipboard()->setText("34\r\n56\n");
-    form->E58->paste();
-    EXPECT_EQ(form->E58->text(), "1342");
-    EXPECT_EQ(form->E58->cursorPosition(), 3);
+    form->SecondField()->paste();
+    EXPECT_EQ(form->SecondField()->text(), "1342");
+    EXPECT_EQ(form->SecondField()->cursorPosition(), 3);
 }
 
 // In the box, and only there, the refused text is set apart from the sentence,
@@ -388,7 +388,7 @@ TEST_F(WindowTest, PasteKeepsTheFirstLineOfThePastedText) {
 TEST_F(WindowTest, ErrorBoxIsolatesTheQuotedText) {
     Show();
     const QString refused = QStringLiteral("\u05D0\u05D112");
-    form->E58->setText(refused);
+    form->SecondField()->setText(refused);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].text, "'" + refused + "' is not a valid integer value.");
 
@@ -402,7 +402,7 @@ TEST_F(WindowTest, ErrorBoxIsolatesTheQuotedText) {
         }
     });
     poll.start(10);
-    form->E58->setText(refused + "3");
+    form->SecondField()->setText(refused + "3");
     EXPECT_EQ(boxText, "\u200E'\u2068" + refused + "3\u2069' is not a valid integer value.");
 
     const std::pair<QString, QString> texts[] = {
@@ -422,30 +422,30 @@ TEST_F(WindowTest, FailedPaintReportsOnceAfterThePaint) {
     Show();
     QCoreApplication::processEvents();
     const auto refuseQuietly = [&](const QString& text) {
-        const QSignalBlocker quiet(form->E58);
-        form->E58->setText(text);
+        const QSignalBlocker quiet(form->SecondField());
+        form->SecondField()->setText(text);
     };
     refuseQuietly("1x");
     int reportsDuringPaint = -1;
-    form->PB8->repaint();
+    form->Worksheet()->repaint();
     reportsDuringPaint = int(reports.size());
     QCoreApplication::processEvents();
     EXPECT_EQ(reportsDuringPaint, 0);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].text, "'1x' is not a valid integer value.");
 
-    const QImage shown = Rgb32(form->PB8->grab().toImage());
-    form->PB8->repaint();
+    const QImage shown = Rgb32(form->Worksheet()->grab().toImage());
+    form->Worksheet()->repaint();
     QCoreApplication::processEvents();
     EXPECT_EQ(reports.size(), 1u);
-    QImage white(form->PB8->size(), QImage::Format_RGB32);
+    QImage white(form->Worksheet()->size(), QImage::Format_RGB32);
     white.fill(Qt::white);
     EXPECT_EQ(shown, white);
 
     // After a good redraw the same refused text counts as new again.
-    form->E58->setText("14,03");
+    form->SecondField()->setText("14,03");
     refuseQuietly("1x");
-    form->PB8->repaint();
+    form->Worksheet()->repaint();
     QCoreApplication::processEvents();
     EXPECT_EQ(reports.size(), 2u);
 }

@@ -28,7 +28,7 @@ protected:
 
     static DrawOps Draw(const QString& a, const QString& b, QSize size = kWindow) {
         DrawOps ops;
-        Redraw(Mode::Division, a, b, size, &ops);
+        Redraw(Task{Mode::Division, a, b, size}, &ops);
         return ops;
     }
 
@@ -348,7 +348,7 @@ TEST_F(DivisionSheet, RejectedOperandsLeaveTheSheetBlank) {
     for (const auto& [a, b] : cases) {
         DrawOps ops;
         Picture picture;
-        EXPECT_NO_THROW(picture = Redraw(Mode::Division, a, b, kWindow, &ops));
+        EXPECT_NO_THROW(picture = Redraw(Task{Mode::Division, a, b, kWindow}, &ops));
         EXPECT_FALSE(picture.drawn)
             << '"' << a.toStdString() << "\" : \"" << b.toStdString() << '"';
         EXPECT_EQ(ops, DrawOps{}) << '"' << a.toStdString() << "\" : \"" << b.toStdString() << '"';

@@ -84,8 +84,8 @@ QString Product(const Written& x, const Written& y) {
     return digits.left(digits.size() - decimals) + u',' + digits.right(decimals);
 }
 
-SheetOptions Multiplication(int count, int d1, int d2, int k1, int k2, std::uint64_t seed) {
-    SheetOptions o = DefaultOptions(Mode::Multiplication);
+ExerciseOptions Multiplication(int count, int d1, int d2, int k1, int k2, std::uint64_t seed) {
+    ExerciseOptions o = DefaultOptions(Mode::Multiplication);
     o.count = count;
     o.digits1 = d1;
     o.digits2 = d2;
@@ -95,8 +95,8 @@ SheetOptions Multiplication(int count, int d1, int d2, int k1, int k2, std::uint
     return o;
 }
 
-SheetOptions Division(int count, int d1, int d2, DivisionKind kind, std::uint64_t seed) {
-    SheetOptions o = DefaultOptions(Mode::Division);
+ExerciseOptions Division(int count, int d1, int d2, DivisionKind kind, std::uint64_t seed) {
+    ExerciseOptions o = DefaultOptions(Mode::Division);
     o.count = count;
     o.digits1 = d1;
     o.digits2 = d2;
@@ -109,10 +109,10 @@ const QSize kWindowSheet(1022, 609);
 
 // Every task: the digits and decimals asked for, nothing trivial, of its kind by
 // exact arithmetic, and drawn by the window's worksheet with the right result.
-void ExpectTasksMeet(const SheetOptions& o, const std::vector<Task>& tasks) {
+void ExpectTasksMeet(const ExerciseOptions& o, const std::vector<Exercise>& tasks) {
     ASSERT_EQ(tasks.size(), static_cast<size_t>(o.count));
     std::set<std::pair<QString, QString>> distinct;
-    for (const Task& task : tasks) {
+    for (const Exercise& task : tasks) {
         SCOPED_TRACE(task.Text(o.mode).toStdString());
         distinct.insert({task.first, task.second});
         const Written x = Read(task.first);
@@ -124,9 +124,9 @@ void ExpectTasksMeet(const SheetOptions& o, const std::vector<Task>& tasks) {
         EXPECT_FALSE(x.leadingZero || y.leadingZero);
         EXPECT_FALSE(x.trailingZero || y.trailingZero);
 
-        const Picture picture = Redraw(o.mode, task.first, task.second, kWindowSheet);
+        const Picture picture = Redraw(Task{o.mode, task.first, task.second, kWindowSheet});
         ASSERT_TRUE(picture.drawn && picture.facts);
-        const SheetFacts& facts = *picture.facts;
+        const WorksheetFacts& facts = *picture.facts;
         EXPECT_EQ(facts.first, task.first);
         EXPECT_EQ(facts.second, task.second);
 
@@ -174,8 +174,8 @@ void ExpectTasksMeet(const SheetOptions& o, const std::vector<Task>& tasks) {
     EXPECT_EQ(distinct.size(), tasks.size()) << "tasks repeat";
 }
 
-TEST(GenerateTasks, EveryTaskMeetsItsOptions) {
-    const SheetOptions cases[] = {
+TEST(GenerateExercises, EveryTaskMeetsItsOptions) {
+    const ExerciseOptions cases[] = {
         DefaultOptions(Mode::Multiplication),
         DefaultOptions(Mode::Division),
         Multiplication(40, 1, 1, 0, 0, 3),
@@ -196,25 +196,25 @@ TEST(GenerateTasks, EveryTaskMeetsItsOptions) {
         Division(40, 9, 5, DivisionKind::Any, 18),
         Division(40, 5, 5, DivisionKind::Any, 19),
     };
-    for (const SheetOptions& o : cases) {
+    for (const ExerciseOptions& o : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << int(o.mode) << " digits " << o.digits1 << ":"
                                         << o.digits2 << " decimals " << o.decimals1 << ":"
                                         << o.decimals2 << " kind " << int(o.kind));
-        ExpectTasksMeet(o, GenerateTasks(o));
+        ExpectTasksMeet(o, GenerateExercises(o));
     }
 }
 
-TEST(GenerateTasks, TheSeedAloneDecidesTheTasks) {
-    const SheetOptions o = Division(12, 4, 2, DivisionKind::Repeating, 42);
-    EXPECT_EQ(GenerateTasks(o), GenerateTasks(o));
-    SheetOptions other = o;
+TEST(GenerateExercises, TheSeedAloneDecidesTheTasks) {
+    const ExerciseOptions o = Division(12, 4, 2, DivisionKind::Repeating, 42);
+    EXPECT_EQ(GenerateExercises(o), GenerateExercises(o));
+    ExerciseOptions other = o;
     other.seed = 43;
-    EXPECT_NE(GenerateTasks(o), GenerateTasks(other));
+    EXPECT_NE(GenerateExercises(o), GenerateExercises(other));
     // Pinned, so that a change of the generator (which would change every
     // sheet made again from its number) does not go unnoticed.
-    const std::vector<Task> pinned = GenerateTasks(Division(3, 3, 1, DivisionKind::Any, 1));
+    const std::vector<Exercise> pinned = GenerateExercises(Division(3, 3, 1, DivisionKind::Any, 1));
     ASSERT_EQ(pinned.size(), 3u);
-    const auto multiplied = GenerateTasks(Multiplication(2, 3, 2, 1, 0, 1));
+    const auto multiplied = GenerateExercises(Multiplication(2, 3, 2, 1, 0, 1));
     ASSERT_EQ(multiplied.size(), 2u);
     EXPECT_EQ(pinned[0].Text(Mode::Division) + u'|' + pinned[1].Text(Mode::Division) + u'|' +
                   pinned[2].Text(Mode::Division) + u'|' + multiplied[0].Text(Mode::Multiplication) +
@@ -225,7 +225,7 @@ TEST(GenerateTasks, TheSeedAloneDecidesTheTasks) {
 // Tasks are drawn uniformly: over many sheets each divisor of a terminating
 // division comes up as often as its share of all such tasks, counted by brute
 // force (the space is too big to be listed by the generator, which draws it).
-TEST(GenerateTasks, TerminatingDivisorsComeUpByTheirShare) {
+TEST(GenerateExercises, TerminatingDivisorsComeUpByTheirShare) {
     std::map<long long, double> share;
     double total = 0;
     for (long long b = 2; b <= 9; ++b)
@@ -239,8 +239,8 @@ TEST(GenerateTasks, TerminatingDivisorsComeUpByTheirShare) {
     std::map<long long, double> seen;
     double drawn = 0;
     for (std::uint64_t seed = 1; seed <= 100; ++seed)
-        for (const Task& task :
-             GenerateTasks(Division(40, 6, 1, DivisionKind::Terminating, seed))) {
+        for (const Exercise& task :
+             GenerateExercises(Division(40, 6, 1, DivisionKind::Terminating, seed))) {
             seen[task.second.toLongLong()] += 1;
             drawn += 1;
         }
@@ -249,14 +249,14 @@ TEST(GenerateTasks, TerminatingDivisorsComeUpByTheirShare) {
     EXPECT_EQ(seen.size(), share.size());
 }
 
-TEST(GenerateTasks, ImpossibleChoicesAreRefusedNamingTheConflict) {
+TEST(GenerateExercises, ImpossibleChoicesAreRefusedNamingTheConflict) {
     struct Case {
-        SheetOptions options;
+        ExerciseOptions options;
         const char* message;
     };
-    SheetOptions decimalsInDivision = DefaultOptions(Mode::Division);
+    ExerciseOptions decimalsInDivision = DefaultOptions(Mode::Division);
     decimalsInDivision.decimals1 = 1;
-    SheetOptions kindInMultiplication = DefaultOptions(Mode::Multiplication);
+    ExerciseOptions kindInMultiplication = DefaultOptions(Mode::Multiplication);
     kindInMultiplication.kind = DivisionKind::Exact;
     const Case cases[] = {
         {Division(40, 1, 1, DivisionKind::Exact, 1),
@@ -284,9 +284,9 @@ TEST(GenerateTasks, ImpossibleChoicesAreRefusedNamingTheConflict) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         try {
-            GenerateTasks(c.options);
+            GenerateExercises(c.options);
             ADD_FAILURE() << "not refused";
-        } catch (const SheetError& e) {
+        } catch (const ExerciseError& e) {
             EXPECT_TRUE(e.Message().startsWith(QString::fromUtf8(c.message))) << e.what();
         }
     }
@@ -325,7 +325,7 @@ TEST(KindOf, AgreesWithTheDrawnWorksheet) {
         const long long a = lowA + static_cast<long long>(rng() % (9 * lowA));
         const long long b = std::max(2LL, lowB + static_cast<long long>(rng() % (9 * lowB)));
         const Picture picture =
-            Redraw(Mode::Division, QString::number(a), QString::number(b), kWindowSheet);
+            Redraw(Task{Mode::Division, QString::number(a), QString::number(b), kWindowSheet});
         ASSERT_TRUE(picture.facts);
         const Expansion e = Expand(a, b);
         const QString full = QString::number(e.whole) + u',' + e.lead;

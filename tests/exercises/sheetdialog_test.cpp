@@ -24,22 +24,22 @@ struct Report {
 // The window's "Arbeitsblatt erstellen …" opens the dialog preset to the
 // window's mode; its sheet is saved where the file dialog says, or a failure is
 // reported and the dialog stays open.
-TEST(SheetDialog, SavesTheSheetChosenInTheWindow) {
+TEST(ExerciseDialog, SavesTheSheetChosenInTheWindow) {
     TFalgebra form;
     form.show();
-    form.RG1->Item(1)->click(); // division
+    form.ModeChoice()->Item(1)->click(); // division
     QAction* action = form.findChild<QAction*>(QStringLiteral("sheetAction"));
     ASSERT_NE(action, nullptr);
     EXPECT_EQ(action->text(), QStringLiteral("Arbeitsblatt erstellen …"));
-    EXPECT_TRUE(form.PB8->actions().contains(action));
+    EXPECT_TRUE(form.Worksheet()->actions().contains(action));
     // The shortcut works from an operand field, and leaves the field as it was.
     QApplication::setActiveWindow(&form);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    form.E57->setFocus();
-    const QString typed = form.E57->text();
-    QTest::keyClick(form.E57, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(form.E57->text(), typed);
-    auto* dialog = form.findChild<SheetDialog*>();
+    form.FirstField()->setFocus();
+    const QString typed = form.FirstField()->text();
+    QTest::keyClick(form.FirstField(), Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(form.FirstField()->text(), typed);
+    auto* dialog = form.findChild<ExerciseDialog*>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->mode->currentIndex(), 1);
@@ -97,8 +97,8 @@ TEST(SheetDialog, SavesTheSheetChosenInTheWindow) {
     if (text.waitForFinished(30000) && text.exitCode() == 0) {
         const QString pages = QString::fromUtf8(text.readAllStandardOutput());
         EXPECT_TRUE(pages.contains(QStringLiteral("Nr. 4711")));
-        for (const Task& task : GenerateTasks([] {
-                 SheetOptions o = DefaultOptions(Mode::Division);
+        for (const Exercise& task : GenerateExercises([] {
+                 ExerciseOptions o = DefaultOptions(Mode::Division);
                  o.count = 5;
                  o.digits1 = o.digits2 = 1;
                  o.kind = DivisionKind::Exact;
@@ -109,8 +109,8 @@ TEST(SheetDialog, SavesTheSheetChosenInTheWindow) {
     }
 }
 
-TEST(SheetDialog, FollowsTheModeChosenInIt) {
-    SheetDialog dialog(Mode::Multiplication);
+TEST(ExerciseDialog, FollowsTheModeChosenInIt) {
+    ExerciseDialog dialog(Mode::Multiplication);
     EXPECT_EQ(dialog.title->text(), QStringLiteral("Schriftliche Multiplikation"));
     EXPECT_EQ(dialog.digits2->value(), 2);
     dialog.decimals1->setValue(1);

@@ -46,7 +46,7 @@ TEST(NormaliseFactor, SeparatorAndLeadingZerosGoDecimalsAreCounted) {
 
 DrawOps FactorRowOps(const QString& first, const QString& second, QSize size = kSheet) {
     DrawOps ops;
-    Redraw(Mode::Multiplication, first, second, size, &ops);
+    Redraw(Task{Mode::Multiplication, first, second, size}, &ops);
     // The factor row ends with its rule, the first line drawn.
     for (std::size_t i = 0; i < ops.size(); ++i)
         if (std::holds_alternative<LineOp>(ops[i]))
@@ -122,7 +122,7 @@ TEST(MultiplicationOperands, EmptyOrTooLongDrawsNothingAndSaysNothing) {
         SCOPED_TRACE(first.toStdString() + " | " + second.toStdString());
         DrawOps ops;
         Picture picture;
-        EXPECT_NO_THROW(picture = Redraw(Mode::Multiplication, first, second, kSheet, &ops));
+        EXPECT_NO_THROW(picture = Redraw(Task{Mode::Multiplication, first, second, kSheet}, &ops));
         EXPECT_FALSE(picture.drawn);
         EXPECT_TRUE(ops.empty());
     }
@@ -136,7 +136,7 @@ TEST(MultiplicationOperands, NineDigitsAreAcceptedWhateverZerosAndSeparator) {
     };
     for (const auto& [first, second] : cases) {
         SCOPED_TRACE(first.toStdString() + " | " + second.toStdString());
-        EXPECT_TRUE(Redraw(Mode::Multiplication, first, second, kSheet).drawn);
+        EXPECT_TRUE(Redraw(Task{Mode::Multiplication, first, second, kSheet}).drawn);
     }
 }
 
@@ -167,7 +167,7 @@ TEST(MultiplicationOperands, RefusedTextEndsTheRedrawNamingWhatWasRefused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.first.toStdString() + " | " + c.second.toStdString());
         try {
-            Redraw(Mode::Multiplication, c.first, c.second, kSheet);
+            Redraw(Task{Mode::Multiplication, c.first, c.second, kSheet});
             ADD_FAILURE() << "accepted";
         } catch (const EConvertError& error) {
             EXPECT_EQ(error.Message(),

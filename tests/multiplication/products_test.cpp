@@ -16,7 +16,7 @@ using namespace sheet;
 
 TEST(MultiplicationWorksheet, DefaultsOpByOp) {
     DrawOps ops;
-    const Picture picture = Redraw(Mode::Multiplication, "145,8", "14,03", kSheet, &ops);
+    const Picture picture = Redraw(Task{Mode::Multiplication, "145,8", "14,03", kSheet}, &ops);
     EXPECT_TRUE(picture.drawn);
 
     const QRgb ink = WindowText();
@@ -241,7 +241,7 @@ TEST(MultiplicationWorksheet, RowsProductCarriesAndResult) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.first.toStdString() + " \u00B7 " + c.second.toStdString());
         DrawOps ops;
-        Redraw(Mode::Multiplication, c.first, c.second, kSheet, &ops);
+        Redraw(Task{Mode::Multiplication, c.first, c.second, kSheet}, &ops);
         const Sums sums = Read(ops, X0(c.A, c.B));
         EXPECT_EQ(sums.digits, c.digits);
         EXPECT_EQ(sums.carries, c.carries);
@@ -251,7 +251,7 @@ TEST(MultiplicationWorksheet, RowsProductCarriesAndResult) {
 
 TEST(MultiplicationWorksheet, NineNinesTimesNineNines) {
     DrawOps ops;
-    Redraw(Mode::Multiplication, "999999999", "999999999", kSheet, &ops);
+    Redraw(Task{Mode::Multiplication, "999999999", "999999999", kSheet}, &ops);
     const Sums sums = Read(ops, X0("999999999", "999999999"));
 
     std::vector<Cell> digits;
@@ -279,7 +279,7 @@ TEST(MultiplicationWorksheet, NineNinesTimesNineNines) {
 
 TEST(MultiplicationWorksheet, NegativeFirstFactorTimesZeroIsAnnotatedWithItsSign) {
     DrawOps ops;
-    Redraw(Mode::Multiplication, "-5", "0", kSheet, &ops);
+    Redraw(Task{Mode::Multiplication, "-5", "0", kSheet}, &ops);
     const int xA = kSheet.width() - 60 - WidthOf("-5", 16);
     EXPECT_NE(std::find(ops.begin(), ops.end(),
                         DrawOp(Text(xA, 66, "-5 \u00B7 0", 16, kBold, kRed, kWhite))),
@@ -313,7 +313,7 @@ TEST(MultiplicationWorksheet, CarriesAccountForEveryColumn) {
     for (const auto& [first, second] : cases) {
         SCOPED_TRACE(first.toStdString() + " \u00B7 " + second.toStdString());
         DrawOps ops;
-        ASSERT_NO_THROW(Redraw(Mode::Multiplication, first, second, kSheet, &ops));
+        ASSERT_NO_THROW(Redraw(Task{Mode::Multiplication, first, second, kSheet}, &ops));
 
         const std::int64_t VA = StrToInt(NormaliseFactor(first).digits);
         const std::int64_t VB = StrToInt(NormaliseFactor(second).digits);

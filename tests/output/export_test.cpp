@@ -33,15 +33,16 @@ std::optional<LineOp> FirstThinLine(const DrawOps& ops) {
 
 TEST(ImageScale, OneIsExactlyTheRedrawAndOpsAreInWorksheetPixelsAtEveryScale) {
     DrawOps redrawOps;
-    const Picture redraw = Redraw(Mode::Division, "1458", "143", kSheet, &redrawOps);
+    const Picture redraw = Redraw(Task{Mode::Division, "1458", "143", kSheet}, &redrawOps);
     DrawOps ops1;
-    const Picture one = RenderImage(Mode::Division, "1458", "143", kSheet, 1, &ops1);
+    const Picture one = RenderImage(Task{Mode::Division, "1458", "143", kSheet}, 1, &ops1);
     EXPECT_EQ(one.image, redraw.image);
     EXPECT_EQ(ops1, redrawOps);
     for (const qreal scale : {2.0, 3.0, 1.5}) {
         SCOPED_TRACE(scale);
         DrawOps ops;
-        const Picture picture = RenderImage(Mode::Division, "1458", "143", kSheet, scale, &ops);
+        const Picture picture =
+            RenderImage(Task{Mode::Division, "1458", "143", kSheet}, scale, &ops);
         EXPECT_EQ(ops, redrawOps);
         EXPECT_EQ(picture.bounds, redraw.bounds);
         EXPECT_EQ(picture.facts, redraw.facts);
@@ -53,8 +54,9 @@ TEST(ImageScale, OneIsExactlyTheRedrawAndOpsAreInWorksheetPixelsAtEveryScale) {
 
 TEST(ImageScale, TwoDrawsTheLayoutAtDoubleResolutionNotTheEnlargedPicture) {
     DrawOps ops;
-    const Picture one = RenderImage(Mode::Multiplication, "145,8", "14,03", kSheet, 1, &ops);
-    const QImage two = Rgb32(RenderImage(Mode::Multiplication, "145,8", "14,03", kSheet, 2).image);
+    const Picture one = RenderImage(Task{Mode::Multiplication, "145,8", "14,03", kSheet}, 1, &ops);
+    const QImage two =
+        Rgb32(RenderImage(Task{Mode::Multiplication, "145,8", "14,03", kSheet}, 2).image);
     const QImage enlarged = Rgb32(one.image.scaled(kSheet * 2));
     EXPECT_NE(two, enlarged);
 
@@ -81,7 +83,8 @@ TEST(ImageScale, TwoDrawsTheLayoutAtDoubleResolutionNotTheEnlargedPicture) {
 
 TEST(ImageScale, RefusedOperandsThrowAtEveryScale) {
     for (const qreal scale : {1.0, 2.0})
-        EXPECT_THROW(RenderImage(Mode::Multiplication, "12a", "1", kSheet, scale), EConvertError);
+        EXPECT_THROW(RenderImage(Task{Mode::Multiplication, "12a", "1", kSheet}, scale),
+                     EConvertError);
 }
 
 TEST(Crop, DrawnBoundsPlusTheMarginOrTheWholeSheetWhenBlank) {
@@ -128,11 +131,11 @@ TEST(Placement, PortraitWhenItFitsThenLandscapeThenTheOrientationThatShrinksLess
 }
 
 TEST(FileName, NamesTheTaskInGerman) {
-    EXPECT_EQ(SheetFileName(*Redraw(Mode::Division, "1458", "143", kSheet).facts),
+    EXPECT_EQ(SheetFileName(*Redraw(Task{Mode::Division, "1458", "143", kSheet}).facts),
               "Division 1458 durch 143");
-    EXPECT_EQ(SheetFileName(*Redraw(Mode::Multiplication, "145,8", "14,03", kSheet).facts),
+    EXPECT_EQ(SheetFileName(*Redraw(Task{Mode::Multiplication, "145,8", "14,03", kSheet}).facts),
               "Multiplikation 145,8 mal 14,03");
-    EXPECT_EQ(SheetFileName(SheetFacts{Mode::Division, "1/2", "3:4", "", "", {}}),
+    EXPECT_EQ(SheetFileName(WorksheetFacts{Mode::Division, "1/2", "3:4", "", "", {}}),
               "Division 1_2 durch 3_4");
 }
 
@@ -178,7 +181,7 @@ protected:
 };
 
 TEST_F(Poppler, MultiplicationIsSearchableTextInReadingOrderWithEmbeddedFontsAndNoImages) {
-    const QString path = Write(RenderPdf(Mode::Multiplication, "145,8", "14,03", kSheet));
+    const QString path = Write(RenderPdf(Task{Mode::Multiplication, "145,8", "14,03", kSheet}));
     const QStringList expected = {
         "1458 · 1403",  "1458 1458 · 1",          "+ 5832 1458 · 4",
         "+ 0 1458 · 0", "+ 4374 1458 · 3",        "Übertrag 1 1 1",
@@ -206,7 +209,7 @@ TEST_F(Poppler, MultiplicationIsSearchableTextInReadingOrderWithEmbeddedFontsAnd
 }
 
 TEST_F(Poppler, DivisionReadsDownTheStepsOnAPortraitPage) {
-    const QString path = Write(RenderPdf(Mode::Division, "1458", "143", kSheet));
+    const QString path = Write(RenderPdf(Task{Mode::Division, "1458", "143", kSheet}));
     const QStringList expected = {
         "1458 : 143 = 10,195804",
         "- 143",
@@ -230,7 +233,7 @@ TEST_F(Poppler, DivisionReadsDownTheStepsOnAPortraitPage) {
 }
 
 TEST_F(Poppler, BlankSheetIsAnEmptyPage) {
-    const QString path = Write(RenderPdf(Mode::Division, "0", "3", kSheet));
+    const QString path = Write(RenderPdf(Task{Mode::Division, "0", "3", kSheet}));
     EXPECT_TRUE(TextLines(path).isEmpty());
     EXPECT_TRUE(Run("pdfinfo", {path}).contains(QRegularExpression("Pages: +1\n")));
 }
@@ -256,12 +259,12 @@ void ExpectConsistentCrossReferences(const QByteArray& pdf) {
 
 TEST_F(Poppler, FixedCreationDateGivesTheSameBytesEveryTime) {
     const QDateTime date(QDate(2024, 5, 17), QTime(8, 30, 0), Qt::UTC);
-    const QByteArray first = RenderPdf(Mode::Division, "1", "7", kSheet, PdfOptions{date});
-    const QByteArray second = RenderPdf(Mode::Division, "1", "7", kSheet, PdfOptions{date});
+    const QByteArray first = RenderPdf(Task{Mode::Division, "1", "7", kSheet}, PdfOptions{date});
+    const QByteArray second = RenderPdf(Task{Mode::Division, "1", "7", kSheet}, PdfOptions{date});
     EXPECT_EQ(first, second);
     EXPECT_TRUE(first.contains("/CreationDate (D:20240517083000Z)"));
     ExpectConsistentCrossReferences(first);
-    ExpectConsistentCrossReferences(RenderPdf(Mode::Division, "1", "7", kSheet));
+    ExpectConsistentCrossReferences(RenderPdf(Task{Mode::Division, "1", "7", kSheet}));
     const QString info = Run("pdfinfo", {Write(first)});
     EXPECT_TRUE(info.contains(QRegularExpression("CreationDate: +Fri May 17 08:30:00 2024")))
         << info.toStdString();
@@ -294,11 +297,11 @@ SvgContent ParseSvg(const QByteArray& svg) {
 }
 
 TEST(Svg, TextElementsHoldTheWorksheetsTextsAndTheViewIsTheCrop) {
-    const SvgContent division = ParseSvg(RenderSvg(Mode::Division, "1458", "143", kSheet));
+    const SvgContent division = ParseSvg(RenderSvg(Task{Mode::Division, "1458", "143", kSheet}));
     EXPECT_EQ(division.texts,
               (QStringList{"1458 : 143 = ", "- 143", "280", "- 143", "1370", "- 1287", "830",
                            "- 715", "1150", "- 1144", "60", "600", "- 572", "280", "10,195804"}));
-    const QRect crop = CropRect(Redraw(Mode::Division, "1458", "143", kSheet).bounds, kSheet);
+    const QRect crop = CropRect(Redraw(Task{Mode::Division, "1458", "143", kSheet}).bounds, kSheet);
     EXPECT_EQ(division.viewBox, QStringLiteral("%1 %2 %3 %4")
                                     .arg(crop.x())
                                     .arg(crop.y())
@@ -307,13 +310,13 @@ TEST(Svg, TextElementsHoldTheWorksheetsTextsAndTheViewIsTheCrop) {
     EXPECT_EQ(division.title, "1458 : 143");
 
     const SvgContent multiplication =
-        ParseSvg(RenderSvg(Mode::Multiplication, "145,8", "14,03", kSheet));
+        ParseSvg(RenderSvg(Task{Mode::Multiplication, "145,8", "14,03", kSheet}));
     for (const char* text :
          {"Ergebnis = ", "2045,574", "Gesamtkommastellen = 3", "\u00DCbertrag", "1458 \u00B7 3"})
         EXPECT_TRUE(multiplication.texts.contains(QString::fromUtf8(text))) << text;
     EXPECT_EQ(multiplication.title, "145,8 \u00B7 14,03");
 
-    EXPECT_TRUE(ParseSvg(RenderSvg(Mode::Division, "0", "1", kSheet)).texts.isEmpty());
+    EXPECT_TRUE(ParseSvg(RenderSvg(Task{Mode::Division, "0", "1", kSheet})).texts.isEmpty());
 }
 
 } // namespace

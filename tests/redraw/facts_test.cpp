@@ -9,7 +9,7 @@ namespace {
 
 // The line a drawn worksheet sums itself up in: the task as a pupil writes it
 // and the result as the sheet shows it, with the digits under the bar.
-TEST(SheetFacts, LineOfTaskAndResult) {
+TEST(WorksheetFacts, LineOfTaskAndResult) {
     struct Case {
         Mode mode;
         const char* text1;
@@ -34,7 +34,7 @@ TEST(SheetFacts, LineOfTaskAndResult) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text1) + " / " + c.text2);
-        const Picture picture = Redraw(c.mode, c.text1, c.text2, QSize(1022, 609));
+        const Picture picture = Redraw(Task{c.mode, c.text1, c.text2, QSize(1022, 609)});
         ASSERT_EQ(picture.facts.has_value(), c.line != nullptr);
         if (c.line) {
             EXPECT_EQ(picture.facts->Line().toStdString(), c.line);
@@ -43,8 +43,8 @@ TEST(SheetFacts, LineOfTaskAndResult) {
     }
 }
 
-TEST(SheetFacts, RefusedOperandsHaveNone) {
-    EXPECT_THROW(Redraw(Mode::Multiplication, "12a", "1", QSize(1022, 609)), EConvertError);
+TEST(WorksheetFacts, RefusedOperandsHaveNone) {
+    EXPECT_THROW(Redraw(Task{Mode::Multiplication, "12a", "1", QSize(1022, 609)}), EConvertError);
 }
 
 } // namespace

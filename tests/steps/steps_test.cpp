@@ -59,7 +59,7 @@ struct Sheet {
 
 Sheet Draw(const Example& e, const StageView& view = {}) {
     Sheet sheet;
-    sheet.picture = Redraw(e.mode, e.text1, e.text2, kSheet, &sheet.ops, view, &sheet.steps);
+    sheet.picture = Redraw(Task{e.mode, e.text1, e.text2, kSheet, view}, &sheet.ops, &sheet.steps);
     return sheet;
 }
 
@@ -90,7 +90,7 @@ TEST(Steps, EveryOperationBelongsToExactlyOneStepAndEveryStepDrawsSomething) {
 
         // Recording the steps changes nothing of the sheet.
         DrawOps plain;
-        const Picture unmarked = Redraw(e.mode, e.text1, e.text2, kSheet, &plain);
+        const Picture unmarked = Redraw(Task{e.mode, e.text1, e.text2, kSheet}, &plain);
         EXPECT_EQ(plain, sheet.ops);
         EXPECT_EQ(unmarked.image, sheet.picture.image);
     }
@@ -142,10 +142,12 @@ TEST(Steps, TheMarkerLiesUnderTheNewestStepOnly) {
 }
 
 TEST(Steps, BlankAndRefusedSheetsHaveNoSteps) {
-    EXPECT_EQ(Redraw(Mode::Division, "0", "3", kSheet).steps, 0);
-    EXPECT_EQ(Redraw(Mode::Multiplication, "", "3", kSheet, nullptr, StageView{2, true}).steps, 0);
-    EXPECT_THROW(Redraw(Mode::Multiplication, "12a", "1", kSheet, nullptr, StageView{1, true}),
-                 EConvertError);
+    EXPECT_EQ(Redraw(Task{Mode::Division, "0", "3", kSheet}).steps, 0);
+    EXPECT_EQ(
+        Redraw(Task{Mode::Multiplication, "", "3", kSheet, StageView{2, true}}, nullptr).steps, 0);
+    EXPECT_THROW(
+        Redraw(Task{Mode::Multiplication, "12a", "1", kSheet, StageView{1, true}}, nullptr),
+        EConvertError);
 }
 
 // The sentences, written out as a teacher says them at the board.
@@ -284,7 +286,7 @@ TEST(Steps, DivisionSentencesSayWhatTheirStepsDraw) {
         const QString b = Operand();
         SCOPED_TRACE((a + " : " + b).toStdString());
         Sheet sheet;
-        sheet.picture = Redraw(Mode::Division, a, b, kSheet, &sheet.ops, {}, &sheet.steps);
+        sheet.picture = Redraw(Task{Mode::Division, a, b, kSheet, {}}, &sheet.ops, &sheet.steps);
         ASSERT_TRUE(sheet.picture.facts);
         const QStringList& said = sheet.picture.facts->steps;
         ASSERT_EQ(said.size(), sheet.picture.steps);
@@ -374,7 +376,7 @@ TEST(Steps, MultiplicationSentencesSayWhatTheirStepsDraw) {
         SCOPED_TRACE((first + " * " + second).toStdString());
         Sheet sheet;
         sheet.picture =
-            Redraw(Mode::Multiplication, first, second, kSheet, &sheet.ops, {}, &sheet.steps);
+            Redraw(Task{Mode::Multiplication, first, second, kSheet, {}}, &sheet.ops, &sheet.steps);
         ASSERT_TRUE(sheet.picture.facts);
         const QStringList& said = sheet.picture.facts->steps;
         int rows = 0;

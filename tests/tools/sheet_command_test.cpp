@@ -68,15 +68,15 @@ protected:
 TEST_F(SheetCommand, PagesHoldEveryTaskAndEverySolution) {
     struct Case {
         QStringList args;
-        SheetOptions options;
+        ExerciseOptions options;
     };
-    SheetOptions division = DefaultOptions(Mode::Division);
+    ExerciseOptions division = DefaultOptions(Mode::Division);
     division.count = 20;
     division.digits1 = 4;
     division.digits2 = 2;
     division.kind = DivisionKind::Repeating;
     division.seed = 777;
-    SheetOptions multiplication = DefaultOptions(Mode::Multiplication);
+    ExerciseOptions multiplication = DefaultOptions(Mode::Multiplication);
     multiplication.count = 14;
     multiplication.decimals1 = 1;
     multiplication.decimals2 = 2;
@@ -125,7 +125,7 @@ TEST_F(SheetCommand, PagesHoldEveryTaskAndEverySolution) {
         }
         EXPECT_GE(taskPages, 1);
 
-        const std::vector<Task> tasks = GenerateTasks(c.options);
+        const std::vector<Exercise> tasks = GenerateExercises(c.options);
         const QString solutions = Squeezed(solutionsText);
         for (size_t i = 0; i < tasks.size(); ++i) {
             const QString task = tasks[i].Text(c.options.mode);
@@ -138,7 +138,7 @@ TEST_F(SheetCommand, PagesHoldEveryTaskAndEverySolution) {
             EXPECT_TRUE(tasksText.contains(QRegularExpression(pattern))) << pattern.toStdString();
             EXPECT_TRUE(solutions.contains(QStringLiteral("%1)").arg(i + 1)));
             const Picture drawn =
-                Redraw(c.options.mode, tasks[i].first, tasks[i].second, QSize(1022, 609));
+                Redraw(Task{c.options.mode, tasks[i].first, tasks[i].second, QSize(1022, 609)});
             ASSERT_TRUE(drawn.facts);
             EXPECT_TRUE(solutions.contains(Squeezed(drawn.facts->result)))
                 << drawn.facts->result.toStdString();

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "redraw/redraw.h"
+#include "redraw/task.h"
+
+#include <QString>
+#include <optional>
+#include <span>
+
+namespace schriftlich {
+
+class Canvas;
+
+// One written method: how it is named and offered, and how its worksheet is
+// drawn and said. Everything that differs between the methods is here, so that
+// the window, the outputs and the programs never ask which method they have.
+struct Method {
+    Mode mode;
+    QString name;          // on the command line: "multiplication"
+    QString label;         // in the window's mode choice: "Multiplikation"
+    QString title;         // the window's title label while the method is chosen
+    QString first, second; // the operands the window starts the method with
+    QString sign;          // between the operands of the task: " · "
+    QString fileName;      // a saved worksheet's name, %1 and %2 the operands
+    // Draws the worksheet of `task` on `canvas`, marking its steps, and returns
+    // its facts with one sentence per step; nothing when the sheet stays blank.
+    // Throws EConvertError for a refused operand.
+    std::optional<WorksheetFacts> (*paint)(Canvas& canvas, const Task& task);
+};
+
+// Every method, in the order of Mode.
+std::span<const Method> Methods();
+
+const Method& MethodOf(Mode mode);
+
+// The method of a command-line name; nothing for an unknown one.
+const Method* FindMethod(const QString& name);
+
+} // namespace schriftlich

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "division/options.h"
+
+#include <QSize>
+#include <QString>
+#include <utility>
+
+namespace schriftlich {
+
+// The written methods, in the order the window's mode choice offers them.
+enum class Mode { Multiplication = 0, Division = 1 };
+
+// The paint box of the window: the size every worksheet is laid out on unless
+// asked otherwise.
+inline constexpr QSize kSheetSize(1022, 609);
+
+// Which of a worksheet's steps to draw: all of them (the whole sheet), or steps
+// 1..`last` (a stage), the newest of them marked when `highlight`. A stage's
+// operations are exactly those of its steps on the whole sheet, in the same
+// order and at the same places; the marking is painted under them and is no
+// operation of its own. A `last` past the last step is the whole sheet.
+struct StageView {
+    int last = 0; // 0: the whole sheet
+    bool highlight = false;
+    bool operator==(const StageView&) const = default;
+};
+
+// Everything a worksheet is drawn from: the method, the two field texts as typed,
+// the method's options, the sheet it is laid out on and the stage shown. The
+// window, the step mode, the outputs and the programs each build one and hand it
+// on; nothing below them reads the input any other way.
+struct Task {
+    Task() = default;
+    Task(Mode mode, QString text1, QString text2, QSize size = kSheetSize, StageView view = {})
+        : mode(mode), text1(std::move(text1)), text2(std::move(text2)), size(size), view(view) {}
+
+    Mode mode = Mode::Multiplication;
+    QString text1, text2;
+    DivisionOptions division;
+    QSize size = kSheetSize;
+    StageView view;
+    bool operator==(const Task&) const = default;
+
+    // The same task on the whole sheet, without a stage.
+    Task Whole() const {
+        Task whole = *this;
+        whole.view = {};
+        return whole;
+    }
+};
+
+} // namespace schriftlich
