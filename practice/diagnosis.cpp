@@ -152,7 +152,7 @@ QString ExpectedText(const Exercise& exercise, const Outcome& expected) {
 
 } // namespace
 
-Verdict Check(const Exercise& exercise, const Outcome& answer) {
+Verdict Judge(const Exercise& exercise, const Outcome& answer) {
     Exercise task = exercise;
     task.remainder =
         exercise.operation == Operation::Division && (exercise.remainder || answer.remainder);

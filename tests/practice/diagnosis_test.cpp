@@ -15,12 +15,12 @@ struct Task {
     ExerciseOptions options = {};
 };
 
-Verdict Judge(const Task& task, const char* answer) {
+Verdict VerdictOn(const Task& task, const char* answer) {
     const auto parsed = ParseAnswer(QString::fromUtf8(answer));
     EXPECT_TRUE(parsed) << answer;
     const Exercise exercise = ReadExercise(task.operation, QString::fromUtf8(task.first),
                                            QString::fromUtf8(task.second), task.options);
-    return Check(exercise, parsed.value_or(Outcome{}));
+    return Judge(exercise, parsed.value_or(Outcome{}));
 }
 
 QStringList Ids(const Verdict& verdict) {
@@ -68,9 +68,17 @@ TEST(Diagnosis, NamesTheMistakesOfTheClassicExamples) {
         {{Div, "17", "5", kWithRemainder}, "3", {"remainder-missing"}},
         {{Mul, "7", "8"}, "54", {"fact-error"}},
         {{Div, "1", "3"}, "0,333", {"period-missing"}},
+        {{Mul, "37", "4"}, "48", {"last-carry-dropped"}},
+        {{Sub, "572", "149", kComplement}, "433", {"borrow-not-repaid"}},
+        {{Sub, "12,5", "3,75"},
+         "8,85",
+         {"smaller-from-larger", "borrow-not-repaid", "zero-minus-digit"}},
+        {{Div, "120", "4"}, "3", {"zero-in-quotient-forgotten"}},
+        {{Div, "12,75", "1,5", kSchool}, "85", {"decimal-places"}},
+        {{Div, "17", "5", kWithRemainder}, "3 Rest 7", {"fact-error"}},
     };
     for (const Case& c : cases) {
-        const Verdict verdict = Judge(c.task, c.answer);
+        const Verdict verdict = VerdictOn(c.task, c.answer);
         EXPECT_FALSE(verdict.correct) << Describe(c.task, c.answer);
         EXPECT_EQ(Ids(verdict), c.ids) << Describe(c.task, c.answer);
     }
@@ -96,7 +104,7 @@ TEST(Diagnosis, SaysWhatIsExpectedAndEchoesTheAnswer) {
         {{Add, "3,5", "12,25"}, "15,75", "15,75", "15,75"},
     };
     for (const Case& c : cases) {
-        const Verdict verdict = Judge(c.task, c.answer);
+        const Verdict verdict = VerdictOn(c.task, c.answer);
         EXPECT_EQ(verdict.expected.toStdString(), c.expected) << Describe(c.task, c.answer);
         EXPECT_EQ(verdict.answer.toStdString(), c.echoed) << Describe(c.task, c.answer);
     }
@@ -146,7 +154,7 @@ TEST(Diagnosis, JudgesRightAnswersRight) {
         {{Div, "1", "0,999999999", kSchool}, "1,(000000001)"},
     };
     for (const Case& c : cases) {
-        const Verdict verdict = Judge(c.task, c.answer);
+        const Verdict verdict = VerdictOn(c.task, c.answer);
         EXPECT_TRUE(verdict.correct)
             << Describe(c.task, c.answer) << " expected " << verdict.expected.toStdString();
         EXPECT_TRUE(verdict.findings.empty()) << Describe(c.task, c.answer);
@@ -170,8 +178,39 @@ TEST(Diagnosis, NamesNothingForNoise) {
         {{Div, "1", "7"}, "0,(3)"},
     };
     for (const Case& c : cases) {
-        const Verdict verdict = Judge(c.task, c.answer);
+        const Verdict verdict = VerdictOn(c.task, c.answer);
         EXPECT_FALSE(verdict.correct) << Describe(c.task, c.answer);
         EXPECT_EQ(Ids(verdict), QStringList{"unknown"}) << Describe(c.task, c.answer);
+    }
+}
+
+// A single slip is told with the step it happened in, where only one step
+// explains the answer; otherwise in general words (a remainder one too large
+// comes from the product as well as from the difference).
+TEST(Diagnosis, NamesTheStepOfASlip) {
+    struct Case {
+        Task task;
+        const char* answer;
+        const char* step;
+    };
+    const Case cases[] = {
+        {{Mul, "7", "8"}, "54", "7 · 8 ist 56, nicht 54"},
+        {{Mul, "37", "4"}, "158", "3 · 4 + 2 ist 14, nicht 15"},
+        {{Add, "478", "256"}, "744", "7 + 5 + 1 ist 13, nicht 14"},
+        {{Sub, "572", "149"}, "413", "6 − 4 ist 2, nicht 1"},
+        {{Div, "17", "5", kWithRemainder}, "3 Rest 7", nullptr},
+    };
+    for (const Case& c : cases) {
+        const Verdict verdict = VerdictOn(c.task, c.answer);
+        ASSERT_EQ(verdict.findings.size(), 1u) << Describe(c.task, c.answer);
+        EXPECT_EQ(verdict.findings[0].mistake, Mistake::FactError) << Describe(c.task, c.answer);
+        const Exercise exercise = ReadExercise(c.task.operation, QString::fromUtf8(c.task.first),
+                                               QString::fromUtf8(c.task.second), c.task.options);
+        EXPECT_EQ(verdict.findings[0].text,
+                  c.step ? QStringLiteral("Du hast dich bei einer einzelnen Rechnung vertan: %1. "
+                                          "Alles andere ist richtig.")
+                               .arg(QString::fromUtf8(c.step))
+                         : MistakeText(Mistake::FactError, exercise))
+            << Describe(c.task, c.answer);
     }
 }

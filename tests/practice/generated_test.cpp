@@ -411,7 +411,7 @@ TEST(GeneratedMistakes, EachIsNamedWhereverItChangesTheAnswer) {
             const auto answer = ParseAnswer(c.answer);
             ASSERT_TRUE(answer) << task;
             const Verdict verdict =
-                Check(ReadExercise(c.operation, c.first, c.second, c.options), *answer);
+                Judge(ReadExercise(c.operation, c.first, c.second, c.options), *answer);
             QStringList ids;
             for (const Finding& finding : verdict.findings)
                 ids << MistakeId(finding.mistake);
@@ -499,7 +499,7 @@ TEST(GeneratedMistakes, RightAnswersAreRight) {
             const auto answer = ParseAnswer(c.answer);
             ASSERT_TRUE(answer) << c.answer.toStdString();
             const Verdict verdict =
-                Check(ReadExercise(c.operation, c.first, c.second, c.options), *answer);
+                Judge(ReadExercise(c.operation, c.first, c.second, c.options), *answer);
             EXPECT_TRUE(verdict.correct)
                 << c.first.toStdString() << " ? " << c.second.toStdString() << " = "
                 << c.answer.toStdString() << " expected " << verdict.expected.toStdString();
