@@ -57,4 +57,19 @@ inline int DecimalsOf(const std::vector<Operand>& operands) {
     return decimals;
 }
 
+// The places of the operands of a column method, comma under comma; or, where
+// the pupil writes them flush right whatever their commas, each number's own
+// digits from its last one.
+inline std::vector<std::vector<int>> ColumnsOf(const std::vector<Operand>& operands, Plan& plan) {
+    const int decimals = DecimalsOf(operands);
+    const bool commasDiffer =
+        std::any_of(operands.begin(), operands.end(),
+                    [decimals](const Operand& operand) { return operand.decimals != decimals; });
+    const bool flush = commasDiffer && plan.Makes(Mistake::CommasNotAligned);
+    std::vector<std::vector<int>> rows;
+    for (const Operand& operand : operands)
+        rows.push_back(Places(operand, flush ? operand.decimals : decimals));
+    return rows;
+}
+
 } // namespace schriftlich::columns

@@ -12,9 +12,10 @@ namespace {
 
 // The mistakes of the method itself, each replayed on its own.
 constexpr std::array kProcedural = {
-    Mistake::CarryForgotten,    Mistake::LastCarryDropped, Mistake::SmallerFromLarger,
-    Mistake::BorrowNotRepaid,   Mistake::BorrowAcrossZero, Mistake::ZeroMinusDigit,
-    Mistake::PartialNotShifted, Mistake::ZeroRowSkipped,   Mistake::ZeroInQuotientForgotten,
+    Mistake::CarryForgotten,          Mistake::LastCarryDropped, Mistake::SmallerFromLarger,
+    Mistake::BorrowNotRepaid,         Mistake::BorrowAcrossZero, Mistake::ZeroMinusDigit,
+    Mistake::PartialNotShifted,       Mistake::ZeroRowSkipped,   Mistake::CommasNotAligned,
+    Mistake::ZeroInQuotientForgotten,
 };
 
 // A mistaken quotient is followed this far beyond the length of the answer it

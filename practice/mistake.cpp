@@ -25,6 +25,8 @@ QString MistakeId(Mistake mistake) {
         return QStringLiteral("zero-row-skipped");
     case Mistake::DecimalPlaces:
         return QStringLiteral("decimal-places");
+    case Mistake::CommasNotAligned:
+        return QStringLiteral("commas-not-aligned");
     case Mistake::ZeroInQuotientForgotten:
         return QStringLiteral("zero-in-quotient-forgotten");
     case Mistake::RemainderMissing:
@@ -88,6 +90,9 @@ QString MistakeText(Mistake mistake, const Exercise& exercise) {
         }
         return QStringLiteral("Die Ziffern stimmen, aber das Komma steht falsch: Schreib Komma "
                               "unter Komma.");
+    case Mistake::CommasNotAligned:
+        return QStringLiteral("Du hast die Zahlen rechtsbündig untereinandergeschrieben: Schreib "
+                              "Komma unter Komma und füll fehlende Stellen mit 0 auf.");
     case Mistake::ZeroInQuotientForgotten:
         return QStringLiteral("Du hast eine 0 im Ergebnis vergessen: Wenn die Zahl kleiner ist "
                               "als die, durch die du teilst, kommt eine 0 ins Ergebnis.");

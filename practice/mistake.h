@@ -18,6 +18,7 @@ enum class Mistake {
     PartialNotShifted, // partial products added without shifting
     ZeroRowSkipped,    // the row of a 0 digit left out together with its shift
     DecimalPlaces,     // the right digits, the comma in the wrong place
+    CommasNotAligned,  // numbers written flush right, not comma under comma
     ZeroInQuotientForgotten, // a 0 digit of the quotient left out
     RemainderMissing,        // a division with remainder answered without it
     PeriodMissing,           // a repeating quotient cut off or rounded, without its period

@@ -8,12 +8,10 @@ using namespace columns;
 
 std::optional<Outcome> ReplayAddition(const Exercise& exercise, Plan& plan) {
     const int decimals = DecimalsOf(exercise.operands);
-    std::vector<std::vector<int>> rows;
+    const std::vector<std::vector<int>> rows = ColumnsOf(exercise.operands, plan);
     std::size_t width = 0;
-    for (const Operand& summand : exercise.operands) {
-        rows.push_back(Places(summand, decimals));
-        width = std::max(width, rows.back().size());
-    }
+    for (const auto& row : rows)
+        width = std::max(width, row.size());
 
     std::vector<int> sum;
     std::int64_t carry = 0;
@@ -115,8 +113,9 @@ std::optional<std::vector<int>> Complement(const std::vector<int>& top,
 
 std::optional<Outcome> ReplaySubtraction(const Exercise& exercise, Plan& plan) {
     const int decimals = DecimalsOf(exercise.operands);
-    std::vector<int> top = Places(exercise.operands[0], decimals);
-    std::vector<int> bottom = Places(exercise.operands[1], decimals);
+    const std::vector<std::vector<int>> rows = ColumnsOf(exercise.operands, plan);
+    std::vector<int> top = rows[0];
+    std::vector<int> bottom = rows[1];
     const std::size_t width = std::max(top.size(), bottom.size());
     top.resize(width, 0);
     bottom.resize(width, 0);

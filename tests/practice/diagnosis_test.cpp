@@ -6,6 +6,11 @@
 
 using namespace schriftlich;
 
+// Names in failure messages as text.
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace {
 
 struct Task {
@@ -68,6 +73,8 @@ TEST(Diagnosis, NamesTheMistakesOfTheClassicExamples) {
         {{Div, "17", "5", kWithRemainder}, "3", {"remainder-missing"}},
         {{Mul, "7", "8"}, "54", {"fact-error"}},
         {{Div, "1", "3"}, "0,333", {"period-missing"}},
+        {{Add, "3,5", "12,25"}, "12,60", {"commas-not-aligned"}},
+        {{Sub, "12,75", "3,5"}, "12,4", {"commas-not-aligned"}},
         {{Mul, "37", "4"}, "48", {"last-carry-dropped"}},
         {{Sub, "572", "149", kComplement}, "433", {"borrow-not-repaid"}},
         {{Sub, "12,5", "3,75"},

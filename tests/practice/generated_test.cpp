@@ -329,6 +329,26 @@ const std::vector<Generator>& Generators() {
              return Case{Operation::Multiplication, Text(a, da), Text(b, db), {},
                          Text(a * b, wrong),        true};
          }},
+        {"commas-not-aligned", // summands flush right, the comma as in the one with most decimals
+         [](Rng& rng) {
+             const int count = static_cast<int>(Uniform(rng, 2, 5));
+             QStringList texts;
+             Int flush = 0;
+             int most = 0;
+             bool differ = false;
+             for (int i = 0; i < count; ++i) {
+                 const int digits = static_cast<int>(Uniform(rng, 2, 8));
+                 const int decimals = static_cast<int>(Uniform(rng, 0, 3));
+                 const Int value = Number(rng, digits);
+                 texts << Text(value, decimals);
+                 flush += value;
+                 differ = differ || (i > 0 && decimals != most);
+                 most = std::max(most, decimals);
+             }
+             return Case{Operation::Addition, texts.mid(0, count - 1).join(u'+'),
+                         texts.last(),        {},
+                         Text(flush, most),   differ};
+         }},
         {"zero-in-quotient-forgotten",
          [](Rng& rng) {
              const Quotient d = DrawQuotientWithZero(rng);
@@ -503,6 +523,45 @@ TEST(GeneratedMistakes, RightAnswersAreRight) {
             EXPECT_TRUE(verdict.correct)
                 << c.first.toStdString() << " ? " << c.second.toStdString() << " = "
                 << c.answer.toStdString() << " expected " << verdict.expected.toStdString();
+        }
+    }
+}
+
+// Whatever a pupil writes, the verdict holds together: right with no mistake,
+// or wrong with mistakes in their order, each once; "unknown" and a slip only
+// where nothing else explains the answer.
+TEST(GeneratedMistakes, EveryAnswerGetsAVerdictThatHoldsTogether) {
+    Rng rng(1978);
+    const Operation operations[] = {Operation::Addition, Operation::Subtraction,
+                                    Operation::Multiplication, Operation::Division};
+    for (int draw = 0; draw < 400; ++draw) {
+        const Operation operation = operations[Uniform(rng, 0, 3)];
+        Int a = Number(rng, static_cast<int>(Uniform(rng, 1, 6)));
+        Int b = Number(rng, static_cast<int>(Uniform(rng, 1, 4)));
+        if (operation == Operation::Subtraction && a < b) std::swap(a, b);
+        const bool decimals = operation != Operation::Subtraction && Uniform(rng, 0, 1);
+        const ExerciseOptions options{decimals, AnyMethod(rng), Uniform(rng, 0, 1) == 1};
+        const QString first = Text(a, decimals ? static_cast<int>(Uniform(rng, 0, 2)) : 0);
+        const QString second = Text(b, decimals ? static_cast<int>(Uniform(rng, 0, 2)) : 0);
+        QString answer = Text(Uniform(rng, 0, 9999999), static_cast<int>(Uniform(rng, 0, 3)));
+        if (Uniform(rng, 0, 3) == 0) answer += QStringLiteral(" Rest %1").arg(Uniform(rng, 0, 99));
+        if (Uniform(rng, 0, 3) == 0 && answer.contains(u',') && !answer.contains(u'R'))
+            answer += QStringLiteral("(%1)").arg(Uniform(rng, 1, 999));
+        const std::string task =
+            first.toStdString() + " ? " + second.toStdString() + " = " + answer.toStdString();
+
+        const auto parsed = ParseAnswer(answer);
+        ASSERT_TRUE(parsed) << task;
+        const Verdict verdict = Judge(ReadExercise(operation, first, second, options), *parsed);
+        EXPECT_EQ(verdict.correct, verdict.findings.empty()) << task;
+        EXPECT_FALSE(verdict.expected.isEmpty()) << task;
+        for (std::size_t i = 1; i < verdict.findings.size(); ++i)
+            EXPECT_LT(verdict.findings[i - 1].mistake, verdict.findings[i].mistake) << task;
+        for (const Finding& finding : verdict.findings) {
+            EXPECT_FALSE(finding.text.isEmpty()) << task;
+            if (finding.mistake == Mistake::Unknown || finding.mistake == Mistake::FactError) {
+                EXPECT_EQ(verdict.findings.size(), 1u) << task;
+            }
         }
     }
 }
