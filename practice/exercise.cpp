@@ -1,6 +1,7 @@
 #include "practice/exercise.h"
 
 #include "multiplication/operands.h"
+#include "numbers/integertext.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -26,22 +27,18 @@ Operand ReadDecimal(const QString& text) {
     return Operand{factor.digits.toStdString(), factor.decimals};
 }
 
-// A natural number as the compact division takes it: digits only, at most
-// kLargestWholeOperand.
+// A natural number as the compact division takes it: the one integer syntax
+// of the fields (so "$FF" is 255), not negative.
 Operand ReadWhole(const QString& text) {
     if (text.isEmpty()) throw RefusedOperand(Refusal::Empty, text);
-    if (text.contains(u',') || text.contains(u'.')) {
+    const auto value = ParseInteger(text);
+    if (!value) {
         const QString rest = QString(text).remove(u',').remove(u'.');
-        if (AllDigits(rest)) throw RefusedOperand(Refusal::CommaInDivision, text);
+        const bool comma = rest.size() < text.size() && AllDigits(rest);
+        throw RefusedOperand(comma ? Refusal::CommaInDivision : Refusal::NotANumber, text);
     }
-    if (!AllDigits(text)) throw RefusedOperand(Refusal::NotANumber, text);
-    qsizetype zeros = 0;
-    while (text.size() - zeros >= 2 && text[zeros] == u'0')
-        ++zeros;
-    const QString digits = text.mid(zeros);
-    if (digits.size() > 10 || digits.toLongLong() > kLargestWholeOperand)
-        throw RefusedOperand(Refusal::TooManyDigits, text);
-    return Operand{digits.toStdString(), 0};
+    if (*value < 0) throw RefusedOperand(Refusal::NotANumber, text);
+    return Operand{std::to_string(*value), 0};
 }
 
 bool IsZero(const Operand& number) {

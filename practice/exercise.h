@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -49,8 +48,9 @@ struct ExerciseOptions {
 // Why operand texts were refused.
 enum class Refusal {
     Empty,           // an operand (or a summand) is empty
-    NotANumber,      // anything but digits and one decimal comma or point
-    TooManyDigits,   // more than 9 digits (a division in whole numbers: above 2147483647)
+    NotANumber,      // anything but digits and one decimal comma or point; a division in
+                     // whole numbers: no natural number up to 2147483647
+    TooManyDigits,   // more than 9 digits
     TooManySummands, // more than five summands
     CommaInDivision, // a decimal comma where the division takes whole numbers only
     DivisionByZero,
@@ -75,8 +75,5 @@ QString RefusalText(Refusal reason, const QString& text);
 // most. Throws RefusedOperand for anything else.
 Exercise ReadExercise(Operation operation, const QString& text1, const QString& text2,
                       const ExerciseOptions& options = {});
-
-// The largest whole dividend or divisor of a division without decimals.
-inline constexpr std::int64_t kLargestWholeOperand = 2147483647;
 
 } // namespace schriftlich

@@ -73,6 +73,9 @@ TEST(Exercise, ReadsOperandsAsTheWindowTakesThem) {
                                           QStringLiteral("1,5"), {true, {}, false});
     EXPECT_EQ(shifted.operands, (std::vector<Operand>{{"1275", 1}, {"15", 0}}));
     EXPECT_EQ(shifted.shift, 1);
+    const Exercise hexadecimal =
+        ReadExercise(Operation::Division, QStringLiteral("$FF"), QStringLiteral(" 5"));
+    EXPECT_EQ(hexadecimal.operands, (std::vector<Operand>{{"255", 0}, {"5", 0}}));
     const Exercise widened = ReadExercise(Operation::Division, QStringLiteral("16"),
                                           QStringLiteral("0,25"), {true, {}, false});
     EXPECT_EQ(widened.operands, (std::vector<Operand>{{"1600", 0}, {"25", 0}}));
@@ -96,8 +99,9 @@ TEST(Exercise, RefusesWhatCannotBePractised) {
         {Operation::Subtraction, "12,5", "12,51", {}, Refusal::NegativeDifference},
         {Operation::Division, "17", "0", {}, Refusal::DivisionByZero},
         {Operation::Division, "1,5", "3", {}, Refusal::CommaInDivision},
-        {Operation::Division, "2147483648", "3", {}, Refusal::TooManyDigits},
-        {Operation::Division, "$FF", "3", {}, Refusal::NotANumber},
+        {Operation::Division, "2147483648", "3", {}, Refusal::NotANumber},
+        {Operation::Division, "-6", "3", {}, Refusal::NotANumber},
+        {Operation::Division, "12a", "3", {}, Refusal::NotANumber},
         {Operation::Division, "1,5", "0,0", {true, {}, false}, Refusal::DivisionByZero},
     };
     for (const Case& c : cases) {
