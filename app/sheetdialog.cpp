@@ -56,13 +56,12 @@ ExerciseDialog::ExerciseDialog(Mode initial, QWidget* parent) : QDialog(parent) 
     decimals2 = Spin(0, kMaxNumberDigits, 0);
     // In the order of DivisionKind.
     kind = new QComboBox;
-    kind->addItems({QStringLiteral("beliebig"), QStringLiteral("ganzzahlig"),
-                    QStringLiteral("endlicher Dezimalbruch"),
-                    QStringLiteral("periodisch (Periode bis 24 Stellen)")});
+    for (const DivisionKindName& name : DivisionKinds())
+        kind->addItem(name.label);
     seed = new QLineEdit;
     seed->setPlaceholderText(QStringLiteral("leer: eine neue Nummer"));
     seed->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,19}")), seed));
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,20}")), seed));
     title = new QLineEdit;
     // Wide enough for the default titles and the seed's hint.
     const int textWidth =
@@ -130,7 +129,7 @@ ExerciseOptions ExerciseDialog::Options() const {
     } else {
         options.kind = static_cast<DivisionKind>(kind->currentIndex());
     }
-    options.seed = seed->text().toULongLong();
+    options.seed = ParseSeed(seed->text()).value_or(0);
     return options;
 }
 
@@ -139,6 +138,11 @@ bool ExerciseDialog::SeedGiven() const {
 }
 
 void ExerciseDialog::accept() {
+    if (SeedGiven() && !ParseSeed(seed->text())) {
+        report_(kCaption, QStringLiteral("Die Nummer des Blatts reicht von 0 bis "
+                                         "18446744073709551615."));
+        return;
+    }
     ExerciseOptions options = Options();
     if (!SeedGiven()) options.seed = ChooseSeed();
     QByteArray pdf;

@@ -1,6 +1,7 @@
 #include "division/worksheet.h"
 
 #include "division/analysis.h"
+#include "division/kind.h"
 #include "drawing/canvas.h"
 #include "numbers/integertext.h"
 
@@ -25,8 +26,8 @@ constexpr int kRuleOverhang = 20; // rule is this much longer than its text, plu
 constexpr int kStepPitch = 33;    // from a subtrahend to the row under its rule
 constexpr int kWrapMargin = 120;  // a new column once a row comes this close to the bottom
 constexpr int kBarY = 18;         // period bar, 2 px above the quotient
-constexpr int kLastStep = 26;     // the division never runs more steps than this
-constexpr int kLongestBar = 24;   // longer periods get no bar
+constexpr int kLastStep = kDivisionStepLimit;  // the division never runs more steps than this
+constexpr int kLongestBar = kLongestPeriodBar; // longer periods get no bar
 
 const QString kMinus = QStringLiteral("- ");
 const QString kZero = QStringLiteral("0");

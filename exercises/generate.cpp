@@ -24,11 +24,6 @@ using i64 = std::int64_t;
 constexpr u64 kEnumerateLimit = 100'000;
 constexpr int kMaxProposals = 1'000'000;
 
-// The division worksheet stops after this many subtraction steps, and marks a
-// period with its bar only up to this many digits.
-constexpr int kWorksheetSteps = 26;
-constexpr int kLongestMarkedPeriod = 24;
-
 i64 Power10(int exponent) {
     i64 value = 1;
     for (int i = 0; i < exponent; ++i)
@@ -51,35 +46,6 @@ i64 UniformIn(std::mt19937_64& rng, i64 low, i64 high) {
     return low + static_cast<i64>(Uniform(rng, static_cast<u64>(high - low) + 1));
 }
 
-int NonzeroDigits(i64 value) {
-    int count = 0;
-    for (; value > 0; value /= 10)
-        if (value % 10 != 0) ++count;
-    return count;
-}
-
-int FactorsOf(i64 value, i64 prime) {
-    int count = 0;
-    for (; value % prime == 0; value /= prime)
-        ++count;
-    return count;
-}
-
-QString KindName(DivisionKind kind) {
-    switch (kind) {
-    case DivisionKind::Exact:
-        return QStringLiteral("ganzzahligem Ergebnis");
-    case DivisionKind::Terminating:
-        return QStringLiteral("endlichem, nicht ganzzahligem Ergebnis");
-    case DivisionKind::Repeating:
-        return QStringLiteral("periodischem Ergebnis (Periode von 1 bis %1 Stellen)")
-            .arg(kLongestMarkedPeriod);
-    case DivisionKind::Any:
-        break;
-    }
-    return {};
-}
-
 // "Divisionen mit 1:1 Stellen und ganzzahligem Ergebnis"
 QString Describe(const ExerciseOptions& o) {
     if (o.mode == Mode::Multiplication)
@@ -89,7 +55,7 @@ QString Describe(const ExerciseOptions& o) {
             .arg(o.decimals1)
             .arg(o.decimals2);
     QString text = QStringLiteral("Divisionen mit %1:%2 Stellen").arg(o.digits1).arg(o.digits2);
-    if (o.kind != DivisionKind::Any) text += QStringLiteral(" und ") + KindName(o.kind);
+    if (o.kind != DivisionKind::Any) text += QStringLiteral(" und ") + NameOf(o.kind).phrase;
     return text;
 }
 
@@ -353,61 +319,23 @@ std::vector<Exercise> GenerateExercises(const ExerciseOptions& options) {
     return options.mode == Mode::Division ? Divisions(options, rng) : Multiplications(options, rng);
 }
 
+std::optional<std::uint64_t> ParseSeed(const QString& text) {
+    constexpr qsizetype kMostDigits = 20; // 18446744073709551615
+    if (text.isEmpty() || text.size() > kMostDigits) return std::nullopt;
+    for (const QChar c : text)
+        if (c < u'0' || c > u'9') return std::nullopt;
+    bool ok = false;
+    const std::uint64_t seed = text.toULongLong(&ok);
+    if (!ok) return std::nullopt;
+    return seed;
+}
+
 std::uint64_t ChooseSeed() {
     constexpr u64 kLowest = 100000;
     constexpr u64 kHighest = 999999;
     std::random_device device;
     std::mt19937_64 rng((u64{device()} << 32) | device());
     return kLowest + Uniform(rng, kHighest - kLowest + 1);
-}
-
-DivisionKind KindOf(i64 a, i64 b) {
-    const i64 quotient = a / b;
-    i64 remainder = a % b;
-    if (remainder == 0) return DivisionKind::Exact;
-
-    // Every subtraction step of the worksheet writes one nonzero quotient digit.
-    int steps = NonzeroDigits(quotient);
-    const auto NextDecimal = [&remainder, b] {
-        remainder *= 10;
-        const i64 digit = remainder / b;
-        remainder %= b;
-        return digit;
-    };
-
-    i64 denominator = b / std::gcd(a, b);
-    while (denominator % 2 == 0)
-        denominator /= 2;
-    while (denominator % 5 == 0)
-        denominator /= 5;
-    if (denominator == 1) {
-        while (remainder != 0)
-            if (NextDecimal() != 0) ++steps;
-        return steps <= kWorksheetSteps ? DivisionKind::Terminating : DivisionKind::Any;
-    }
-
-    // The period is the order of 10 modulo the reduced denominator freed of twos
-    // and fives.
-    int period = 1;
-    for (i64 power = 10 % denominator; power != 1; power = power * 10 % denominator)
-        if (++period > kLongestMarkedPeriod) return DivisionKind::Any;
-
-    // The worksheet goes on until it has written as many decimals as b's twos or
-    // fives (whichever are more) plus one period, ending on a nonzero digit, and
-    // then marks the period. When its steps run out first, it marks the last
-    // digits only if they truly repeat: if the decimals written reach past the
-    // true pre-period, that of the reduced fraction, by a whole period.
-    const int lead = std::max(FactorsOf(b, 2), FactorsOf(b, 5));
-    const i64 reduced = b / std::gcd(a, b);
-    const int trueLead = std::max(FactorsOf(reduced, 2), FactorsOf(reduced, 5));
-    for (int decimals = 1;; ++decimals) {
-        const bool nonzero = NextDecimal() != 0;
-        if (nonzero) ++steps;
-        if (steps > kWorksheetSteps) return DivisionKind::Any;
-        if (nonzero && decimals >= lead + period) return DivisionKind::Repeating;
-        if (nonzero && steps == kWorksheetSteps)
-            return decimals >= trueLead + period ? DivisionKind::Repeating : DivisionKind::Any;
-    }
 }
 
 } // namespace schriftlich

@@ -1,21 +1,15 @@
 #pragma once
 
+#include "division/kind.h"
 #include "redraw/redraw.h"
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
 namespace schriftlich {
-
-// What kind of quotient a division task must have.
-enum class DivisionKind {
-    Any,         // every division of the chosen digits
-    Exact,       // a whole quotient
-    Terminating, // a finite decimal that is not whole
-    Repeating,   // a repeating decimal whose period the worksheet marks with its bar
-};
 
 // The choices of an exercise sheet. Digits count every digit of a number as a
 // pupil writes it, decimals included, but not the "0" of "0,5": a factor with as
@@ -78,10 +72,9 @@ std::vector<Exercise> GenerateExercises(const ExerciseOptions& options);
 // enough to copy from a sheet's footer.
 std::uint64_t ChooseSeed();
 
-// The kind of a / b by exact arithmetic, as this worksheet shows it: Exact,
-// Terminating when the sheet shows the whole finite decimal, Repeating when it
-// marks the period with its bar, Any for every other division (a period too long
-// for the bar, or a quotient cut short by the worksheet's step limit). a, b >= 1.
-DivisionKind KindOf(std::int64_t a, std::int64_t b);
+// A seed as typed: a whole number from 0 to 18446744073709551615 in decimal
+// digits; nothing for any other text. The command and the dialog read seeds
+// only through this.
+std::optional<std::uint64_t> ParseSeed(const QString& text);
 
 } // namespace schriftlich

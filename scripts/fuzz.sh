@@ -22,31 +22,49 @@ export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 export UBSAN_OPTIONS="print_stacktrace=1"
 
-status=0
-for target in multiplication division multiplication_ops division_ops; do
-    mode=${target%_ops}
-    fuzzer="$build/fuzz/fuzz_$target"
+# One fuzzer: a working copy of its seeds, the run, and a line of its outcome;
+# non-zero when it found anything.
+fuzz_one() {
+    local target=$1
+    local mode=${target%_ops}
+    local fuzzer="$build/fuzz/fuzz_$target"
     # The working corpus grows from run to run; the committed seeds are only read.
-    corpus="$build/corpus/$target"
-    findings="$build/findings/$target"
-    log="$build/findings/$target.log"
+    local corpus="$build/corpus/$target"
+    local findings="$build/findings/$target"
+    local log="$build/findings/$target.log"
     mkdir -p "$corpus" "$findings"
     cp fuzz/corpus/"$mode"/* "$corpus"/
+    local before
     before=$(find "$findings" -type f | wc -l)
 
-    rc=0
+    local rc=0
     "$fuzzer" "$corpus" -max_total_time="$seconds" -max_len=64 -timeout=10 -rss_limit_mb=4096 \
         -dict=fuzz/operands.dict -artifact_prefix="$findings/" -print_final_stats=1 \
         >"$log" 2>&1 || rc=$?
 
+    local runs found
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
     found=$(($(find "$findings" -type f | wc -l) - before))
     [ $rc -ne 0 ] && [ $found -eq 0 ] && found=1
     printf 'fuzz_%s: %s executions in %s s, %d finding(s)\n' "$target" "${runs:-?}" "$seconds" "$found"
     if [ $found -ne 0 ]; then
-        status=1
         grep -E '^\*\*\* broken|^    text[12] =|ERROR|SUMMARY|runtime error' "$log" | head -20 | sed 's/^/    /'
         echo "    log: $log; inputs: $findings/"
+        return 1
     fi
+}
+
+# As many fuzzers at a time as there are cores (at most two), each for its full time.
+targets=(multiplication division multiplication_ops division_ops)
+status=0
+for ((i = 0; i < ${#targets[@]}; i += jobs)); do
+    pids=()
+    for ((k = i; k < i + jobs && k < ${#targets[@]}; ++k)); do
+        fuzz_one "${targets[k]}" &
+        pids+=($!)
+    done
+    for pid in "${pids[@]}"; do
+        wait "$pid" || status=1
+    done
 done
 exit $status

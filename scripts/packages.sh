@@ -26,7 +26,8 @@ ensure_packages() {
 # The two programs: Qt and a compiler, nothing else (./run, cmake --install);
 # qt6-translations-l10n makes Qt's own dialogs (save, print) speak German.
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-dejavu-core)
-# The tests: GoogleTest; the benchmarks, which the test build compiles too. The
+# The tests: GoogleTest; ccache, so that the build without tests reuses what the
+# test build compiled with the same flags. The
 # window tests run the real program under Xvfb, type with xdotool and compare
 # screenshots with ImageMagick; PDFs are read back with poppler and the clipboard
 # with xclip (the exercise sheets with poppler too); the fuzzers need clang and its runtime. The
@@ -35,7 +36,7 @@ BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n fo
 # scripts are checked with clang-format and shellcheck. The screen-reader test
 # reads the window over a private session bus and the accessibility bus with
 # pyatspi.
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick poppler-utils xclip
+TEST_PACKAGES=(libgtest-dev ccache xvfb xauth xdotool imagemagick poppler-utils xclip
     clang libclang-rt-14-dev
     desktop-file-utils appstream dpkg-dev file clang-format shellcheck
     dbus dbus-bin dbus-daemon at-spi2-core python3-pyatspi python3-gi)

@@ -51,14 +51,6 @@ std::optional<std::pair<int, int>> ParsePair(const QString& text) {
     return std::pair{match.captured(1).toInt(), match.captured(2).toInt()};
 }
 
-std::optional<DivisionKind> ParseKind(const QString& text) {
-    if (text == QLatin1String("any")) return DivisionKind::Any;
-    if (text == QLatin1String("exact")) return DivisionKind::Exact;
-    if (text == QLatin1String("terminating")) return DivisionKind::Terminating;
-    if (text == QLatin1String("repeating")) return DivisionKind::Repeating;
-    return std::nullopt;
-}
-
 } // namespace
 
 int RunSheet(const QStringList& args, QIODevice& out, QIODevice& err) {
@@ -127,7 +119,7 @@ int RunSheet(const QStringList& args, QIODevice& out, QIODevice& err) {
     if (parser.isSet(kindOption)) {
         if (mode != Mode::Division)
             return UsageError(err, QStringLiteral("--kind is for division only"));
-        const auto kind = ParseKind(parser.value(kindOption));
+        const auto kind = DivisionKindNamed(parser.value(kindOption));
         if (!kind)
             return UsageError(err,
                               QStringLiteral("--kind takes exact, terminating, repeating or any"));
@@ -135,12 +127,11 @@ int RunSheet(const QStringList& args, QIODevice& out, QIODevice& err) {
     }
     const bool seedGiven = parser.isSet(seedOption);
     if (seedGiven) {
-        static const QRegularExpression digitsOnly(QStringLiteral("^[0-9]{1,20}$"));
-        bool ok = digitsOnly.match(parser.value(seedOption)).hasMatch();
-        if (ok) options.seed = parser.value(seedOption).toULongLong(&ok);
-        if (!ok)
+        const auto seed = ParseSeed(parser.value(seedOption));
+        if (!seed)
             return UsageError(
                 err, QStringLiteral("--seed takes a whole number from 0 to 18446744073709551615"));
+        options.seed = *seed;
     }
     const QString title =
         parser.isSet(titleOption) ? parser.value(titleOption) : DefaultTitle(mode);

@@ -2,6 +2,7 @@
 #include "app/exportactions.h"
 #include "app/falgebra.h"
 #include "output/export.h"
+#include "support/pdf_words.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -278,6 +280,46 @@ TEST_F(ExportWindowTest, PrintingGoesThroughQPrinterLikeThePdf) {
                                             "Die Datei „%1“ kann nicht geschrieben werden.")
                                  .arg(nowhere));
     EXPECT_EQ(actions->Status(), "Nicht gedruckt: 1458 : 143");
+}
+
+} // namespace
+
+namespace {
+
+// A printer at 1200 dpi with the PDF's margins puts every word where the saved
+// PDF has it: the print path places the sheet as the PDF does, in the printer's
+// own units.
+TEST_F(ExportWindowTest, PrinterAtHighResolutionPlacesTheWordsAsThePdf) {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed (Debian poppler-utils)";
+    for (const int mode : {0, 1}) {
+        Select(mode);
+        const QString path = dir.filePath(QStringLiteral("gedruckt%1.pdf").arg(mode));
+        actions->SetPrintDialog([&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            printer.setResolution(1200);
+            printer.setPageMargins(
+                QMarginsF(kPdfPageMarginMm, kPdfPageMarginMm, kPdfPageMarginMm, kPdfPageMarginMm),
+                QPageLayout::Millimeter);
+            return true;
+        });
+        actions->Print()->trigger();
+        QFile pdf(dir.filePath(QStringLiteral("gespeichert%1.pdf").arg(mode)));
+        ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+        pdf.write(RenderPdf(form->CurrentTask()));
+        pdf.close();
+
+        const std::vector<PdfWord> printed = PdfWords(path);
+        const std::vector<PdfWord> saved = PdfWords(pdf.fileName());
+        ASSERT_FALSE(saved.empty());
+        ASSERT_EQ(printed.size(), saved.size());
+        for (std::size_t i = 0; i < saved.size(); ++i) {
+            EXPECT_EQ(printed[i].text, saved[i].text);
+            EXPECT_NEAR(printed[i].xMin, saved[i].xMin, 0.5) << saved[i].text.toStdString();
+            EXPECT_NEAR(printed[i].yMin, saved[i].yMin, 0.5) << saved[i].text.toStdString();
+        }
+    }
 }
 
 } // namespace

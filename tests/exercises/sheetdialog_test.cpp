@@ -125,3 +125,52 @@ TEST(ExerciseDialog, FollowsTheModeChosenInIt) {
 }
 
 } // namespace
+
+// The dialog and the command read a seed the same way: every 64-bit number, the
+// largest with 20 digits, is a sheet's number; one past it is refused in words.
+TEST(ExerciseDialog, TakesTheSeedsTheCommandTakes) {
+    ExerciseDialog dialog(Mode::Division);
+    std::vector<Report> reports;
+    dialog.SetReporter([&](const QString& caption, const QString& text) {
+        reports.push_back({caption, text});
+    });
+    QString asked;
+    dialog.SetPathChooser([&](QWidget*, const QString& suggested) {
+        asked = suggested;
+        return QString(); // cancelled: nothing is written
+    });
+    dialog.seed->setText(QStringLiteral("18446744073709551615"));
+    EXPECT_EQ(dialog.seed->text(), QStringLiteral("18446744073709551615"));
+    EXPECT_EQ(dialog.Options().seed, std::uint64_t(18446744073709551615u));
+    dialog.accept();
+    EXPECT_EQ(asked, QStringLiteral("Arbeitsblatt-Nr-18446744073709551615.pdf"));
+    EXPECT_TRUE(reports.empty());
+
+    asked.clear();
+    dialog.seed->setText(QStringLiteral("18446744073709551616"));
+    dialog.accept();
+    EXPECT_TRUE(asked.isEmpty());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].text.contains(QStringLiteral("18446744073709551615")));
+}
+
+TEST(ParseSeed, AcceptsExactlyTheDecimalNumbersOf64Bits) {
+    const struct {
+        const char* text;
+        std::optional<std::uint64_t> seed;
+    } cases[] = {
+        {"0", 0u},
+        {"4711", 4711u},
+        {"18446744073709551615", 18446744073709551615u},
+        {"18446744073709551616", std::nullopt},
+        {"000000000000000000001", std::nullopt}, // 21 characters
+        {"", std::nullopt},
+        {"+5", std::nullopt},
+        {"-1", std::nullopt},
+        {" 5", std::nullopt},
+        {"5x", std::nullopt},
+        {"\u0665", std::nullopt}, // an Arabic-Indic five
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseSeed(QString::fromUtf8(c.text)), c.seed) << c.text;
+}

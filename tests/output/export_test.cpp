@@ -1,12 +1,17 @@
 #include "numbers/integertext.h"
 #include "output/export.h"
+#include "support/pdf_words.h"
 
+#include <QBuffer>
 #include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -236,6 +241,104 @@ TEST_F(Poppler, BlankSheetIsAnEmptyPage) {
     const QString path = Write(RenderPdf(Task{Mode::Division, "0", "3", kSheet}));
     EXPECT_TRUE(TextLines(path).isEmpty());
     EXPECT_TRUE(Run("pdfinfo", {path}).contains(QRegularExpression("Pages: +1\n")));
+}
+
+// Where each text of the worksheet must land on an A4 page with 10 mm margins:
+// the crop placed in the printable area, one worksheet pixel 1/96 inch, in
+// points from the page's corner. Each text's first word is looked up there.
+struct Landing {
+    QString word;
+    double x, y; // points
+};
+std::vector<Landing> ExpectedLandings(const Task& task, QPageLayout::Orientation orientation) {
+    DrawOps ops;
+    const WorksheetDrawing layout = LayOutWorksheet(task, &ops);
+    const QRect crop = CropRect(layout.bounds, task.size);
+    QPageLayout page(
+        QPageSize(QPageSize::A4), orientation,
+        QMarginsF(kPdfPageMarginMm, kPdfPageMarginMm, kPdfPageMarginMm, kPdfPageMarginMm),
+        QPageLayout::Millimeter);
+    const QRectF area = page.paintRect(QPageLayout::Point);
+    constexpr double kPointsPerPixel = 72.0 / kSheetPixelsPerInch;
+    const PagePlacement place = PlaceOnPage(area.size() / kPointsPerPixel, crop.size());
+    std::vector<Landing> landings;
+    for (const DrawOp& op : ops)
+        if (const auto* text = std::get_if<TextOp>(&op)) {
+            const QString first = text->s.simplified().section(u' ', 0, 0);
+            if (first.isEmpty()) continue;
+            landings.push_back(
+                {first,
+                 area.left() +
+                     (place.topLeft.x() + (text->x - crop.left()) * place.scale) * kPointsPerPixel,
+                 area.top() +
+                     (place.topLeft.y() + (text->y - crop.top()) * place.scale) * kPointsPerPixel});
+        }
+    return landings;
+}
+
+// Every text is on the page within a point of where it belongs: the first text
+// of each row starts a word there; a text further right may have run into the
+// word before it (single digits in neighbouring cells read as one number), so it
+// lies within a word of its row that holds it.
+void ExpectLandings(const QString& path, const std::vector<Landing>& landings) {
+    const std::vector<PdfWord> words = PdfWords(path);
+    ASSERT_FALSE(words.empty());
+    constexpr double kTolerance = 1.0; // points
+    for (const Landing& landing : landings) {
+        bool first = true;
+        for (const Landing& other : landings)
+            first = first && !(std::abs(other.y - landing.y) < kTolerance && other.x < landing.x);
+        bool found = false;
+        for (const PdfWord& word : words) {
+            if (std::abs(word.yMin - landing.y) >= kTolerance) continue;
+            if (first)
+                found = found || (word.text.startsWith(landing.word) &&
+                                  std::abs(word.xMin - landing.x) < kTolerance);
+            else
+                found = found || (word.text.contains(landing.word) &&
+                                  word.xMin - kTolerance < landing.x && landing.x < word.xMax);
+        }
+        EXPECT_TRUE(found) << landing.word.toStdString() << " at " << landing.x << ", "
+                           << landing.y;
+    }
+}
+
+// The page placement read back from the PDF: the crop moved to the printable
+// area, worksheet pixels turned into the device's units. A writer at 1200 dpi,
+// as a printer at high resolution is, puts every text where the 96-dpi PDF does.
+TEST_F(Poppler, TextsLandWhereThePlacementPutsThemAtEveryResolution) {
+    const struct {
+        Task task;
+        QPageLayout::Orientation orientation;
+    } cases[] = {
+        {Task{Mode::Division, "1458", "143", kSheet}, QPageLayout::Portrait},
+        {Task{Mode::Multiplication, "145,8", "14,03", kSheet}, QPageLayout::Landscape},
+        // Wider than the page: scaled down.
+        {Task{Mode::Multiplication, "999999999", "999999999", QSize(2400, 609)},
+         QPageLayout::Landscape},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.task.text1.toStdString() + " / " + c.task.text2.toStdString());
+        const std::vector<Landing> landings = ExpectedLandings(c.task, c.orientation);
+        ASSERT_FALSE(landings.empty());
+        ExpectLandings(Write(RenderPdf(c.task)), landings);
+
+        QByteArray printed;
+        {
+            QBuffer buffer(&printed);
+            buffer.open(QIODevice::WriteOnly);
+            QPdfWriter writer(&buffer);
+            writer.setResolution(1200);
+            writer.setPageLayout(QPageLayout(
+                QPageSize(QPageSize::A4), c.orientation,
+                QMarginsF(kPdfPageMarginMm, kPdfPageMarginMm, kPdfPageMarginMm, kPdfPageMarginMm),
+                QPageLayout::Millimeter));
+            QPainter painter(&writer);
+            const QRect crop = CropRect(LayOutWorksheet(c.task).bounds, c.task.size);
+            DrawOnPage(painter, writer, c.task, crop);
+        }
+        ExpectLandings(Write(printed), landings);
+    }
 }
 
 // Every entry of the cross-reference table points at the start of its object.

@@ -1,3 +1,4 @@
+#include "multiplication/worksheet.h"
 #include "numbers/integertext.h"
 #include "redraw/redraw.h"
 
@@ -412,6 +413,78 @@ TEST(Steps, MultiplicationSentencesSayWhatTheirStepsDraw) {
             ASSERT_TRUE(listed.hasMatch()) << sentence.toStdString();
             EXPECT_EQ(listed.captured(1).split(QRegularExpression(", | und ")), carries);
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+int LinesOf(const Sheet& sheet, int step) {
+    int lines = 0;
+    for (std::size_t i = 0; i < sheet.ops.size(); ++i)
+        if (sheet.steps[i] == step && std::holds_alternative<LineOp>(sheet.ops[i])) ++lines;
+    return lines;
+}
+
+// The steps around the rows say what they draw as well: the task its factor row
+// and rule, the sum rule nothing but its line, the decimal places the count the
+// sheet writes, the result the product with its comma. A drawing put into the
+// wrong step reads against the wrong sentence.
+TEST(Steps, EveryMultiplicationStepDrawsWhatItsSentenceSays) {
+    const struct {
+        const char* first;
+        const char* second;
+    } cases[] = {{"145,8", "14,03"},         {"37", "4"},    {"0,05", "0,02"},
+                 {"999999999", "999999999"}, {"123", "105"}, {"1,5", "2,5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " * " + c.second);
+        Sheet sheet;
+        sheet.picture =
+            Redraw(Task{Mode::Multiplication, c.first, c.second, kSheet}, &sheet.ops, &sheet.steps);
+        ASSERT_TRUE(sheet.picture.facts);
+        const WorksheetFacts& facts = *sheet.picture.facts;
+        const QStringList& said = facts.steps;
+        // The rows are computed with the digit strings: no comma, no leading zero.
+        const auto DigitsOf = [](QString factor) {
+            return factor.remove(u',').remove(QRegularExpression("^0+(?=\\d)"));
+        };
+        const QString A = DigitsOf(c.first);
+        const QString B = DigitsOf(c.second);
+        const int rows = static_cast<int>(B.size());
+        const MultiplicationSteps steps{rows};
+        ASSERT_EQ(said.size(), steps.Count());
+        ASSERT_EQ(sheet.picture.steps, steps.Count());
+
+        // The task: every digit of both factors, the dot between them, one rule.
+        const QStringList task = TextsOf(sheet, steps.Task());
+        EXPECT_EQ(QString(task.join(QString())).remove(u'·'), A + B);
+        EXPECT_TRUE(task.contains("·"));
+        EXPECT_EQ(LinesOf(sheet, steps.Task()), 1);
+        EXPECT_TRUE(said[steps.Task() - 1].contains(facts.Task())) << said[0].toStdString();
+
+        // The sum rule is a line and nothing else.
+        EXPECT_TRUE(TextsOf(sheet, steps.SumRule()).isEmpty());
+        EXPECT_EQ(LinesOf(sheet, steps.SumRule()), 1);
+        EXPECT_TRUE(said[steps.SumRule() - 1].contains("Strich"));
+
+        // The decimal places: the count drawn is the count said.
+        static const QRegularExpression count(QStringLiteral("= (\\d+)"));
+        const QString drawn = TextsOf(sheet, steps.Decimals()).join(u' ');
+        const auto drawnCount = count.match(drawn);
+        ASSERT_TRUE(drawnCount.hasMatch()) << drawn.toStdString();
+        const int decimals = drawnCount.captured(1).toInt();
+        EXPECT_EQ(decimals,
+                  int(facts.first.section(u',', 1).size() + facts.second.section(u',', 1).size()));
+        EXPECT_TRUE(said[steps.Decimals() - 1].contains(QString::number(decimals)))
+            << said[steps.Decimals() - 1].toStdString();
+
+        // The result: the product with its comma, drawn and said.
+        const QStringList result = TextsOf(sheet, steps.Result());
+        ASSERT_EQ(result.size(), 2);
+        EXPECT_EQ(result[1], facts.result);
+        EXPECT_TRUE(said[steps.Result() - 1].endsWith("= " + facts.result + "."))
+            << said[steps.Result() - 1].toStdString();
     }
 }
 
