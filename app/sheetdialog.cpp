@@ -1,5 +1,6 @@
 #include "app/sheetdialog.h"
 
+#include "app/exportactions.h"
 #include "app/falgebra.h"
 #include "exercises/sheetpdf.h"
 #include "output/filewrite.h"
@@ -7,6 +8,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -162,8 +164,8 @@ void ExerciseDialog::accept() {
     try {
         WriteWholeFile(path, pdf);
     } catch (const OutputError& e) {
-        report_(kCaption,
-                QStringLiteral("Das Arbeitsblatt wurde nicht gespeichert.\n\n%1").arg(e.Message()));
+        report_(kCaption, QStringLiteral("Das Arbeitsblatt wurde nicht gespeichert.\n\n„%1“\n%2")
+                              .arg(QDir::toNativeSeparators(e.Path()), GermanReason(e)));
         return;
     }
     // The number makes the same sheet again.

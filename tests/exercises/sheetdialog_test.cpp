@@ -81,6 +81,8 @@ TEST(ExerciseDialog, SavesTheSheetChosenInTheWindow) {
     EXPECT_TRUE(
         reports[1].text.startsWith(QStringLiteral("Das Arbeitsblatt wurde nicht gespeichert.")));
     EXPECT_TRUE(reports[1].text.contains(answer));
+    EXPECT_TRUE(reports[1].text.endsWith(QStringLiteral("Den Ordner gibt es nicht.")))
+        << reports[1].text.toStdString();
     EXPECT_TRUE(dialog->isVisible());
 
     // Saved: the sheet of these choices, and the dialog closes.

@@ -106,7 +106,7 @@ TEST_F(RenderSteps, BadStagesAndUnwritableTextAreRefused) {
 
     const Outcome unwritable =
         Render({"division", "1", "3", "--text", Path("missing/dir/steps.txt")});
-    EXPECT_NE(unwritable.exitCode, kExitDrawn);
+    EXPECT_EQ(unwritable.exitCode, kExitOutput);
     EXPECT_TRUE(unwritable.err.contains("steps.txt")) << unwritable.err.toStdString();
 }
 

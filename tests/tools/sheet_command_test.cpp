@@ -217,7 +217,7 @@ TEST_F(SheetCommand, RefusalsWriteNothing) {
         {{QStringLiteral("division"), QStringLiteral("--count"), QStringLiteral("2"),
           QStringLiteral("--count"), QStringLiteral("3")},
          2,
-         "--count given more than once"},
+         "--count is given more than once"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(u' ').toStdString());

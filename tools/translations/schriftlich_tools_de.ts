@@ -1,0 +1,403 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en_US">
+<context>
+    <name>Frame</name>
+    <message>
+        <source>No space left on device</source>
+        <translation>Auf dem Gerät ist kein Platz mehr frei</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Der zugeteilte Speicherplatz ist aufgebraucht</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Datei oder Ordner gibt es nicht</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Das ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Das ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Keine Berechtigung</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Das Dateisystem ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Broken pipe</source>
+        <translation>Die Leitung ist geschlossen (niemand liest mehr)</translation>
+    </message>
+    <message>
+        <source>Bad file descriptor</source>
+        <translation>Der Ausgabekanal ist nicht offen</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Ein-/Ausgabefehler</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Der Dateiname ist zu lang</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>Standardausgabe</translation>
+    </message>
+    <message>
+        <source>standard error</source>
+        <translation>Standardfehlerausgabe</translation>
+    </message>
+    <message>
+        <source>usage:</source>
+        <translation>Aufruf:</translation>
+    </message>
+    <message>
+        <source>options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>exit status:</source>
+        <translation>Rückgabewert:</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;--%1&apos;</source>
+        <translation>unbekannte Option „--%1“</translation>
+    </message>
+    <message>
+        <source>--%1 takes no value</source>
+        <translation>--%1 nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>--%1 needs %2</source>
+        <translation>--%1 braucht %2</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once</source>
+        <translation>--%1 ist mehr als einmal angegeben</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file name (- for standard output)</source>
+        <translation>--%1 braucht einen Dateinamen (- für die Standardausgabe)</translation>
+    </message>
+    <message>
+        <source>--%1 and --%2 both go to standard output; only one output can</source>
+        <translation>--%1 und --%2 gehen beide auf die Standardausgabe; das kann nur eine Ausgabe</translation>
+    </message>
+    <message>
+        <source>--%1 and --%2 name the same file &apos;%3&apos;</source>
+        <translation>--%1 und --%2 nennen dieselbe Datei „%3“</translation>
+    </message>
+    <message>
+        <source>%1 is required</source>
+        <translation>%1 ist nötig</translation>
+    </message>
+</context>
+<context>
+    <name>Render</name>
+    <message>
+        <source>MODE</source>
+        <translation>ART</translation>
+    </message>
+    <message>
+        <source>unknown mode &apos;%1&apos; (one of: %2)</source>
+        <translation>unbekannte Art „%1“ (eine von: %2)</translation>
+    </message>
+    <message>
+        <source>TEXT1</source>
+        <translation>TEXT1</translation>
+    </message>
+    <message>
+        <source>TEXT2</source>
+        <translation>TEXT2</translation>
+    </message>
+    <message>
+        <source>WxH</source>
+        <translation>BxH</translation>
+    </message>
+    <message>
+        <source>the paint box in pixels (default 1022x609)</source>
+        <translation>die Zeichenfläche in Pixeln (Vorgabe 1022x609)</translation>
+    </message>
+    <message>
+        <source>--size takes WxH, each from 1 to %1</source>
+        <translation>--size nimmt BxH, jeweils von 1 bis %1</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>the worksheet as PNG, as the window shows it</source>
+        <translation>das Arbeitsblatt als PNG, wie das Fenster es zeigt</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>the PNG drawn at 1, 2 or 3 device pixels per
+worksheet pixel (default 1)</source>
+        <translation>das PNG mit 1, 2 oder 3 Gerätepixeln je
+Arbeitsblattpixel gezeichnet (Vorgabe 1)</translation>
+    </message>
+    <message>
+        <source>--scale takes %1 to %2</source>
+        <translation>--scale nimmt %1 bis %2</translation>
+    </message>
+    <message>
+        <source>the worksheet on one A4 page as vector PDF
+(SOURCE_DATE_EPOCH sets its date)</source>
+        <translation>das Arbeitsblatt auf einer A4-Seite als Vektor-PDF
+(SOURCE_DATE_EPOCH setzt sein Datum)</translation>
+    </message>
+    <message>
+        <source>the worksheet as SVG</source>
+        <translation>das Arbeitsblatt als SVG</translation>
+    </message>
+    <message>
+        <source>the drawing operations as JSON Lines</source>
+        <translation>die Zeichenbefehle als JSON Lines</translation>
+    </message>
+    <message>
+        <source>the worksheet in words, one sentence per step
+and line (UTF-8)</source>
+        <translation>das Arbeitsblatt in Worten, ein Satz je Schritt
+und Zeile (UTF-8)</translation>
+    </message>
+    <message>
+        <source>only steps 1 to N (N &gt;= 1; past the last step
+the whole sheet), in every output</source>
+        <translation>nur die Schritte 1 bis N (N &gt;= 1; über den letzten
+Schritt hinaus das ganze Blatt), in jeder Ausgabe</translation>
+    </message>
+    <message>
+        <source>--stage takes a step number from 1</source>
+        <translation>--stage nimmt eine Schrittnummer ab 1</translation>
+    </message>
+    <message>
+        <source>mark the newest step drawn, as the window&apos;s
+step mode does</source>
+        <translation>den neuesten gezeichneten Schritt markieren, wie
+es der Schrittmodus des Fensters tut</translation>
+    </message>
+    <message>
+        <source>print the number of steps of the worksheet
+and write nothing else</source>
+        <translation>die Zahl der Schritte des Arbeitsblatts ausgeben
+und sonst nichts schreiben</translation>
+    </message>
+    <message>
+        <source>drawn, or blank (operands that are not accepted)</source>
+        <translation>gezeichnet, oder leer (Zahlen, die nicht angenommen werden)</translation>
+    </message>
+    <message>
+        <source>an operand was refused; the message on standard error</source>
+        <translation>eine Zahl wurde abgelehnt; die Meldung steht auf der Standardfehlerausgabe</translation>
+    </message>
+    <message>
+        <source>usage error; nothing written</source>
+        <translation>falscher Aufruf; nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>an output could not be written or the surface
+not allocated; no file of the run is left
+behind (also when an operand was refused:
+then both are reported)</source>
+        <translation>eine Ausgabe konnte nicht geschrieben oder die
+Zeichenfläche nicht angelegt werden; keine Datei
+des Laufs bleibt zurück (auch wenn eine Zahl
+abgelehnt wurde: dann wird beides gemeldet)</translation>
+    </message>
+    <message>
+        <source>  MODE   the method: %1
+  TEXT1  the first field&apos;s text, TEXT2 the second&apos;s, taken as they stand
+  FILE   a file, or - for standard output (for one of the outputs)</source>
+        <translation>  ART    das Verfahren: %1
+  TEXT1  der Text des ersten Feldes, TEXT2 der des zweiten, so wie sie stehen
+  DATEI  eine Datei, oder - für die Standardausgabe (für eine der Ausgaben)</translation>
+    </message>
+    <message>
+        <source>--size times --scale must stay within %1 pixels</source>
+        <translation>--size mal --scale muss innerhalb von %1 Pixeln bleiben</translation>
+    </message>
+    <message>
+        <source>SOURCE_DATE_EPOCH must be whole seconds from 1970 to the end of 9999</source>
+        <translation>SOURCE_DATE_EPOCH muss ganze Sekunden von 1970 bis zum Ende von 9999 angeben</translation>
+    </message>
+    <message>
+        <source>cannot allocate a worksheet of %1 pixels: out of memory</source>
+        <translation>ein Arbeitsblatt von %1 Pixeln kann nicht angelegt werden: kein Speicher mehr frei</translation>
+    </message>
+</context>
+<context>
+    <name>Sheet</name>
+    <message>
+        <source>MODE</source>
+        <translation>ART</translation>
+    </message>
+    <message>
+        <source>unknown mode &apos;%1&apos; (one of: %2)</source>
+        <translation>unbekannte Art „%1“ (eine von: %2)</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>number of tasks, 1 to 40 (default 12)</source>
+        <translation>Zahl der Aufgaben, 1 bis 40 (Vorgabe 12)</translation>
+    </message>
+    <message>
+        <source>--count takes a number from %1 to %2</source>
+        <translation>--count nimmt eine Zahl von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>D1:D2</source>
+        <translation>S1:S2</translation>
+    </message>
+    <message>
+        <source>digits of the first and the second number, each 1 to 9
+(default 3:2 for multiplication, 3:1 for division;
+a dividend has at least as many digits as its divisor)</source>
+        <translation>Stellen der ersten und der zweiten Zahl, je 1 bis 9
+(Vorgabe 3:2 bei der Multiplikation, 3:1 bei der
+Division; ein Dividend hat mindestens so viele Stellen
+wie sein Divisor)</translation>
+    </message>
+    <message>
+        <source>--digits takes D1:D2, such as 4:2</source>
+        <translation>--digits nimmt S1:S2, etwa 4:2</translation>
+    </message>
+    <message>
+        <source>K1:K2</source>
+        <translation>K1:K2</translation>
+    </message>
+    <message>
+        <source>multiplication: decimals of each factor, at most its
+digits (default 0:0; as many as its digits make it
+&quot;0,...&quot;)</source>
+        <translation>Multiplikation: Nachkommastellen jedes Faktors,
+höchstens seine Stellen (Vorgabe 0:0; so viele wie
+seine Stellen ergeben „0,…“)</translation>
+    </message>
+    <message>
+        <source>--decimals is for multiplication only</source>
+        <translation>--decimals gibt es nur bei der Multiplikation</translation>
+    </message>
+    <message>
+        <source>--decimals takes K1:K2, such as 1:1</source>
+        <translation>--decimals nimmt K1:K2, etwa 1:1</translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <translation>ERGEBNIS</translation>
+    </message>
+    <message>
+        <source>division: exact, terminating, repeating or any
+(default)</source>
+        <translation>Division: exact (ganzzahlig), terminating (endlicher
+Dezimalbruch), repeating (periodisch) oder any
+(beliebig, Vorgabe)</translation>
+    </message>
+    <message>
+        <source>--kind is for division only</source>
+        <translation>--kind gibt es nur bei der Division</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>NUMMER</translation>
+    </message>
+    <message>
+        <source>the same seed and options give the same sheet
+(default: chosen and printed); the sheet&apos;s footer
+shows it as &quot;Nr. S&quot;</source>
+        <translation>dieselbe Nummer und dieselben Optionen ergeben
+dasselbe Blatt (Vorgabe: gewählt und ausgegeben);
+die Fußzeile zeigt sie als „Nr. NUMMER“</translation>
+    </message>
+    <message>
+        <source>--seed takes a whole number from 0 to 18446744073709551615</source>
+        <translation>--seed nimmt eine ganze Zahl von 0 bis 18446744073709551615</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>the task pages&apos; title</source>
+        <translation>der Titel der Aufgabenseiten</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>the sheet as an A4 PDF: task pages, then the
+solutions; - for standard output</source>
+        <translation>das Blatt als A4-PDF: Aufgabenseiten, dann die
+Lösungen; - für die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>written</source>
+        <translation>geschrieben</translation>
+    </message>
+    <message>
+        <source>a task&apos;s worksheet did not come out as checked
+(a fault of the program; nothing written)</source>
+        <translation>das Arbeitsblatt einer Aufgabe kam nicht wie geprüft
+heraus (ein Fehler des Programms; nichts geschrieben)</translation>
+    </message>
+    <message>
+        <source>usage error or impossible choices; nothing written</source>
+        <translation>falscher Aufruf oder unerfüllbare Wahl; nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>the file could not be written; nothing left behind</source>
+        <translation>die Datei konnte nicht geschrieben werden; nichts bleibt zurück</translation>
+    </message>
+    <message>
+        <source>  MODE   the method: %1</source>
+        <translation>  ART    das Verfahren: %1</translation>
+    </message>
+    <message>
+        <source>Nr. %1 (the same sheet again: --seed %1)</source>
+        <translation>Nr. %1 (dasselbe Blatt noch einmal: --seed %1)</translation>
+    </message>
+    <message>
+        <source>--kind takes one of: %1</source>
+        <translation>--kind nimmt eines von: %1</translation>
+    </message>
+</context>
+</TS>
