@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <array>
+#include <cstddef>
 
 namespace schriftlich {
 
@@ -25,6 +27,26 @@ enum class Mistake {
     FactError,               // a single basic step wrong, everything else right
     Unknown,                 // wrong, and no mistake explains it
 };
+
+// Every mistake, in their order.
+inline constexpr std::array kMistakes = {
+    Mistake::CarryForgotten,
+    Mistake::LastCarryDropped,
+    Mistake::SmallerFromLarger,
+    Mistake::BorrowNotRepaid,
+    Mistake::BorrowAcrossZero,
+    Mistake::ZeroMinusDigit,
+    Mistake::PartialNotShifted,
+    Mistake::ZeroRowSkipped,
+    Mistake::DecimalPlaces,
+    Mistake::CommasNotAligned,
+    Mistake::ZeroInQuotientForgotten,
+    Mistake::RemainderMissing,
+    Mistake::PeriodMissing,
+    Mistake::FactError,
+    Mistake::Unknown,
+};
+static_assert(kMistakes.size() == static_cast<std::size_t>(Mistake::Unknown) + 1);
 
 // Its name in the check program's output: "carry-forgotten".
 QString MistakeId(Mistake mistake);
