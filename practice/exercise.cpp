@@ -97,6 +97,8 @@ QString RefusalText(Refusal reason, const QString& text) {
         return QStringLiteral("Höchstens fünf Zahlen können addiert werden.");
     case Refusal::CommaInDivision:
         return QStringLiteral("„%1“: Mit Komma teilen: Darstellung ‚Schulheft‘ wählen.").arg(text);
+    case Refusal::CommaWithRemainder:
+        return QStringLiteral("„%1“: Mit Rest wird nur mit ganzen Zahlen geteilt.").arg(text);
     case Refusal::DivisionByZero:
         return QStringLiteral("Durch 0 kann man nicht teilen.");
     case Refusal::NegativeDifference:
@@ -134,6 +136,11 @@ Exercise ReadExercise(Operation operation, const QString& text1, const QString& 
         Operand dividend = options.decimalDivision ? ReadDecimal(text1) : ReadWhole(text1);
         Operand divisor = options.decimalDivision ? ReadDecimal(text2) : ReadWhole(text2);
         if (IsZero(divisor)) throw RefusedOperand(Refusal::DivisionByZero, text2);
+        // The remainder of a division with commas would depend on how far they
+        // were shifted; schools divide with remainder in whole numbers only.
+        for (const auto& [operand, text] : {std::pair{&dividend, &text1}, {&divisor, &text2}})
+            if (options.remainder && operand->decimals > 0)
+                throw RefusedOperand(Refusal::CommaWithRemainder, *text);
         exercise.shift = divisor.decimals;
         ShiftCommas(dividend, divisor);
         exercise.operands = {dividend, divisor};

@@ -47,12 +47,13 @@ struct ExerciseOptions {
 
 // Why operand texts were refused.
 enum class Refusal {
-    Empty,           // an operand (or a summand) is empty
-    NotANumber,      // anything but digits and one decimal comma or point; a division in
-                     // whole numbers: no natural number up to 2147483647
-    TooManyDigits,   // more than 9 digits
-    TooManySummands, // more than five summands
-    CommaInDivision, // a decimal comma where the division takes whole numbers only
+    Empty,              // an operand (or a summand) is empty
+    NotANumber,         // anything but digits and one decimal comma or point; a division in
+                        // whole numbers: no natural number up to 2147483647
+    TooManyDigits,      // more than 9 digits
+    TooManySummands,    // more than five summands
+    CommaInDivision,    // a decimal comma where the division takes whole numbers only
+    CommaWithRemainder, // a decimal comma in a division with remainder
     DivisionByZero,
     NegativeDifference, // the subtrahend is larger than the minuend
 };

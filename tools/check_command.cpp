@@ -61,6 +61,9 @@ QString RefusalMessage(const RefusedOperand& refused) {
     case Refusal::CommaInDivision:
         return Check::tr("'%1': a division with a comma needs --layout school or short")
             .arg(refused.text);
+    case Refusal::CommaWithRemainder:
+        return Check::tr("'%1': a division with remainder takes whole numbers only")
+            .arg(refused.text);
     case Refusal::DivisionByZero:
         return Check::tr("division by 0 is not possible");
     case Refusal::NegativeDifference:

@@ -540,7 +540,8 @@ TEST(GeneratedMistakes, EveryAnswerGetsAVerdictThatHoldsTogether) {
         Int b = Number(rng, static_cast<int>(Uniform(rng, 1, 4)));
         if (operation == Operation::Subtraction && a < b) std::swap(a, b);
         const bool decimals = operation != Operation::Subtraction && Uniform(rng, 0, 1);
-        const ExerciseOptions options{decimals, AnyMethod(rng), Uniform(rng, 0, 1) == 1};
+        const ExerciseOptions options{decimals, AnyMethod(rng),
+                                      !decimals && Uniform(rng, 0, 1) == 1};
         const QString first = Text(a, decimals ? static_cast<int>(Uniform(rng, 0, 2)) : 0);
         const QString second = Text(b, decimals ? static_cast<int>(Uniform(rng, 0, 2)) : 0);
         QString answer = Text(Uniform(rng, 0, 9999999), static_cast<int>(Uniform(rng, 0, 3)));

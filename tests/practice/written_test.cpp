@@ -103,6 +103,8 @@ TEST(Exercise, RefusesWhatCannotBePractised) {
         {Operation::Division, "-6", "3", {}, Refusal::NotANumber},
         {Operation::Division, "12a", "3", {}, Refusal::NotANumber},
         {Operation::Division, "1,5", "0,0", {true, {}, false}, Refusal::DivisionByZero},
+        {Operation::Division, "12,5", "5", {true, {}, true}, Refusal::CommaWithRemainder},
+        {Operation::Division, "125", "0,5", {true, {}, true}, Refusal::CommaWithRemainder},
     };
     for (const Case& c : cases) {
         try {
