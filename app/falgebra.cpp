@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "app/errortext.h"
 #include "app/exportactions.h"
+#include "app/layoutmenu.h"
 #include "app/onelinefield.h"
 #include "app/sheetdialog.h"
 #include "app/stepmode.h"
@@ -99,6 +100,8 @@ TFalgebra::TFalgebra(QWidget* parent) : QWidget(parent) {
     stepMode_ = new StepMode(this);
     InstallAccessibility(this);
     AddSheetAction(this);
+    division_ = LayoutMenu::Remembered();
+    new LayoutMenu(this);
 }
 
 // The window as it is stored: every size, position, font, colour and text, and
@@ -209,7 +212,14 @@ Task TFalgebra::CurrentTask() const {
     task.text1 = E57->text();
     task.text2 = E58->text();
     task.size = PB8->size();
+    task.division = division_;
     return task;
+}
+
+void TFalgebra::SetDivisionChoice(const DivisionOptions& options) {
+    if (options == division_) return;
+    division_ = options;
+    FieldChanged(this);
 }
 
 void TFalgebra::Refresh() {

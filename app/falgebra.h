@@ -43,6 +43,11 @@ public:
     // Redraws the worksheet from the fields as they are now and shows it.
     void Refresh();
 
+    // How divisions are written down. Setting another choice redraws, and a
+    // refused operand is reported as after an edit.
+    const DivisionOptions& DivisionChoice() const { return division_; }
+    void SetDivisionChoice(const DivisionOptions& options);
+
     // Shows an error to the user: caption and text of the report. The default
     // opens a modal stop box with an OK button.
     using ErrorReporter = std::function<void(const QString& caption, const QString& text)>;
@@ -108,6 +113,7 @@ private:
     ErrorReporter reporter_;
     SheetShown lastSheet_;
     StepMode* stepMode_ = nullptr;
+    DivisionOptions division_;
     std::optional<Task> lastReported_;
     bool shown_ = false;
 };

@@ -1,6 +1,7 @@
 #include "app/stepmode.h"
 
 #include "app/falgebra.h"
+#include "redraw/methods.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,6 +38,7 @@ StepMode::StepMode(TFalgebra* form)
 
 QString StepMode::Caption() const {
     if (!running_) return {};
+    if (steps_ == 0) return sentences_.value(0);
     return QStringLiteral("Schritt %1 von %2: %3")
         .arg(step_)
         .arg(steps_)
@@ -45,12 +47,21 @@ QString StepMode::Caption() const {
 
 void StepMode::Start() {
     const auto& shown = form_->LastSheet();
-    if (running_ || !shown.facts || shown.steps < 1) return;
-    running_ = true;
-    steps_ = shown.steps;
-    sentences_ = shown.facts->steps;
-    step_ = 1;
+    if (running_ || !shown.refusal.isEmpty()) return;
     input_ = form_->CurrentTask();
+    if (!shown.facts || shown.steps < 1) {
+        // A blank sheet of a method with words for it has no steps, but the
+        // band says why it is blank.
+        if (!MethodOf(input_.mode).blank) return;
+        steps_ = 0;
+        step_ = 0;
+        sentences_ = QStringList{BlankWords(input_)};
+    } else {
+        steps_ = shown.steps;
+        sentences_ = shown.facts->steps;
+        step_ = 1;
+    }
+    running_ = true;
     focusBefore_ = QApplication::focusWidget();
     // The keys go to the worksheet, not to the fields, while the mode runs.
     form_->Worksheet()->setFocusPolicy(Qt::StrongFocus);
@@ -71,7 +82,7 @@ void StepMode::Stop() {
 }
 
 void StepMode::Go(int step) {
-    if (!running_) return;
+    if (!running_ || steps_ == 0) return;
     step = std::clamp(step, 1, steps_);
     if (step == step_) return;
     step_ = step;

@@ -40,20 +40,32 @@ struct Sheet {
     Mode mode;
     const char* text1;
     const char* text2;
+    DivisionLayout layout;
+
+    Task At(StageView view = {}) const {
+        Task task{mode, text1, text2, kPaintBox, view};
+        task.division.layout = layout;
+        return task;
+    }
 };
 
+constexpr DivisionLayout kCompact = DivisionLayout::Compact;
 const Sheet kSheets[] = {
-    {"multiplication 145,8 * 14,03", Mode::Multiplication, "145,8", "14,03"},
-    {"multiplication 999999999 * 999999999", Mode::Multiplication, "999999999", "999999999"},
-    {"division 1458 : 143", Mode::Division, "1458", "143"},
-    {"division 1 : 97", Mode::Division, "1", "97"},
+    {"multiplication 145,8 * 14,03", Mode::Multiplication, "145,8", "14,03", kCompact},
+    {"multiplication 999999999 * 999999999", Mode::Multiplication, "999999999", "999999999",
+     kCompact},
+    {"division 1458 : 143", Mode::Division, "1458", "143", kCompact},
+    {"division 1 : 97", Mode::Division, "1", "97", kCompact},
+    // The school form: squared paper, a text per digit, 26 steps in three columns.
+    {"division 1458 : 9 school", Mode::Division, "1458", "9", DivisionLayout::School},
+    {"division 1 : 97 school", Mode::Division, "1", "97", DivisionLayout::School},
 };
 
 void BM_Redraw(benchmark::State& state) {
     const Sheet& sheet = kSheets[state.range(0)];
     state.SetLabel(sheet.name);
     for (auto _ : state) {
-        const Picture picture = Redraw(Task{sheet.mode, sheet.text1, sheet.text2, kPaintBox});
+        const Picture picture = Redraw(sheet.At());
         Present(picture);
     }
 }
@@ -64,10 +76,9 @@ BENCHMARK(BM_Redraw)->DenseRange(0, std::size(kSheets) - 1);
 void BM_MarkedStage(benchmark::State& state) {
     const Sheet& sheet = kSheets[state.range(0)];
     state.SetLabel(sheet.name);
-    const int last = Redraw(Task{sheet.mode, sheet.text1, sheet.text2, kPaintBox}).steps;
+    const int last = Redraw(sheet.At()).steps;
     for (auto _ : state) {
-        const Picture picture =
-            Redraw(Task{sheet.mode, sheet.text1, sheet.text2, kPaintBox, StageView{last, true}});
+        const Picture picture = Redraw(sheet.At(StageView{last, true}));
         Present(picture);
     }
 }

@@ -46,6 +46,14 @@ i64 UniformIn(std::mt19937_64& rng, i64 low, i64 high) {
     return low + static_cast<i64>(Uniform(rng, static_cast<u64>(high - low) + 1));
 }
 
+[[noreturn]] void TooFew(const ExerciseOptions& o, u64 available) {
+    throw ExerciseError(ExerciseError::Problem::TooFew, o, available);
+}
+
+[[noreturn]] void TooRare(const ExerciseOptions& o, size_t found) {
+    throw ExerciseError(ExerciseError::Problem::TooRare, o, found, kMaxProposals);
+}
+
 // "Divisionen mit 1:1 Stellen und ganzzahligem Ergebnis"
 QString Describe(const ExerciseOptions& o) {
     if (o.mode == Mode::Multiplication)
@@ -59,21 +67,51 @@ QString Describe(const ExerciseOptions& o) {
     return text;
 }
 
-[[noreturn]] void TooFew(const ExerciseOptions& o, u64 available) {
-    throw ExerciseError(QStringLiteral("Es gibt nur %1 verschiedene %2, nicht %3.")
-                            .arg(available)
-                            .arg(Describe(o))
-                            .arg(o.count));
-}
-
-[[noreturn]] void TooRare(const ExerciseOptions& o, size_t found) {
-    throw ExerciseError(
-        QStringLiteral("%1 sind zu selten: in %2 Versuchen fanden sich nur %3 von %4 Aufgaben. "
-                       "Bitte andere Stellenzahlen oder eine andere Art wählen.")
-            .arg(Describe(o))
-            .arg(kMaxProposals)
+QString GermanMessage(ExerciseError::Problem problem, const ExerciseOptions& o, u64 found,
+                      u64 tries) {
+    using Problem = ExerciseError::Problem;
+    switch (problem) {
+    case Problem::Count:
+        return QStringLiteral("Die Anzahl der Aufgaben muss von %1 bis %2 reichen, nicht %3.")
+            .arg(kMinTasks)
+            .arg(kMaxTasks)
+            .arg(o.count);
+    case Problem::Digits:
+        return QStringLiteral("Jede Zahl hat %1 bis %2 Stellen, nicht %3:%4.")
+            .arg(kMinNumberDigits)
+            .arg(kMaxNumberDigits)
+            .arg(o.digits1)
+            .arg(o.digits2);
+    case Problem::DecimalsForDivision:
+        return QStringLiteral("Nachkommastellen gibt es nur bei der Multiplikation.");
+    case Problem::ShortDividend:
+        return QStringLiteral("Der Dividend braucht mindestens so viele Stellen wie der Divisor, "
+                              "nicht %1:%2.")
+            .arg(o.digits1)
+            .arg(o.digits2);
+    case Problem::KindForMultiplication:
+        return QStringLiteral("Die Art des Ergebnisses gibt es nur bei der Division.");
+    case Problem::Decimals:
+        return QStringLiteral("Ein Faktor hat höchstens so viele Nachkommastellen wie Stellen, "
+                              "nicht %1:%2 bei %3:%4 Stellen.")
+            .arg(o.decimals1)
+            .arg(o.decimals2)
+            .arg(o.digits1)
+            .arg(o.digits2);
+    case Problem::TooFew:
+        return QStringLiteral("Es gibt nur %1 verschiedene %2, nicht %3.")
             .arg(found)
-            .arg(o.count));
+            .arg(Describe(o))
+            .arg(o.count);
+    case Problem::TooRare:
+        return QStringLiteral("%1 sind zu selten: in %2 Versuchen fanden sich nur %3 von %4 "
+                              "Aufgaben. Bitte andere Stellenzahlen oder eine andere Art wählen.")
+            .arg(Describe(o))
+            .arg(tries)
+            .arg(found)
+            .arg(o.count);
+    }
+    return {};
 }
 
 // --- Multiplication -------------------------------------------------------------
@@ -259,8 +297,11 @@ std::vector<Exercise> Divisions(const ExerciseOptions& o, std::mt19937_64& rng) 
 
 } // namespace
 
-ExerciseError::ExerciseError(const QString& message)
-    : std::runtime_error(message.toStdString()), message_(message) {}
+ExerciseError::ExerciseError(Problem problem, const ExerciseOptions& options, std::uint64_t found,
+                             std::uint64_t tries)
+    : std::runtime_error(GermanMessage(problem, options, found, tries).toStdString()),
+      problem_(problem), options_(options), found_(found), tries_(tries),
+      message_(GermanMessage(problem, options, found, tries)) {}
 
 QString Exercise::Text(Mode mode) const {
     return first + MethodOf(mode).sign + second;
@@ -276,41 +317,20 @@ ExerciseOptions DefaultOptions(Mode mode) {
 }
 
 void CheckOptions(const ExerciseOptions& o) {
-    if (o.count < kMinTasks || o.count > kMaxTasks)
-        throw ExerciseError(QStringLiteral("Die Anzahl der Aufgaben muss von %1 bis %2 reichen, "
-                                           "nicht %3.")
-                                .arg(kMinTasks)
-                                .arg(kMaxTasks)
-                                .arg(o.count));
+    using Problem = ExerciseError::Problem;
+    if (o.count < kMinTasks || o.count > kMaxTasks) throw ExerciseError(Problem::Count, o);
     for (const int digits : {o.digits1, o.digits2})
         if (digits < kMinNumberDigits || digits > kMaxNumberDigits)
-            throw ExerciseError(QStringLiteral("Jede Zahl hat %1 bis %2 Stellen, nicht %3:%4.")
-                                    .arg(kMinNumberDigits)
-                                    .arg(kMaxNumberDigits)
-                                    .arg(o.digits1)
-                                    .arg(o.digits2));
+            throw ExerciseError(Problem::Digits, o);
     if (o.mode == Mode::Division) {
         if (o.decimals1 != 0 || o.decimals2 != 0)
-            throw ExerciseError(
-                QStringLiteral("Nachkommastellen gibt es nur bei der Multiplikation."));
-        if (o.digits1 < o.digits2)
-            throw ExerciseError(
-                QStringLiteral("Der Dividend braucht mindestens so viele Stellen wie "
-                               "der Divisor, nicht %1:%2.")
-                    .arg(o.digits1)
-                    .arg(o.digits2));
+            throw ExerciseError(Problem::DecimalsForDivision, o);
+        if (o.digits1 < o.digits2) throw ExerciseError(Problem::ShortDividend, o);
         return;
     }
-    if (o.kind != DivisionKind::Any)
-        throw ExerciseError(
-            QStringLiteral("Die Art des Ergebnisses gibt es nur bei der Division."));
+    if (o.kind != DivisionKind::Any) throw ExerciseError(Problem::KindForMultiplication, o);
     if (o.decimals1 < 0 || o.decimals2 < 0 || o.decimals1 > o.digits1 || o.decimals2 > o.digits2)
-        throw ExerciseError(QStringLiteral("Ein Faktor hat höchstens so viele Nachkommastellen wie "
-                                           "Stellen, nicht %1:%2 bei %3:%4 Stellen.")
-                                .arg(o.decimals1)
-                                .arg(o.decimals2)
-                                .arg(o.digits1)
-                                .arg(o.digits2));
+        throw ExerciseError(Problem::Decimals, o);
 }
 
 std::vector<Exercise> GenerateExercises(const ExerciseOptions& options) {

@@ -44,14 +44,34 @@ struct Exercise {
     QString Text(Mode mode) const;
 };
 
-// Options out of range, or choices that allow too few tasks. The message is
-// German and names the conflict.
+// Options out of range, or choices that allow too few tasks: which rule, the
+// options that broke it, and how many tasks there were, so that each front end
+// can say it in its own language. Message() says it in German, as the window does.
 class ExerciseError : public std::runtime_error {
 public:
-    explicit ExerciseError(const QString& message);
+    enum class Problem {
+        Count,                 // the number of tasks out of kMinTasks..kMaxTasks
+        Digits,                // a number's digits out of kMinNumberDigits..kMaxNumberDigits
+        DecimalsForDivision,   // decimals asked of a division
+        ShortDividend,         // a dividend with fewer digits than its divisor
+        KindForMultiplication, // a kind of result asked of a multiplication
+        Decimals,              // more decimals than digits, or fewer than none
+        TooFew,                // the options allow only Found() distinct tasks
+        TooRare,               // Tries() proposals found only Found() distinct tasks
+    };
+    ExerciseError(Problem problem, const ExerciseOptions& options, std::uint64_t found = 0,
+                  std::uint64_t tries = 0);
+    Problem Which() const { return problem_; }
+    const ExerciseOptions& Options() const { return options_; }
+    std::uint64_t Found() const { return found_; }
+    std::uint64_t Tries() const { return tries_; }
     const QString& Message() const { return message_; }
 
 private:
+    Problem problem_;
+    ExerciseOptions options_;
+    std::uint64_t found_ = 0;
+    std::uint64_t tries_ = 0;
     QString message_;
 };
 

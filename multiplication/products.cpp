@@ -129,6 +129,7 @@ void DrawProducts(Canvas& canvas, const FactorRow& row, MultiplicationFacts& fac
         if (c > 0) {
             canvas.TextOut(xU - kCellPitch * e + kCarryInset, yS - kCarriesAboveRule, IntToStr(c));
             facts.carries << IntToStr(c);
+            facts.carryColumns.push_back(e);
             AddToColumn(e + 1, c);
         }
     }

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace schriftlich {
 
@@ -37,9 +38,10 @@ struct MultiplicationFacts {
     QString first, second, result;
     QString A, B; // the digit strings the rows are computed with
     int decimalsFirst = 0, decimalsSecond = 0;
-    QStringList partials; // the partial product of each digit of B, in order
-    QStringList carries;  // as drawn: from the units column leftwards
-    QString product;      // the product without its comma
+    QStringList partials;          // the partial product of each digit of B, in order
+    QStringList carries;           // as drawn: from the units column leftwards
+    std::vector<int> carryColumns; // the column each carry arises in, the units column 1
+    QString product;               // the product without its comma
     bool operator==(const MultiplicationFacts&) const = default;
 };
 

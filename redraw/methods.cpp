@@ -1,9 +1,11 @@
 #include "redraw/methods.h"
 
+#include "division/school.h"
 #include "division/steps.h"
 #include "division/worksheet.h"
 #include "multiplication/steps.h"
 #include "multiplication/worksheet.h"
+#include "numbers/integertext.h"
 
 #include <array>
 
@@ -19,10 +21,30 @@ std::optional<WorksheetFacts> Multiplication(Canvas& canvas, const Task& task) {
 }
 
 std::optional<WorksheetFacts> Division(Canvas& canvas, const Task& task) {
+    if (task.division.layout != DivisionLayout::Compact) {
+        const auto division = PaintSchoolDivision(canvas, task.text1, task.text2, task.division);
+        if (!division) return std::nullopt;
+        return WorksheetFacts{task.mode,
+                              division->task.dividend.Text(),
+                              division->task.divisor.Text(),
+                              division->Result(),
+                              division->Period(),
+                              SchoolSentences(*division, task.division)};
+    }
     const auto facts = PaintDivision(canvas, task.text1, task.text2);
     if (!facts) return std::nullopt;
     return WorksheetFacts{task.mode,       facts->dividend, facts->divisor,
                           facts->quotient, facts->period,   DivisionSentences(*facts)};
+}
+
+QString DivisionBlank(const Task& task) {
+    return DivisionBlankWords(task.text1, task.text2, task.division);
+}
+
+// The school layouts' sentences name their arithmetic in signs a screen reader
+// would spell out; the compact sheet's are read as they always were.
+QString DivisionSpoken(const Task& task, const QString& sentence) {
+    return task.division.layout == DivisionLayout::Compact ? sentence : Spoken(sentence);
 }
 
 // One line per method, in the order of Mode. A new method is a folder with its
@@ -31,11 +53,11 @@ const std::array<Method, 2> kMethods{{
     {Mode::Multiplication, QStringLiteral("multiplication"), QStringLiteral("Multiplikation"),
      QStringLiteral("Schriftliche Multiplikation zweier Zahlen"), QStringLiteral("145,8"),
      QStringLiteral("14,03"), QStringLiteral(" \u00B7 "),
-     QStringLiteral("Multiplikation %1 mal %2"), Multiplication},
+     QStringLiteral("Multiplikation %1 mal %2"), Multiplication, nullptr, nullptr},
     {Mode::Division, QStringLiteral("division"), QStringLiteral("Division"),
      QStringLiteral("Schriftliche Division zweier natürlicher Zahlen"), QStringLiteral("1458"),
-     QStringLiteral("143"), QStringLiteral(" : "), QStringLiteral("Division %1 durch %2"),
-     Division},
+     QStringLiteral("143"), QStringLiteral(" : "), QStringLiteral("Division %1 durch %2"), Division,
+     DivisionBlank, DivisionSpoken},
 }};
 
 } // namespace
@@ -46,6 +68,22 @@ std::span<const Method> Methods() {
 
 const Method& MethodOf(Mode mode) {
     return kMethods.at(static_cast<std::size_t>(mode));
+}
+
+QString BlankWords(const Task& task) {
+    const Method& method = MethodOf(task.mode);
+    try {
+        if (method.blank)
+            if (const QString words = method.blank(task); !words.isEmpty()) return words;
+    } catch (const EConvertError& refused) {
+        return refused.Message();
+    }
+    return QStringLiteral("Mit diesen Eingaben wird nichts gerechnet.");
+}
+
+QString SpokenWords(const Task& task, const QString& sentence) {
+    const Method& method = MethodOf(task.mode);
+    return method.speak ? method.speak(task, sentence) : sentence;
 }
 
 const Method* FindMethod(const QString& name) {

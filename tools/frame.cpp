@@ -23,7 +23,7 @@ struct Frame {
     Q_DECLARE_TR_FUNCTIONS(Frame)
 };
 
-// Help lines are kept within this many columns where the words allow.
+// The synopsis is wrapped at this many columns.
 constexpr qsizetype kHelpWidth = 80;
 // An option's description starts in this column at most; a longer option and
 // value put it on the next line.
@@ -265,18 +265,21 @@ int UsageError(const ProgramView& program, Console& console, const QString& why)
     return kExitUsage;
 }
 
+int HelpOrVersion(const ProgramView& program, const QString& asked, Console& console) {
+    try {
+        console.Print(asked == QLatin1String("--help")
+                          ? Help(program).toUtf8()
+                          : QByteArray(program.name) + " " SCHRIFTLICH_VERSION "\n");
+    } catch (const OutputError& error) {
+        return console.Failed(error);
+    }
+    return kExitSuccess;
+}
+
 std::optional<int> Start(const ProgramView& program, const QStringList& args, Console& console) {
     if (args.size() == 1 &&
-        (args[0] == QLatin1String("--help") || args[0] == QLatin1String("--version"))) {
-        try {
-            console.Print(args[0] == QLatin1String("--help")
-                              ? Help(program).toUtf8()
-                              : QByteArray(program.name) + " " SCHRIFTLICH_VERSION "\n");
-        } catch (const OutputError& error) {
-            return console.Failed(error);
-        }
-        return kExitSuccess;
-    }
+        (args[0] == QLatin1String("--help") || args[0] == QLatin1String("--version")))
+        return HelpOrVersion(program, args[0], console);
     if (args.size() < program.operands.size())
         return UsageError(program, console,
                           Frame::tr("%1 is missing").arg(program.operands[args.size()]));
@@ -284,9 +287,13 @@ std::optional<int> Start(const ProgramView& program, const QStringList& args, Co
 }
 
 std::optional<QString> MatchOptions(const ProgramView& program, const QStringList& args,
-                                    std::vector<Given>& given) {
+                                    std::vector<Given>& given, QString& asked) {
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
+        if (arg == QLatin1String("--help") || arg == QLatin1String("--version")) {
+            asked = arg;
+            return std::nullopt;
+        }
         if (!arg.startsWith(QLatin1String("--")) || arg.size() == 2) {
             if (arg.startsWith(u'-') && arg.size() > 1 && arg != QLatin1String("--"))
                 return Frame::tr("unknown option '%1'").arg(arg);
@@ -331,6 +338,10 @@ std::optional<QString> MatchOptions(const ProgramView& program, const QStringLis
                 .arg(first.name, second.name, given[b].value);
         }
     }
+    return std::nullopt;
+}
+
+std::optional<QString> MissingOption(const ProgramView& program, const std::vector<Given>& given) {
     for (std::size_t index = 0; index < program.options.size(); ++index) {
         const OptionView& option = program.options[index];
         const bool present = std::any_of(given.begin(), given.end(),

@@ -88,7 +88,6 @@ public:
     Console(const char* program, const char* context, QIODevice& out, QIODevice& err)
         : program_(program), context_(context), out_(out), err_(err) {}
 
-    const char* Program() const { return program_; }
     // A text of the program, in the user's language.
     QString Tr(const char* text) const;
     QIODevice& Out() { return out_; }
@@ -165,13 +164,17 @@ struct Given {
 };
 // Splits the arguments after the operands into options; returns the usage error
 // when they do not fit the table: an unknown option, one given twice, a value
-// missing or given to a switch, an output named empty or twice, a required
-// option missing.
+// missing or given to a switch, an output named empty or twice. --help or
+// --version among them ends the matching and is returned in `asked`.
 std::optional<QString> MatchOptions(const ProgramView& program, const QStringList& args,
-                                    std::vector<Given>& given);
+                                    std::vector<Given>& given, QString& asked);
+// A required option that is not given.
+std::optional<QString> MissingOption(const ProgramView& program, const std::vector<Given>& given);
 // --help or --version as the only argument: prints it and returns the status;
 // too few operands: the usage error's status.
 std::optional<int> Start(const ProgramView& program, const QStringList& args, Console& console);
+// Prints the help ("--help") or the version ("--version"); returns the status.
+int HelpOrVersion(const ProgramView& program, const QString& asked, Console& console);
 int UsageError(const ProgramView& program, Console& console, const QString& why);
 
 template <typename Settings>
@@ -191,22 +194,26 @@ ProgramView ViewOf(const Program<Settings>& program, const Console& console) {
 } // namespace detail
 
 // Reads the command line `args` (after the program's name) into `settings`:
-// --help and --version, the operands, then the options of the table, each row's
-// apply called in the order given. Returns the exit status when the run ends
-// here (help, version, usage error, all reported), nothing when the program goes
-// on with `settings`.
+// --help and --version (alone, or among the options), the operands, then the
+// options of the table, each row's apply called in the order given. Returns the exit status when
+// the run ends here (help, version, usage error, all reported), nothing when the program goes on
+// with `settings`.
 template <typename Settings>
 std::optional<int> Parse(const Program<Settings>& program, const QStringList& args,
                          Console& console, Settings& settings) {
     const detail::ProgramView view = detail::ViewOf(program, console);
     if (const auto status = detail::Start(view, args, console)) return status;
+    std::vector<detail::Given> given;
+    QString asked;
+    const QStringList rest = args.mid(qsizetype(program.operands.size()));
+    if (auto why = detail::MatchOptions(view, rest, given, asked))
+        return detail::UsageError(view, console, *why);
+    if (!asked.isEmpty()) return detail::HelpOrVersion(view, asked, console);
+
     for (std::size_t i = 0; i < program.operands.size(); ++i)
         if (const auto why = program.operands[i].apply(args[qsizetype(i)], settings))
             return detail::UsageError(view, console, *why);
-
-    std::vector<detail::Given> given;
-    const QStringList rest = args.mid(qsizetype(program.operands.size()));
-    if (auto why = detail::MatchOptions(view, rest, given))
+    if (auto why = detail::MissingOption(view, given))
         return detail::UsageError(view, console, *why);
     for (const detail::Given& g : given)
         if (const auto why = program.options[g.option].apply(g.value, settings))

@@ -1,5 +1,6 @@
 #include "tools/render_command.h"
 
+#include "division/options.h"
 #include "numbers/integertext.h"
 #include "output/export.h"
 #include "output/opsjson.h"
@@ -194,6 +195,29 @@ const cli::Option<RenderSettings> kOptions[] = {
          s.steps = true;
          return {};
      }},
+    {.name = "layout",
+     .value = QT_TRANSLATE_NOOP("Render", "NAME"),
+     .help = QT_TRANSLATE_NOOP("Render", "how a division is written down: compact\n"
+                                         "(default), school or short"),
+     .apply = [](const QString& name, RenderSettings& s) -> Refusal {
+         const auto layout = DivisionLayoutNamed(name);
+         if (!layout) return Render::tr("--layout takes compact, school or short");
+         s.task.division.layout = *layout;
+         return {};
+     }},
+    {.name = "no-minus",
+     .help = QT_TRANSLATE_NOOP("Render", "subtrahends without their minus sign (school)"),
+     .apply = [](const QString&, RenderSettings& s) -> Refusal {
+         s.task.division.minus = false;
+         return {};
+     }},
+    {.name = "remainder",
+     .help = QT_TRANSLATE_NOOP("Render", "divide with remainder, \"17 : 5 = 3 Rest 2\"\n"
+                                         "(school and short)"),
+     .apply = [](const QString&, RenderSettings& s) -> Refusal {
+         s.task.division.remainder = true;
+         return {};
+     }},
 };
 
 const cli::ExitStatus kExits[] = {
@@ -226,9 +250,11 @@ Refusal CheckTogether(const RenderSettings& s) {
     return {};
 }
 
-// The sentences of the steps drawn, one per line.
-QByteArray StepText(const WorksheetDrawing& drawing, const StageView& view) {
+// The sentences of the steps drawn, one per line; a blank sheet's words.
+QByteArray StepText(const WorksheetDrawing& drawing, const Task& task) {
+    const StageView& view = task.view;
     QByteArray text;
+    if (!drawing.facts) text = BlankWords(task).toUtf8() + '\n';
     if (drawing.facts) {
         const QStringList& said = drawing.facts->steps;
         const qsizetype shown =
@@ -288,7 +314,7 @@ int RunRender(const QStringList& args, QIODevice& out, QIODevice& err) {
     bool outOfMemory = false;
     try {
         if (drawing && !settings.text.isEmpty())
-            outputs.Add(settings.text, StepText(*drawing, task.view));
+            outputs.Add(settings.text, StepText(*drawing, task));
         if (!settings.ops.isEmpty())
             outputs.Add(settings.ops, OpsDump(task.size, ops, drawing, refusal));
         if (drawing && !settings.png.isEmpty()) {

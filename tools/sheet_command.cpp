@@ -51,6 +51,79 @@ QString KindNames() {
     return names.join(QStringLiteral(", "));
 }
 
+// "divisions with 1:1 digits and a whole quotient"
+QString Describe(const ExerciseOptions& o) {
+    if (o.mode == Mode::Multiplication)
+        return Sheet::tr("multiplications with %1:%2 digits and %3:%4 decimals")
+            .arg(o.digits1)
+            .arg(o.digits2)
+            .arg(o.decimals1)
+            .arg(o.decimals2);
+    const QString divisions =
+        Sheet::tr("divisions with %1:%2 digits").arg(o.digits1).arg(o.digits2);
+    switch (o.kind) {
+    case DivisionKind::Any:
+        return divisions;
+    case DivisionKind::Exact:
+        return Sheet::tr("%1 and a whole quotient").arg(divisions);
+    case DivisionKind::Terminating:
+        return Sheet::tr("%1 and a finite quotient that is not whole").arg(divisions);
+    case DivisionKind::Repeating:
+        return Sheet::tr("%1 and a repeating quotient (a period of 1 to %2 digits)")
+            .arg(divisions)
+            .arg(kLongestPeriodBar);
+    }
+    return divisions;
+}
+
+// Why the exercises refused the options, in the user's language (in German the
+// window's words).
+QString ProblemText(const ExerciseError& e) {
+    const ExerciseOptions& o = e.Options();
+    using Problem = ExerciseError::Problem;
+    switch (e.Which()) {
+    case Problem::Count:
+        return Sheet::tr("the number of tasks must be from %1 to %2, not %3")
+            .arg(kMinTasks)
+            .arg(kMaxTasks)
+            .arg(o.count);
+    case Problem::Digits:
+        return Sheet::tr("every number has %1 to %2 digits, not %3:%4")
+            .arg(kMinNumberDigits)
+            .arg(kMaxNumberDigits)
+            .arg(o.digits1)
+            .arg(o.digits2);
+    case Problem::DecimalsForDivision:
+        return Sheet::tr("decimals are for multiplication only");
+    case Problem::ShortDividend:
+        return Sheet::tr("a dividend needs at least as many digits as its divisor, not %1:%2")
+            .arg(o.digits1)
+            .arg(o.digits2);
+    case Problem::KindForMultiplication:
+        return Sheet::tr("the kind of result is for division only");
+    case Problem::Decimals:
+        return Sheet::tr("a factor has at most as many decimals as digits, not %1:%2 with %3:%4 "
+                         "digits")
+            .arg(o.decimals1)
+            .arg(o.decimals2)
+            .arg(o.digits1)
+            .arg(o.digits2);
+    case Problem::TooFew:
+        return Sheet::tr("there are only %1 different %2, not %3")
+            .arg(e.Found())
+            .arg(Describe(o))
+            .arg(o.count);
+    case Problem::TooRare:
+        return Sheet::tr("%1 are too rare: %2 tries found only %3 of %4 tasks; please choose other "
+                         "digits or another kind")
+            .arg(Describe(o))
+            .arg(e.Tries())
+            .arg(e.Found())
+            .arg(o.count);
+    }
+    return e.Message();
+}
+
 const cli::Operand<SheetSettings> kOperands[] = {
     {QT_TRANSLATE_NOOP("Sheet", "MODE"),
      [](const QString& name, SheetSettings& s) -> Refusal {
@@ -165,7 +238,7 @@ int RunSheet(const QStringList& args, QIODevice& out, QIODevice& err) {
     try {
         CheckOptions(options);
     } catch (const ExerciseError& e) {
-        return cli::UsageError(kSheet, console, e.Message());
+        return cli::UsageError(kSheet, console, ProblemText(e));
     }
     if (!settings.seedGiven) options.seed = ChooseSeed();
 
@@ -174,7 +247,7 @@ int RunSheet(const QStringList& args, QIODevice& out, QIODevice& err) {
         pdf = ExerciseSheetPdf(options, GenerateExercises(options),
                                settings.title.value_or(DefaultTitle(options.mode)));
     } catch (const ExerciseError& e) {
-        console.Report(e.Message());
+        console.Report(ProblemText(e));
         return kSheetUsage;
     } catch (const std::logic_error& e) {
         console.Report(QString::fromUtf8(e.what()));

@@ -411,6 +411,9 @@ TEST_F(WindowTest, ErrorBoxIsolatesTheQuotedText) {
         {"'' is not a valid integer value.", "\u200E'\u2068\u2069' is not a valid integer value."},
         {"no quotes", "no quotes"},
         {"one ' quote", "one ' quote"},
+        {"\u201A12a\u2018 ist keine Zahl.", "\u200E\u201A\u206812a\u2069\u2018 ist keine Zahl."},
+        {"\u201A-6\u2018 ist negativ: Bitte nur Zahlen ohne Minus eingeben.",
+         "\u200E\u201A\u2068-6\u2069\u2018 ist negativ: Bitte nur Zahlen ohne Minus eingeben."},
     };
     for (const auto& [text, shown] : texts)
         EXPECT_EQ(IsolateQuotedText(text), shown);

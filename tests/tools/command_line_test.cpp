@@ -213,12 +213,11 @@ TEST(CommandLine, EveryFailingCaseHasItsExactStatusAndMessage) {
         {RunSheet,
          {"division", "--count", "41", "--pdf", "x.pdf"},
          2,
-         "Die Anzahl der Aufgaben muss von 1 bis 40 reichen, nicht 41."},
+         "the number of tasks must be from 1 to 40, not 41"},
         {RunSheet,
          {"division", "--kind", "exact", "--digits", "1:1", "--count", "40", "--pdf", "x.pdf"},
          2,
-         "Es gibt nur 6 verschiedene Divisionen mit 1:1 Stellen und ganzzahligem Ergebnis, "
-         "nicht 40.",
+         "there are only 6 different divisions with 1:1 digits and a whole quotient, not 40",
          nullptr,
          false},
         // A refused operand: the window's message, the ops still written.
@@ -365,6 +364,47 @@ TEST(CommandLine, HelpAndMessagesInEnglishAndGerman) {
                              "Ordner gibt es nicht\n")
                   .arg(missing)
                   .toStdString());
+}
+
+// --help and --version also among the options ("schriftlich-sheet division
+// --help"), but an operand or an option's value that reads "--help" is a text.
+TEST(CommandLine, HelpAmongTheOptionsButNotAsAText) {
+    QTemporaryDir folder;
+    struct Case {
+        cli::Command command;
+        QStringList args;
+        int status;
+        const char* outStart;
+        const char* err;
+    };
+    const Case cases[] = {
+        {RunSheet, {"division", "--help"}, 0, "usage: schriftlich-sheet MODE", ""},
+        {RunSheet, {"division", "--count", "3", "--version"}, 0, "schriftlich-sheet 1.", ""},
+        {RunRender,
+         {"division", "1", "7", "--png", "-", "--help"},
+         0,
+         "usage: schriftlich-render MODE",
+         ""},
+        {RunRender,
+         {"multiplication", "--help", "3", "--text", "-"},
+         1,
+         "",
+         "'--help' is not a valid integer value.\n"},
+        {RunSheet,
+         {"division", "--seed", "1", "--title", "--help", "--pdf", folder.filePath("t.pdf")},
+         0,
+         "",
+         ""},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = RunInProcess(c.command, c.args);
+        const std::string name = c.args.join(' ').toStdString();
+        EXPECT_EQ(run.exitCode, c.status) << name;
+        EXPECT_TRUE(run.out.startsWith(c.outStart))
+            << name << ": " << run.out.left(60).toStdString();
+        EXPECT_EQ(run.err.toStdString(), c.err) << name;
+    }
+    EXPECT_TRUE(QFile::exists(folder.filePath("t.pdf")));
 }
 
 // The installed programs decide by the system's locale as usual: LC_ALL over

@@ -1,9 +1,11 @@
 #include "exercises/generate.h"
 #include "redraw/redraw.h"
 #include "support/command_outcome.h"
+#include "tools/frame.h"
 #include "tools/sheet_command.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -189,13 +191,13 @@ TEST_F(SheetCommand, RefusalsWriteNothing) {
         {{QStringLiteral("division")}, 2, "--pdf FILE is required"},
         {{QStringLiteral("division"), QStringLiteral("--count"), QStringLiteral("41")},
          2,
-         "von 1 bis 40"},
+         "the number of tasks must be from 1 to 40, not 41"},
         {{QStringLiteral("division"), QStringLiteral("--count"), QStringLiteral("zwölf")},
          2,
          "--count takes a number"},
         {{QStringLiteral("division"), QStringLiteral("--digits"), QStringLiteral("2:3")},
          2,
-         "Der Dividend braucht mindestens so viele Stellen wie der Divisor"},
+         "a dividend needs at least as many digits as its divisor, not 2:3"},
         {{QStringLiteral("division"), QStringLiteral("--decimals"), QStringLiteral("1:0")},
          2,
          "--decimals is for multiplication only"},
@@ -205,12 +207,12 @@ TEST_F(SheetCommand, RefusalsWriteNothing) {
         {{QStringLiteral("multiplication"), QStringLiteral("--digits"), QStringLiteral("2:2"),
           QStringLiteral("--decimals"), QStringLiteral("3:0")},
          2,
-         "höchstens so viele Nachkommastellen wie Stellen"},
+         "a factor has at most as many decimals as digits, not 3:0 with 2:2 digits"},
         {{QStringLiteral("division"), QStringLiteral("--kind"), QStringLiteral("exact"),
           QStringLiteral("--digits"), QStringLiteral("1:1"), QStringLiteral("--count"),
           QStringLiteral("40")},
          2,
-         "Es gibt nur 6 verschiedene Divisionen mit 1:1 Stellen und ganzzahligem Ergebnis"},
+         "there are only 6 different divisions with 1:1 digits and a whole quotient, not 40"},
         {{QStringLiteral("division"), QStringLiteral("--seed"), QStringLiteral("-1")},
          2,
          "--seed takes a whole number"},
@@ -245,6 +247,76 @@ TEST_F(SheetCommand, RefusalsWriteNothing) {
     const Outcome version = Sheet({QStringLiteral("--version")});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_TRUE(version.out.startsWith("schriftlich-sheet "));
+}
+
+// Choices the exercises refuse are told by their fields: in English in the
+// command's words, in German exactly as the window says them.
+TEST(SheetChoices, RefusedInEnglishAndInTheWindowsGerman) {
+    struct Case {
+        QStringList args;
+        const char* english;
+    };
+    const Case cases[] = {
+        {{"division", "--count", "41"}, "the number of tasks must be from 1 to 40, not 41"},
+        {{"multiplication", "--digits", "10:2"}, "every number has 1 to 9 digits, not 10:2"},
+        {{"division", "--digits", "2:3"},
+         "a dividend needs at least as many digits as its divisor, not 2:3"},
+        {{"multiplication", "--digits", "2:2", "--decimals", "3:0"},
+         "a factor has at most as many decimals as digits, not 3:0 with 2:2 digits"},
+        {{"division", "--kind", "exact", "--digits", "1:1", "--count", "40"},
+         "there are only 6 different divisions with 1:1 digits and a whole quotient, not 40"},
+        {{"division", "--kind", "terminating", "--digits", "1:1", "--count", "40"},
+         "there are only 30 different divisions with 1:1 digits and a finite quotient that is not "
+         "whole, not 40"},
+        {{"division", "--digits", "9:9", "--kind", "repeating", "--count", "40", "--seed", "1"},
+         "divisions with 9:9 digits and a repeating quotient (a period of 1 to 24 digits) are too "
+         "rare: 1000000 tries found only"},
+    };
+    QTemporaryDir folder;
+    for (const Case& c : cases) {
+        const QStringList args = c.args + QStringList{"--pdf", folder.filePath("x.pdf")};
+        const std::string name = args.join(' ').toStdString();
+        const Outcome english = RunInProcess(RunSheet, args);
+        EXPECT_EQ(english.exitCode, kSheetUsage) << name;
+        EXPECT_TRUE(english.err.startsWith("schriftlich-sheet: " + QByteArray(c.english)))
+            << name << "\n"
+            << english.err.toStdString();
+
+        // What the exercises themselves say, for the window.
+        QString window;
+        try {
+            const ExerciseOptions options = [&] {
+                ExerciseOptions o =
+                    DefaultOptions(c.args[0] == "division" ? Mode::Division : Mode::Multiplication);
+                for (qsizetype i = 1; i + 1 < c.args.size(); i += 2) {
+                    const QString& value = c.args[i + 1];
+                    if (c.args[i] == "--count") o.count = value.toInt();
+                    if (c.args[i] == "--digits") {
+                        o.digits1 = value.section(':', 0, 0).toInt();
+                        o.digits2 = value.section(':', 1, 1).toInt();
+                    }
+                    if (c.args[i] == "--decimals") {
+                        o.decimals1 = value.section(':', 0, 0).toInt();
+                        o.decimals2 = value.section(':', 1, 1).toInt();
+                    }
+                    if (c.args[i] == "--kind") o.kind = *DivisionKindNamed(value);
+                    if (c.args[i] == "--seed") o.seed = value.toULongLong();
+                }
+                return o;
+            }();
+            GenerateExercises(options);
+            ADD_FAILURE() << name << ": not refused";
+        } catch (const ExerciseError& e) {
+            window = e.Message();
+        }
+        const cli::Language german(QLocale(QLocale::German, QLocale::Germany));
+        const Outcome deutsch = RunInProcess(RunSheet, args);
+        EXPECT_EQ(deutsch.exitCode, kSheetUsage) << name;
+        EXPECT_FALSE(QFile::exists(folder.filePath("x.pdf"))) << name;
+        EXPECT_EQ(QString::fromUtf8(deutsch.err).section(u'\n', 0, 0).toStdString(),
+                  ("schriftlich-sheet: " + window).toStdString())
+            << name;
+    }
 }
 
 } // namespace

@@ -401,6 +401,31 @@ abgelehnt wurde: dann wird beides gemeldet)</translation>
         <source>cannot allocate a worksheet of %1 pixels: out of memory</source>
         <translation>ein Arbeitsblatt von %1 Pixeln kann nicht angelegt werden: kein Speicher mehr frei</translation>
     </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>how a division is written down: compact
+(default), school or short</source>
+        <translation>wie eine Division geschrieben wird: compact
+(Vorgabe, kompakt), school (Schulheft) oder
+short (Kurzform)</translation>
+    </message>
+    <message>
+        <source>--layout takes compact, school or short</source>
+        <translation>--layout nimmt compact, school oder short</translation>
+    </message>
+    <message>
+        <source>subtrahends without their minus sign (school)</source>
+        <translation>Subtrahenden ohne Minuszeichen (school)</translation>
+    </message>
+    <message>
+        <source>divide with remainder, &quot;17 : 5 = 3 Rest 2&quot;
+(school and short)</source>
+        <translation>mit Rest teilen, &quot;17 : 5 = 3 Rest 2&quot;
+(school und short)</translation>
+    </message>
 </context>
 <context>
     <name>Sheet</name>
@@ -539,6 +564,58 @@ heraus (ein Fehler des Programms; nichts geschrieben)</translation>
     <message>
         <source>--kind takes one of: %1</source>
         <translation>--kind nimmt eines von: %1</translation>
+    </message>
+    <message>
+        <source>multiplications with %1:%2 digits and %3:%4 decimals</source>
+        <translation>Multiplikationen mit %1:%2 Stellen und %3:%4 Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>divisions with %1:%2 digits</source>
+        <translation>Divisionen mit %1:%2 Stellen</translation>
+    </message>
+    <message>
+        <source>%1 and a whole quotient</source>
+        <translation>%1 und ganzzahligem Ergebnis</translation>
+    </message>
+    <message>
+        <source>%1 and a finite quotient that is not whole</source>
+        <translation>%1 und endlichem, nicht ganzzahligem Ergebnis</translation>
+    </message>
+    <message>
+        <source>%1 and a repeating quotient (a period of 1 to %2 digits)</source>
+        <translation>%1 und periodischem Ergebnis (Periode von 1 bis %2 Stellen)</translation>
+    </message>
+    <message>
+        <source>the number of tasks must be from %1 to %2, not %3</source>
+        <translation>Die Anzahl der Aufgaben muss von %1 bis %2 reichen, nicht %3.</translation>
+    </message>
+    <message>
+        <source>every number has %1 to %2 digits, not %3:%4</source>
+        <translation>Jede Zahl hat %1 bis %2 Stellen, nicht %3:%4.</translation>
+    </message>
+    <message>
+        <source>decimals are for multiplication only</source>
+        <translation>Nachkommastellen gibt es nur bei der Multiplikation.</translation>
+    </message>
+    <message>
+        <source>a dividend needs at least as many digits as its divisor, not %1:%2</source>
+        <translation>Der Dividend braucht mindestens so viele Stellen wie der Divisor, nicht %1:%2.</translation>
+    </message>
+    <message>
+        <source>the kind of result is for division only</source>
+        <translation>Die Art des Ergebnisses gibt es nur bei der Division.</translation>
+    </message>
+    <message>
+        <source>a factor has at most as many decimals as digits, not %1:%2 with %3:%4 digits</source>
+        <translation>Ein Faktor hat höchstens so viele Nachkommastellen wie Stellen, nicht %1:%2 bei %3:%4 Stellen.</translation>
+    </message>
+    <message>
+        <source>there are only %1 different %2, not %3</source>
+        <translation>Es gibt nur %1 verschiedene %2, nicht %3.</translation>
+    </message>
+    <message>
+        <source>%1 are too rare: %2 tries found only %3 of %4 tasks; please choose other digits or another kind</source>
+        <translation>%1 sind zu selten: in %2 Versuchen fanden sich nur %3 von %4 Aufgaben. Bitte andere Stellenzahlen oder eine andere Art wählen.</translation>
     </message>
 </context>
 </TS>

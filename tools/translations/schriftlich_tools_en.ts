@@ -1,0 +1,477 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="en_US">
+<context>
+    <name>Frame</name>
+    <message>
+        <source>standard output</source>
+        <translation>standard output</translation>
+    </message>
+    <message>
+        <source>standard error</source>
+        <translation>standard error</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>No space left on device</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>File too large</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>No such file or directory</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Not a directory</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Is a directory</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operation not permitted</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Read-only file system</translation>
+    </message>
+    <message>
+        <source>Broken pipe</source>
+        <translation>Broken pipe</translation>
+    </message>
+    <message>
+        <source>Bad file descriptor</source>
+        <translation>Bad file descriptor</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>File name too long</translation>
+    </message>
+    <message>
+        <source>usage:</source>
+        <translation>usage:</translation>
+    </message>
+    <message>
+        <source>options:</source>
+        <translation>options:</translation>
+    </message>
+    <message>
+        <source>exit status:</source>
+        <translation>exit status:</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 is missing</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unexpected argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;--%1&apos;</source>
+        <translation>unknown option &apos;--%1&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 takes no value</source>
+        <translation>--%1 takes no value</translation>
+    </message>
+    <message>
+        <source>--%1 needs %2</source>
+        <translation>--%1 needs %2</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once</source>
+        <translation>--%1 is given more than once</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file name (- for standard output)</source>
+        <translation>--%1 needs a file name (- for standard output)</translation>
+    </message>
+    <message>
+        <source>--%1 and --%2 both go to standard output; only one output can</source>
+        <translation>--%1 and --%2 both go to standard output; only one output can</translation>
+    </message>
+    <message>
+        <source>--%1 and --%2 name the same file &apos;%3&apos;</source>
+        <translation>--%1 and --%2 name the same file &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is required</source>
+        <translation>%1 is required</translation>
+    </message>
+</context>
+<context>
+    <name>Render</name>
+    <message>
+        <source>MODE</source>
+        <translation>MODE</translation>
+    </message>
+    <message>
+        <source>unknown mode &apos;%1&apos; (one of: %2)</source>
+        <translation>unknown mode &apos;%1&apos; (one of: %2)</translation>
+    </message>
+    <message>
+        <source>TEXT1</source>
+        <translation>TEXT1</translation>
+    </message>
+    <message>
+        <source>TEXT2</source>
+        <translation>TEXT2</translation>
+    </message>
+    <message>
+        <source>WxH</source>
+        <translation>WxH</translation>
+    </message>
+    <message>
+        <source>the paint box in pixels (default 1022x609)</source>
+        <translation>the paint box in pixels (default 1022x609)</translation>
+    </message>
+    <message>
+        <source>--size takes WxH, each from 1 to %1</source>
+        <translation>--size takes WxH, each from 1 to %1</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>the worksheet as PNG, as the window shows it</source>
+        <translation>the worksheet as PNG, as the window shows it</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>the PNG drawn at 1, 2 or 3 device pixels per
+worksheet pixel (default 1)</source>
+        <translation>the PNG drawn at 1, 2 or 3 device pixels per
+worksheet pixel (default 1)</translation>
+    </message>
+    <message>
+        <source>--scale takes %1 to %2</source>
+        <translation>--scale takes %1 to %2</translation>
+    </message>
+    <message>
+        <source>the worksheet on one A4 page as vector PDF
+(SOURCE_DATE_EPOCH sets its date)</source>
+        <translation>the worksheet on one A4 page as vector PDF
+(SOURCE_DATE_EPOCH sets its date)</translation>
+    </message>
+    <message>
+        <source>the worksheet as SVG</source>
+        <translation>the worksheet as SVG</translation>
+    </message>
+    <message>
+        <source>the drawing operations as JSON Lines</source>
+        <translation>the drawing operations as JSON Lines</translation>
+    </message>
+    <message>
+        <source>the worksheet in words, one sentence per step
+and line (UTF-8)</source>
+        <translation>the worksheet in words, one sentence per step
+and line (UTF-8)</translation>
+    </message>
+    <message>
+        <source>only steps 1 to N (N &gt;= 1; past the last step
+the whole sheet), in every output</source>
+        <translation>only steps 1 to N (N &gt;= 1; past the last step
+the whole sheet), in every output</translation>
+    </message>
+    <message>
+        <source>--stage takes a step number from 1</source>
+        <translation>--stage takes a step number from 1</translation>
+    </message>
+    <message>
+        <source>mark the newest step drawn, as the window&apos;s
+step mode does</source>
+        <translation>mark the newest step drawn, as the window&apos;s
+step mode does</translation>
+    </message>
+    <message>
+        <source>print the number of steps of the worksheet
+and write nothing else</source>
+        <translation>print the number of steps of the worksheet
+and write nothing else</translation>
+    </message>
+    <message>
+        <source>drawn, or blank (operands that are not accepted)</source>
+        <translation>drawn, or blank (operands that are not accepted)</translation>
+    </message>
+    <message>
+        <source>an operand was refused; the message on standard error</source>
+        <translation>an operand was refused; the message on standard error</translation>
+    </message>
+    <message>
+        <source>usage error; nothing written</source>
+        <translation>usage error; nothing written</translation>
+    </message>
+    <message>
+        <source>an output could not be written or the surface
+not allocated; no file of the run is left
+behind (also when an operand was refused:
+then both are reported)</source>
+        <translation>an output could not be written or the surface
+not allocated; no file of the run is left
+behind (also when an operand was refused:
+then both are reported)</translation>
+    </message>
+    <message>
+        <source>  MODE   the method: %1
+  TEXT1  the first field&apos;s text, TEXT2 the second&apos;s, taken as they stand
+  FILE   a file, or - for standard output (for one of the outputs)</source>
+        <translation>  MODE   the method: %1
+  TEXT1  the first field&apos;s text, TEXT2 the second&apos;s, taken as they stand
+  FILE   a file, or - for standard output (for one of the outputs)</translation>
+    </message>
+    <message>
+        <source>--size times --scale must stay within %1 pixels</source>
+        <translation>--size times --scale must stay within %1 pixels</translation>
+    </message>
+    <message>
+        <source>SOURCE_DATE_EPOCH must be whole seconds from 1970 to the end of 9999</source>
+        <translation>SOURCE_DATE_EPOCH must be whole seconds from 1970 to the end of 9999</translation>
+    </message>
+    <message>
+        <source>cannot allocate a worksheet of %1 pixels: out of memory</source>
+        <translation>cannot allocate a worksheet of %1 pixels: out of memory</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>how a division is written down: compact
+(default), school or short</source>
+        <translation>how a division is written down: compact
+(default), school or short</translation>
+    </message>
+    <message>
+        <source>--layout takes compact, school or short</source>
+        <translation>--layout takes compact, school or short</translation>
+    </message>
+    <message>
+        <source>subtrahends without their minus sign (school)</source>
+        <translation>subtrahends without their minus sign (school)</translation>
+    </message>
+    <message>
+        <source>divide with remainder, &quot;17 : 5 = 3 Rest 2&quot;
+(school and short)</source>
+        <translation>divide with remainder, &quot;17 : 5 = 3 Rest 2&quot;
+(school and short)</translation>
+    </message>
+</context>
+<context>
+    <name>Sheet</name>
+    <message>
+        <source>multiplications with %1:%2 digits and %3:%4 decimals</source>
+        <translation>multiplications with %1:%2 digits and %3:%4 decimals</translation>
+    </message>
+    <message>
+        <source>divisions with %1:%2 digits</source>
+        <translation>divisions with %1:%2 digits</translation>
+    </message>
+    <message>
+        <source>%1 and a whole quotient</source>
+        <translation>%1 and a whole quotient</translation>
+    </message>
+    <message>
+        <source>%1 and a finite quotient that is not whole</source>
+        <translation>%1 and a finite quotient that is not whole</translation>
+    </message>
+    <message>
+        <source>%1 and a repeating quotient (a period of 1 to %2 digits)</source>
+        <translation>%1 and a repeating quotient (a period of 1 to %2 digits)</translation>
+    </message>
+    <message>
+        <source>the number of tasks must be from %1 to %2, not %3</source>
+        <translation>the number of tasks must be from %1 to %2, not %3</translation>
+    </message>
+    <message>
+        <source>every number has %1 to %2 digits, not %3:%4</source>
+        <translation>every number has %1 to %2 digits, not %3:%4</translation>
+    </message>
+    <message>
+        <source>decimals are for multiplication only</source>
+        <translation>decimals are for multiplication only</translation>
+    </message>
+    <message>
+        <source>a dividend needs at least as many digits as its divisor, not %1:%2</source>
+        <translation>a dividend needs at least as many digits as its divisor, not %1:%2</translation>
+    </message>
+    <message>
+        <source>the kind of result is for division only</source>
+        <translation>the kind of result is for division only</translation>
+    </message>
+    <message>
+        <source>a factor has at most as many decimals as digits, not %1:%2 with %3:%4 digits</source>
+        <translation>a factor has at most as many decimals as digits, not %1:%2 with %3:%4 digits</translation>
+    </message>
+    <message>
+        <source>there are only %1 different %2, not %3</source>
+        <translation>there are only %1 different %2, not %3</translation>
+    </message>
+    <message>
+        <source>%1 are too rare: %2 tries found only %3 of %4 tasks; please choose other digits or another kind</source>
+        <translation>%1 are too rare: %2 tries found only %3 of %4 tasks; please choose other digits or another kind</translation>
+    </message>
+    <message>
+        <source>MODE</source>
+        <translation>MODE</translation>
+    </message>
+    <message>
+        <source>unknown mode &apos;%1&apos; (one of: %2)</source>
+        <translation>unknown mode &apos;%1&apos; (one of: %2)</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>number of tasks, 1 to 40 (default 12)</source>
+        <translation>number of tasks, 1 to 40 (default 12)</translation>
+    </message>
+    <message>
+        <source>--count takes a number from %1 to %2</source>
+        <translation>--count takes a number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>D1:D2</source>
+        <translation>D1:D2</translation>
+    </message>
+    <message>
+        <source>digits of the first and the second number, each 1 to 9
+(default 3:2 for multiplication, 3:1 for division;
+a dividend has at least as many digits as its divisor)</source>
+        <translation>digits of the first and the second number, each 1 to 9
+(default 3:2 for multiplication, 3:1 for division;
+a dividend has at least as many digits as its divisor)</translation>
+    </message>
+    <message>
+        <source>--digits takes D1:D2, such as 4:2</source>
+        <translation>--digits takes D1:D2, such as 4:2</translation>
+    </message>
+    <message>
+        <source>K1:K2</source>
+        <translation>K1:K2</translation>
+    </message>
+    <message>
+        <source>multiplication: decimals of each factor, at most its
+digits (default 0:0; as many as its digits make it
+&quot;0,...&quot;)</source>
+        <translation>multiplication: decimals of each factor, at most its
+digits (default 0:0; as many as its digits make it
+&quot;0,...&quot;)</translation>
+    </message>
+    <message>
+        <source>--decimals is for multiplication only</source>
+        <translation>--decimals is for multiplication only</translation>
+    </message>
+    <message>
+        <source>--decimals takes K1:K2, such as 1:1</source>
+        <translation>--decimals takes K1:K2, such as 1:1</translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <translation>KIND</translation>
+    </message>
+    <message>
+        <source>division: exact, terminating, repeating or any
+(default)</source>
+        <translation>division: exact, terminating, repeating or any
+(default)</translation>
+    </message>
+    <message>
+        <source>--kind is for division only</source>
+        <translation>--kind is for division only</translation>
+    </message>
+    <message>
+        <source>--kind takes one of: %1</source>
+        <translation>--kind takes one of: %1</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>the same seed and options give the same sheet
+(default: chosen and printed); the sheet&apos;s footer
+shows it as &quot;Nr. S&quot;</source>
+        <translation>the same seed and options give the same sheet
+(default: chosen and printed); the sheet&apos;s footer
+shows it as &quot;Nr. S&quot;</translation>
+    </message>
+    <message>
+        <source>--seed takes a whole number from 0 to 18446744073709551615</source>
+        <translation>--seed takes a whole number from 0 to 18446744073709551615</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>the task pages&apos; title</source>
+        <translation>the task pages&apos; title</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>the sheet as an A4 PDF: task pages, then the
+solutions; - for standard output</source>
+        <translation>the sheet as an A4 PDF: task pages, then the
+solutions; - for standard output</translation>
+    </message>
+    <message>
+        <source>written</source>
+        <translation>written</translation>
+    </message>
+    <message>
+        <source>a task&apos;s worksheet did not come out as checked
+(a fault of the program; nothing written)</source>
+        <translation>a task&apos;s worksheet did not come out as checked
+(a fault of the program; nothing written)</translation>
+    </message>
+    <message>
+        <source>usage error or impossible choices; nothing written</source>
+        <translation>usage error or impossible choices; nothing written</translation>
+    </message>
+    <message>
+        <source>the file could not be written; nothing left behind</source>
+        <translation>the file could not be written; nothing left behind</translation>
+    </message>
+    <message>
+        <source>  MODE   the method: %1</source>
+        <translation>  MODE   the method: %1</translation>
+    </message>
+    <message>
+        <source>Nr. %1 (the same sheet again: --seed %1)</source>
+        <translation>Nr. %1 (the same sheet again: --seed %1)</translation>
+    </message>
+</context>
+</TS>
