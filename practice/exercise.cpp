@@ -1,10 +1,12 @@
 #include "practice/exercise.h"
 
+#include "division/school.h"
 #include "multiplication/operands.h"
 #include "numbers/integertext.h"
 
 #include <QStringList>
 #include <algorithm>
+#include <variant>
 
 namespace schriftlich {
 
@@ -65,19 +67,36 @@ std::string WithoutLeadingZeros(std::string digits) {
     return digits;
 }
 
-// Shifts both commas of a division until the divisor is whole: 12,75 : 1,5 is
-// 127,5 : 15, and 16 : 0,25 is 1600 : 25.
-void ShiftCommas(Operand& dividend, Operand& divisor) {
-    const int shift = divisor.decimals;
-    divisor.decimals = 0;
-    divisor.digits = WithoutLeadingZeros(divisor.digits);
-    if (dividend.decimals >= shift) {
-        dividend.decimals -= shift;
-    } else {
-        dividend.digits += std::string(static_cast<std::size_t>(shift - dividend.decimals), '0');
-        dividend.decimals = 0;
+// A division in whole numbers, as the compact layout takes it.
+void ReadWholeDivision(Exercise& exercise, const QString& text1, const QString& text2) {
+    const Operand dividend = ReadWhole(text1);
+    const Operand divisor = ReadWhole(text2);
+    if (IsZero(divisor)) throw RefusedOperand(Refusal::DivisionByZero, text2);
+    exercise.operands = {dividend, divisor};
+}
+
+// A division as the school layouts read it, with both commas shifted until the
+// divisor is whole: 12,75 : 1,5 is 127,5 : 15, and 16 : 0,25 is 1600 : 25.
+void ReadSchoolDivision(Exercise& exercise, const QString& text1, const QString& text2) {
+    if (text1.trimmed().isEmpty()) throw RefusedOperand(Refusal::Empty, text1);
+    if (text2.trimmed().isEmpty()) throw RefusedOperand(Refusal::Empty, text2);
+    DivisionOptions options;
+    options.layout = DivisionLayout::School;
+    options.remainder = exercise.remainder;
+    std::variant<SchoolTask, QString> read;
+    try {
+        read = ReadSchoolTask(text1, text2, options);
+    } catch (const EConvertError& refused) {
+        throw RefusedOperand(Refusal::Worksheet, refused.Message());
     }
-    dividend.digits = WithoutLeadingZeros(dividend.digits);
+    if (const auto* words = std::get_if<QString>(&read))
+        throw RefusedOperand(Refusal::Worksheet, *words);
+    const SchoolTask& task = std::get<SchoolTask>(read);
+    exercise.operands = {
+        Operand{WithoutLeadingZeros((task.shifted.whole + task.shifted.fraction).toStdString()),
+                static_cast<int>(task.shifted.fraction.size())},
+        Operand{std::to_string(task.by), 0}};
+    exercise.shift = task.shift;
 }
 
 } // namespace
@@ -97,12 +116,12 @@ QString RefusalText(Refusal reason, const QString& text) {
         return QStringLiteral("Höchstens fünf Zahlen können addiert werden.");
     case Refusal::CommaInDivision:
         return QStringLiteral("„%1“: Mit Komma teilen: Darstellung ‚Schulheft‘ wählen.").arg(text);
-    case Refusal::CommaWithRemainder:
-        return QStringLiteral("„%1“: Mit Rest wird nur mit ganzen Zahlen geteilt.").arg(text);
     case Refusal::DivisionByZero:
         return QStringLiteral("Durch 0 kann man nicht teilen.");
     case Refusal::NegativeDifference:
         return QStringLiteral("Das Ergebnis wäre negativ: %1.").arg(text);
+    case Refusal::Worksheet:
+        return text;
     }
     return {};
 }
@@ -132,20 +151,12 @@ Exercise ReadExercise(Operation operation, const QString& text1, const QString& 
     case Operation::Multiplication:
         exercise.operands = {ReadDecimal(text1), ReadDecimal(text2)};
         break;
-    case Operation::Division: {
-        Operand dividend = options.decimalDivision ? ReadDecimal(text1) : ReadWhole(text1);
-        Operand divisor = options.decimalDivision ? ReadDecimal(text2) : ReadWhole(text2);
-        if (IsZero(divisor)) throw RefusedOperand(Refusal::DivisionByZero, text2);
-        // The remainder of a division with commas would depend on how far they
-        // were shifted; schools divide with remainder in whole numbers only.
-        for (const auto& [operand, text] : {std::pair{&dividend, &text1}, {&divisor, &text2}})
-            if (options.remainder && operand->decimals > 0)
-                throw RefusedOperand(Refusal::CommaWithRemainder, *text);
-        exercise.shift = divisor.decimals;
-        ShiftCommas(dividend, divisor);
-        exercise.operands = {dividend, divisor};
+    case Operation::Division:
+        if (options.layout == DivisionLayout::Compact)
+            ReadWholeDivision(exercise, text1, text2);
+        else
+            ReadSchoolDivision(exercise, text1, text2);
         break;
-    }
     }
     return exercise;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "division/options.h"
+
 #include <QString>
 #include <stdexcept>
 #include <string>
@@ -38,24 +40,24 @@ struct Exercise {
 
 // How the two operand texts are read beyond the operation itself.
 struct ExerciseOptions {
-    // Divisions with a decimal comma, as the school layouts draw them; without
-    // it a division takes natural numbers only, as the compact layout does.
-    bool decimalDivision = false;
+    // A division is read as its layout reads it: the compact one takes natural
+    // numbers only, the school layouts numbers with a decimal comma too.
+    DivisionLayout layout = DivisionLayout::Compact;
     SubtractionMethod method = SubtractionMethod::Unbundle;
     bool remainder = false;
 };
 
 // Why operand texts were refused.
 enum class Refusal {
-    Empty,              // an operand (or a summand) is empty
-    NotANumber,         // anything but digits and one decimal comma or point; a division in
-                        // whole numbers: no natural number up to 2147483647
-    TooManyDigits,      // more than 9 digits
-    TooManySummands,    // more than five summands
-    CommaInDivision,    // a decimal comma where the division takes whole numbers only
-    CommaWithRemainder, // a decimal comma in a division with remainder
+    Empty,           // an operand (or a summand) is empty
+    NotANumber,      // anything but digits and one decimal comma or point; a division in
+                     // whole numbers: no natural number up to 2147483647
+    TooManyDigits,   // more than 9 digits
+    TooManySummands, // more than five summands
+    CommaInDivision, // a decimal comma where the division takes whole numbers only
     DivisionByZero,
     NegativeDifference, // the subtrahend is larger than the minuend
+    Worksheet,          // a school division's refusal, `text` its words
 };
 
 // Operand texts that cannot be practised; `text` is the operand concerned (both
@@ -73,7 +75,9 @@ QString RefusalText(Refusal reason, const QString& text);
 // Reads the two field texts as the window takes them: a decimal comma or point,
 // at most 9 digits per number (leading zeros do not count); for an addition the
 // first text may hold several summands joined by "+" ("345+278"), five in all at
-// most. Throws RefusedOperand for anything else.
+// most. A division in the compact layout takes natural numbers in the fields'
+// integer syntax; in the school layouts its fields are read, and their commas
+// shifted, as that worksheet does. Throws RefusedOperand for anything else.
 Exercise ReadExercise(Operation operation, const QString& text1, const QString& text2,
                       const ExerciseOptions& options = {});
 

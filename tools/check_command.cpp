@@ -61,9 +61,8 @@ QString RefusalMessage(const RefusedOperand& refused) {
     case Refusal::CommaInDivision:
         return Check::tr("'%1': a division with a comma needs --layout school or short")
             .arg(refused.text);
-    case Refusal::CommaWithRemainder:
-        return Check::tr("'%1': a division with remainder takes whole numbers only")
-            .arg(refused.text);
+    case Refusal::Worksheet: // the school division's own words, German as in the render command
+        return refused.text;
     case Refusal::DivisionByZero:
         return Check::tr("division by 0 is not possible");
     case Refusal::NegativeDifference:
@@ -118,14 +117,11 @@ const cli::Option<CheckSettings> kOptions[] = {
      .value = QT_TRANSLATE_NOOP("Check", "NAME"),
      .help = QT_TRANSLATE_NOOP("Check", "division: compact (default; whole numbers), school or\n"
                                         "short (numbers with a decimal comma too)"),
-     .apply = [](const QString& value, CheckSettings& s) -> Why {
+     .apply = [](const QString& name, CheckSettings& s) -> Why {
          if (s.operation != Operation::Division) return Check::tr("--layout is for division only");
-         if (value == QLatin1String("compact"))
-             s.options.decimalDivision = false;
-         else if (value == QLatin1String("school") || value == QLatin1String("short"))
-             s.options.decimalDivision = true;
-         else
-             return Check::tr("--layout takes compact, school or short");
+         const auto layout = DivisionLayoutNamed(name);
+         if (!layout) return Check::tr("--layout takes compact, school or short");
+         s.options.layout = *layout;
          return {};
      }},
     {.name = "method",

@@ -43,9 +43,9 @@ constexpr auto Add = Operation::Addition;
 constexpr auto Sub = Operation::Subtraction;
 constexpr auto Mul = Operation::Multiplication;
 constexpr auto Div = Operation::Division;
-const ExerciseOptions kComplement{false, SubtractionMethod::Complement, false};
-const ExerciseOptions kWithRemainder{false, SubtractionMethod::Unbundle, true};
-const ExerciseOptions kSchool{true, SubtractionMethod::Unbundle, false};
+const ExerciseOptions kComplement{DivisionLayout::Compact, SubtractionMethod::Complement, false};
+const ExerciseOptions kWithRemainder{DivisionLayout::Compact, SubtractionMethod::Unbundle, true};
+const ExerciseOptions kSchool{DivisionLayout::School, SubtractionMethod::Unbundle, false};
 
 } // namespace
 

@@ -128,7 +128,7 @@ Case SubtractionCase(const Columns& columns, Int answer, SubtractionMethod metho
     return Case{Operation::Subtraction,
                 QString::number(columns.Top()),
                 QString::number(columns.Bottom()),
-                ExerciseOptions{false, method, false},
+                ExerciseOptions{DivisionLayout::Compact, method, false},
                 QString::number(answer),
                 answer != columns.Top() - columns.Bottom()};
 }
@@ -353,25 +353,27 @@ const std::vector<Generator>& Generators() {
          [](Rng& rng) {
              const Quotient d = DrawQuotientWithZero(rng);
              const bool remainder = d.remainder > 0;
-             return Case{Operation::Division,
-                         QString::number(d.Dividend()),
-                         QString::number(d.divisor),
-                         ExerciseOptions{false, SubtractionMethod::Unbundle, remainder},
-                         QString::number(WithoutZeros(d.q)) +
-                             (remainder ? QStringLiteral(" Rest %1").arg(d.remainder) : QString()),
-                         true};
+             return Case{
+                 Operation::Division,
+                 QString::number(d.Dividend()),
+                 QString::number(d.divisor),
+                 ExerciseOptions{DivisionLayout::Compact, SubtractionMethod::Unbundle, remainder},
+                 QString::number(WithoutZeros(d.q)) +
+                     (remainder ? QStringLiteral(" Rest %1").arg(d.remainder) : QString()),
+                 true};
          }},
         {"remainder-missing",
          [](Rng& rng) {
              const Int divisor = Uniform(rng, 2, 9999);
              const Int q = Uniform(rng, 0, 99999);
              const Int dividend = q * divisor + Uniform(rng, 1, divisor - 1);
-             return Case{Operation::Division,
-                         QString::number(dividend),
-                         QString::number(divisor),
-                         ExerciseOptions{false, SubtractionMethod::Unbundle, true},
-                         QString::number(q),
-                         true};
+             return Case{
+                 Operation::Division,
+                 QString::number(dividend),
+                 QString::number(divisor),
+                 ExerciseOptions{DivisionLayout::Compact, SubtractionMethod::Unbundle, true},
+                 QString::number(q),
+                 true};
          }},
         {"fact-error", // one column of an addition off, its carry unchanged
          [](Rng& rng) {
@@ -404,7 +406,7 @@ const std::vector<Generator>& Generators() {
                  Operation::Division,
                  QString::number(q * divisor + remainder),
                  QString::number(divisor),
-                 ExerciseOptions{false, SubtractionMethod::Unbundle, true},
+                 ExerciseOptions{DivisionLayout::Compact, SubtractionMethod::Unbundle, true},
                  QStringLiteral("%1 Rest %2")
                      .arg(q)
                      .arg(remainder + Uniform(rng, 1, std::min<Int>(9, divisor - 1 - remainder))),
@@ -500,7 +502,8 @@ TEST(GeneratedMistakes, RightAnswersAreRight) {
         const Case cases[] = {
             add,
             {Operation::Subtraction, QString::number(big), QString::number(small),
-             ExerciseOptions{false, AnyMethod(rng), false}, QString::number(big - small)},
+             ExerciseOptions{DivisionLayout::Compact, AnyMethod(rng), false},
+             QString::number(big - small)},
             {Operation::Multiplication,
              Text(a, da),
              Text(b, db),
@@ -512,7 +515,7 @@ TEST(GeneratedMistakes, RightAnswersAreRight) {
              {},
              quotient},
             {Operation::Division, QString::number(dividend), QString::number(divisor),
-             ExerciseOptions{false, SubtractionMethod::Unbundle, true},
+             ExerciseOptions{DivisionLayout::Compact, SubtractionMethod::Unbundle, true},
              QStringLiteral("%1 R %2").arg(dividend / divisor).arg(dividend % divisor)},
         };
         for (const Case& c : cases) {
@@ -540,8 +543,8 @@ TEST(GeneratedMistakes, EveryAnswerGetsAVerdictThatHoldsTogether) {
         Int b = Number(rng, static_cast<int>(Uniform(rng, 1, 4)));
         if (operation == Operation::Subtraction && a < b) std::swap(a, b);
         const bool decimals = operation != Operation::Subtraction && Uniform(rng, 0, 1);
-        const ExerciseOptions options{decimals, AnyMethod(rng),
-                                      !decimals && Uniform(rng, 0, 1) == 1};
+        const ExerciseOptions options{decimals ? DivisionLayout::School : DivisionLayout::Compact,
+                                      AnyMethod(rng), !decimals && Uniform(rng, 0, 1) == 1};
         const QString first = Text(a, decimals ? static_cast<int>(Uniform(rng, 0, 2)) : 0);
         const QString second = Text(b, decimals ? static_cast<int>(Uniform(rng, 0, 2)) : 0);
         QString answer = Text(Uniform(rng, 0, 9999999), static_cast<int>(Uniform(rng, 0, 3)));

@@ -69,15 +69,17 @@ TEST(Exercise, ReadsOperandsAsTheWindowTakesThem) {
     const Exercise product =
         ReadExercise(Operation::Multiplication, QStringLiteral("0,05"), QStringLiteral("007"));
     EXPECT_EQ(product.operands, (std::vector<Operand>{{"5", 2}, {"7", 0}}));
-    const Exercise shifted = ReadExercise(Operation::Division, QStringLiteral("12,75"),
-                                          QStringLiteral("1,5"), {true, {}, false});
+    const Exercise shifted =
+        ReadExercise(Operation::Division, QStringLiteral("12,75"), QStringLiteral("1,5"),
+                     {DivisionLayout::School, {}, false});
     EXPECT_EQ(shifted.operands, (std::vector<Operand>{{"1275", 1}, {"15", 0}}));
     EXPECT_EQ(shifted.shift, 1);
     const Exercise hexadecimal =
         ReadExercise(Operation::Division, QStringLiteral("$FF"), QStringLiteral(" 5"));
     EXPECT_EQ(hexadecimal.operands, (std::vector<Operand>{{"255", 0}, {"5", 0}}));
-    const Exercise widened = ReadExercise(Operation::Division, QStringLiteral("16"),
-                                          QStringLiteral("0,25"), {true, {}, false});
+    const Exercise widened =
+        ReadExercise(Operation::Division, QStringLiteral("16"), QStringLiteral("0,25"),
+                     {DivisionLayout::School, {}, false});
     EXPECT_EQ(widened.operands, (std::vector<Operand>{{"1600", 0}, {"25", 0}}));
 }
 
@@ -102,9 +104,13 @@ TEST(Exercise, RefusesWhatCannotBePractised) {
         {Operation::Division, "2147483648", "3", {}, Refusal::NotANumber},
         {Operation::Division, "-6", "3", {}, Refusal::NotANumber},
         {Operation::Division, "12a", "3", {}, Refusal::NotANumber},
-        {Operation::Division, "1,5", "0,0", {true, {}, false}, Refusal::DivisionByZero},
-        {Operation::Division, "12,5", "5", {true, {}, true}, Refusal::CommaWithRemainder},
-        {Operation::Division, "125", "0,5", {true, {}, true}, Refusal::CommaWithRemainder},
+        {Operation::Division,
+         "1,5",
+         "0,0",
+         {DivisionLayout::School, {}, false},
+         Refusal::Worksheet},
+        {Operation::Division, "12,5", "5", {DivisionLayout::School, {}, true}, Refusal::Worksheet},
+        {Operation::Division, "125", "0,5", {DivisionLayout::School, {}, true}, Refusal::Worksheet},
     };
     for (const Case& c : cases) {
         try {

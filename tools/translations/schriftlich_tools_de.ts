@@ -137,10 +137,6 @@ mit einem Satz für das Kind als Text. Die IDs:</translation>
         <source>--answer: &apos;%1&apos; is no answer as a pupil writes it</source>
         <translation>--answer: „%1“ ist keine Antwort, wie Kinder sie schreiben</translation>
     </message>
-    <message>
-        <source>&apos;%1&apos;: a division with remainder takes whole numbers only</source>
-        <translation>„%1“: mit Rest wird nur mit ganzen Zahlen geteilt</translation>
-    </message>
 </context>
 <context>
     <name>Frame</name>

@@ -24,10 +24,6 @@
         <translation>&apos;%1&apos;: a division with a comma needs --layout school or short</translation>
     </message>
     <message>
-        <source>&apos;%1&apos;: a division with remainder takes whole numbers only</source>
-        <translation>&apos;%1&apos;: a division with remainder takes whole numbers only</translation>
-    </message>
-    <message>
         <source>division by 0 is not possible</source>
         <translation>division by 0 is not possible</translation>
     </message>
