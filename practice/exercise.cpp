@@ -1,8 +1,8 @@
 #include "practice/exercise.h"
 
 #include "division/school.h"
-#include "multiplication/operands.h"
 #include "numbers/integertext.h"
+#include "numbers/operands.h"
 
 #include <QStringList>
 #include <algorithm>
