@@ -42,6 +42,8 @@ public:
     Task CurrentTask() const;
     // Redraws the worksheet from the fields as they are now and shows it.
     void Refresh();
+    // How subtractions are written; a subtraction on show is redrawn.
+    void SetSubtractionMethod(SubtractionMethod method);
 
     // How divisions are written down. Setting another choice redraws, and a
     // refused operand is reported as after an edit.
@@ -116,6 +118,7 @@ private:
     DivisionOptions division_;
     std::optional<Task> lastReported_;
     bool shown_ = false;
+    SubtractionMethod subtraction_ = SubtractionMethod::Unbundle;
 };
 
 } // namespace schriftlich

@@ -100,7 +100,9 @@ ExerciseDialog::ExerciseDialog(Mode initial, QWidget* parent) : QDialog(parent) 
         QMessageBox::warning(this, caption, text);
     };
 
-    mode->setCurrentIndex(static_cast<int>(initial));
+    // Sheets are made of multiplications and divisions; from any other method
+    // the dialog starts with the first of them.
+    mode->setCurrentIndex(initial == Mode::Division ? 1 : 0);
     ModeChosen();
     connect(mode, &QComboBox::currentIndexChanged, this, [this] { ModeChosen(); });
 }

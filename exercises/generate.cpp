@@ -307,6 +307,10 @@ QString Exercise::Text(Mode mode) const {
     return first + MethodOf(mode).sign + second;
 }
 
+bool HasExercises(Mode mode) {
+    return mode == Mode::Multiplication || mode == Mode::Division;
+}
+
 ExerciseOptions DefaultOptions(Mode mode) {
     ExerciseOptions options;
     options.mode = mode;

@@ -31,6 +31,10 @@ inline constexpr int kDefaultTasks = 12;
 inline constexpr int kMinNumberDigits = 1;
 inline constexpr int kMaxNumberDigits = 9;
 
+// Whether exercise sheets are made of tasks of this method: multiplication and
+// division.
+bool HasExercises(Mode mode);
+
 // The defaults of a mode: 12 tasks, 3:2 digits for multiplication (no decimals),
 // 3:1 for division (any kind).
 ExerciseOptions DefaultOptions(Mode mode);

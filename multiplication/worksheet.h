@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drawing/cells.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -21,10 +23,6 @@ struct FactorRow {
     int W = 0;  // width of the paint box
 };
 
-// Font size of factors, partial products, product and result.
-inline constexpr int kDigitSize = 20;
-// Cells of the worksheet are this far apart, whatever a glyph's own width.
-inline constexpr int kCellPitch = 21;
 // The first cell of the factor row lies this far right of x0.
 inline constexpr int kFirstCell = 20;
 // Both rules run from x0 + kRuleFrom to x0 + TW + kRuleTo, centred like the row.

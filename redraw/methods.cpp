@@ -1,11 +1,15 @@
 #include "redraw/methods.h"
 
+#include "addition/steps.h"
+#include "addition/worksheet.h"
 #include "division/school.h"
 #include "division/steps.h"
 #include "division/worksheet.h"
 #include "multiplication/steps.h"
 #include "multiplication/worksheet.h"
 #include "numbers/integertext.h"
+#include "subtraction/steps.h"
+#include "subtraction/worksheet.h"
 
 #include <array>
 
@@ -47,9 +51,40 @@ QString DivisionSpoken(const Task& task, const QString& sentence) {
     return task.division.layout == DivisionLayout::Compact ? sentence : Spoken(sentence);
 }
 
+std::optional<WorksheetFacts> Addition(Canvas& canvas, const Task& task) {
+    const auto facts = PaintAddition(canvas, task.text1, task.text2);
+    if (!facts) return std::nullopt;
+    // The task reads "345 + 278 + 99": every summand but the last is the first
+    // operand.
+    const QString first = facts->summands.mid(0, facts->summands.size() - 1).join(" + ");
+    return WorksheetFacts{task.mode,  first, facts->summands.back(),
+                          facts->sum, {},    AdditionSentences(*facts)};
+}
+
+std::optional<WorksheetFacts> Subtraction(Canvas& canvas, const Task& task) {
+    const auto facts = PaintSubtraction(canvas, task.text1, task.text2, task.subtraction);
+    if (!facts) return std::nullopt;
+    return WorksheetFacts{task.mode,
+                          facts->minuend,
+                          facts->subtrahend,
+                          facts->difference,
+                          {},
+                          SubtractionSentences(*facts)};
+}
+
+// The signs of the column methods' sentences in words: a screen reader might
+// skip "+" or spell out the minus sign's name.
+QString SignsInWords(const Task&, const QString& sentence) {
+    QString said = sentence;
+    said.replace(QStringLiteral(" + "), QStringLiteral(" plus "));
+    said.replace(QStringLiteral(" \u2212 "), QStringLiteral(" minus "));
+    said.replace(QStringLiteral(" = "), QStringLiteral(" gleich "));
+    return said;
+}
+
 // One line per method, in the order of Mode. A new method is a folder with its
 // worksheet and one line here.
-const std::array<Method, 2> kMethods{{
+const std::array<Method, 4> kMethods{{
     {Mode::Multiplication, QStringLiteral("multiplication"), QStringLiteral("Multiplikation"),
      QStringLiteral("Schriftliche Multiplikation zweier Zahlen"), QStringLiteral("145,8"),
      QStringLiteral("14,03"), QStringLiteral(" \u00B7 "),
@@ -58,6 +93,13 @@ const std::array<Method, 2> kMethods{{
      QStringLiteral("Schriftliche Division zweier natürlicher Zahlen"), QStringLiteral("1458"),
      QStringLiteral("143"), QStringLiteral(" : "), QStringLiteral("Division %1 durch %2"), Division,
      DivisionBlank, DivisionSpoken},
+    {Mode::Addition, QStringLiteral("addition"), QStringLiteral("Addition"),
+     QStringLiteral("Schriftliche Addition"), QStringLiteral("4785"), QStringLiteral("2396"),
+     QStringLiteral(" + "), QStringLiteral("Addition %1 plus %2"), Addition, nullptr, SignsInWords},
+    {Mode::Subtraction, QStringLiteral("subtraction"), QStringLiteral("Subtraktion"),
+     QStringLiteral("Schriftliche Subtraktion"), QStringLiteral("7203"), QStringLiteral("2468"),
+     QStringLiteral(" \u2212 "), QStringLiteral("Subtraktion %1 minus %2"), Subtraction, nullptr,
+     SignsInWords},
 }};
 
 } // namespace

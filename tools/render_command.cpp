@@ -35,6 +35,7 @@ struct RenderSettings {
     Task task;
     int scale = 1;
     bool steps = false;
+    bool method = false; // --method given
     // The outputs, empty when not asked for.
     QString png, pdf, svg, ops, text;
 };
@@ -218,6 +219,21 @@ const cli::Option<RenderSettings> kOptions[] = {
          s.task.division.remainder = true;
          return {};
      }},
+    {.name = "method",
+     .value = QT_TRANSLATE_NOOP("Render", "METHOD"),
+     .help = QT_TRANSLATE_NOOP("Render", "how a subtraction is written: unbundle (a unit\n"
+                                         "of the next place taken apart, the default) or\n"
+                                         "complement (counted up from below)"),
+     .apply = [](const QString& value, RenderSettings& s) -> Refusal {
+         if (value == QLatin1String("unbundle"))
+             s.task.subtraction = SubtractionMethod::Unbundle;
+         else if (value == QLatin1String("complement"))
+             s.task.subtraction = SubtractionMethod::Complement;
+         else
+             return Render::tr("--method takes unbundle or complement");
+         s.method = true;
+         return {};
+     }},
 };
 
 const cli::ExitStatus kExits[] = {
@@ -245,6 +261,8 @@ const cli::Program<RenderSettings> kRender{
 Refusal CheckTogether(const RenderSettings& s) {
     if (s.task.size.width() * s.scale > kMaxSide || s.task.size.height() * s.scale > kMaxSide)
         return Render::tr("--size times --scale must stay within %1 pixels").arg(kMaxSide);
+    if (s.method && s.task.mode != Mode::Subtraction)
+        return Render::tr("--method is for subtraction only");
     if (!s.pdf.isEmpty() && !PdfOptionsFromEnvironment())
         return Render::tr("SOURCE_DATE_EPOCH must be whole seconds from 1970 to the end of 9999");
     return {};

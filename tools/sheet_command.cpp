@@ -29,10 +29,11 @@ struct SheetSettings {
     QString pdf;
 };
 
+// The methods sheets are made of.
 QString MethodNames() {
     QStringList names;
     for (const Method& method : Methods())
-        names << method.name;
+        if (HasExercises(method.mode)) names << method.name;
     return names.join(QStringLiteral(", "));
 }
 
@@ -128,7 +129,8 @@ const cli::Operand<SheetSettings> kOperands[] = {
     {QT_TRANSLATE_NOOP("Sheet", "MODE"),
      [](const QString& name, SheetSettings& s) -> Refusal {
          const Method* method = FindMethod(name);
-         if (!method) return Sheet::tr("unknown mode '%1' (one of: %2)").arg(name, MethodNames());
+         if (!method || !HasExercises(method->mode))
+             return Sheet::tr("unknown mode '%1' (one of: %2)").arg(name, MethodNames());
          s.options = DefaultOptions(method->mode);
          return {};
      }},

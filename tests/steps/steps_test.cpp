@@ -1,5 +1,6 @@
 #include "multiplication/worksheet.h"
 #include "numbers/integertext.h"
+#include "redraw/methods.h"
 #include "redraw/redraw.h"
 
 #include <QRegularExpression>
@@ -23,11 +24,14 @@ struct Example {
     Mode mode;
     const char* text1;
     const char* text2;
+    SubtractionMethod subtraction = SubtractionMethod::Unbundle;
 };
 
 // The worked examples: defaults, carries into a new column, the widest
 // multiplication, moved subtrahends, zero remainders, bring-down rows, the step
-// limit with three column wraps.
+// limit with three column wraps; additions with carries, three summands, a
+// filled-in zero and a new column; subtractions in both methods, across zeros
+// and with commas.
 const Example kExamples[] = {
     {Mode::Multiplication, "145,8", "14,03"},
     {Mode::Multiplication, "3", "34"},
@@ -45,10 +49,26 @@ const Example kExamples[] = {
     {Mode::Division, "1", "1024"},
     {Mode::Division, "999999999", "234881024"},
     {Mode::Division, "2147483647", "1"},
+    {Mode::Addition, "478", "256"},
+    {Mode::Addition, "345+278", "99"},
+    {Mode::Addition, "3,5", "12,25"},
+    {Mode::Addition, "999", "1"},
+    {Mode::Subtraction, "572", "149"},
+    {Mode::Subtraction, "572", "149", SubtractionMethod::Complement},
+    {Mode::Subtraction, "1300", "522"},
+    {Mode::Subtraction, "1300", "522", SubtractionMethod::Complement},
+    {Mode::Subtraction, "12,5", "3,75"},
 };
 
 std::string Name(const Example& e) {
-    return std::string(e.text1) + (e.mode == Mode::Division ? " : " : " * ") + e.text2;
+    return std::string(e.text1) + MethodOf(e.mode).sign.toStdString() + e.text2 +
+           (e.subtraction == SubtractionMethod::Complement ? " (complement)" : "");
+}
+
+Task TaskOf(const Example& e, const StageView& view = {}) {
+    Task task{e.mode, e.text1, e.text2, kSheet, view};
+    task.subtraction = e.subtraction;
+    return task;
 }
 
 // The whole sheet with the step of each operation.
@@ -60,7 +80,7 @@ struct Sheet {
 
 Sheet Draw(const Example& e, const StageView& view = {}) {
     Sheet sheet;
-    sheet.picture = Redraw(Task{e.mode, e.text1, e.text2, kSheet, view}, &sheet.ops, &sheet.steps);
+    sheet.picture = Redraw(TaskOf(e, view), &sheet.ops, &sheet.steps);
     return sheet;
 }
 
@@ -91,7 +111,7 @@ TEST(Steps, EveryOperationBelongsToExactlyOneStepAndEveryStepDrawsSomething) {
 
         // Recording the steps changes nothing of the sheet.
         DrawOps plain;
-        const Picture unmarked = Redraw(Task{e.mode, e.text1, e.text2, kSheet}, &plain);
+        const Picture unmarked = Redraw(TaskOf(e), &plain);
         EXPECT_EQ(plain, sheet.ops);
         EXPECT_EQ(unmarked.image, sheet.picture.image);
     }

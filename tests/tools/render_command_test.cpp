@@ -52,6 +52,16 @@ TEST_F(RenderCommand, ExitCodesTellDrawnBlankAndRefused) {
         {{"division", "abc", "143"}, 0, ""},
         {{"multiplication", "12a", "1"}, 1, "'12a' is not a valid integer value.\n"},
         {{"multiplication", "5", "-3"}, 1, "'-' is not a valid integer value.\n"},
+        {{"addition", "345+278", "99"}, 0, ""},
+        {{"addition", "1+2+3+4+5", "6"},
+         1,
+         "Es können höchstens 5 Zahlen addiert werden, nicht 6.\n"},
+        {{"subtraction", "572", "149"}, 0, ""},
+        {{"subtraction", "572", "149", "--method", "complement"}, 0, ""},
+        {{"subtraction", "572", "149", "--method", "unbundle"}, 0, ""},
+        {{"subtraction", "149", "572", "--method", "complement"},
+         1,
+         "Das Ergebnis wäre negativ, denn 572 ist größer als 149.\n"},
     };
     for (const auto& c : cases) {
         const Outcome run = Render(c.args);
@@ -60,6 +70,29 @@ TEST_F(RenderCommand, ExitCodesTellDrawnBlankAndRefused) {
             EXPECT_EQ(run.err.toStdString(), c.err) << c.args.join(' ').toStdString();
         }
     }
+}
+
+// The subtraction's method chooses the worksheet and its words.
+TEST_F(RenderCommand, SubtractionMethodChoosesTheWorksheet) {
+    const Outcome unbundled =
+        Render({"subtraction", "1300", "522", "--method", "unbundle", "--text", "-"});
+    const Outcome plain = Render({"subtraction", "1300", "522", "--text", "-"});
+    const Outcome counted =
+        Render({"subtraction", "1300", "522", "--method", "complement", "--text", "-"});
+    ASSERT_EQ(counted.exitCode, 0);
+    EXPECT_EQ(unbundled.out, plain.out);
+    const QStringList lines = QString::fromUtf8(counted.out).split(u'\n');
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[1], "Einer: Von 2 bis 10 sind es 8, schreibe 8, Übertrag 1.");
+    EXPECT_TRUE(QString::fromUtf8(unbundled.out).contains("einen Hunderter entbündeln"));
+
+    Task task{Mode::Subtraction, "1300", "522"};
+    task.subtraction = SubtractionMethod::Complement;
+    const QString png = Path("counted.png");
+    ASSERT_EQ(
+        Render({"subtraction", "1300", "522", "--method", "complement", "--png", png}).exitCode, 0);
+    EXPECT_EQ(QImage(png).convertToFormat(QImage::Format_RGB32),
+              Redraw(task).image.convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(RenderCommand, FieldTextsAreTakenVerbatimEvenWhenTheyLookLikeOptions) {
