@@ -1,6 +1,7 @@
 #include "app/stepmode.h"
 
 #include "app/falgebra.h"
+#include "drawing/wrappedtext.h"
 #include "redraw/methods.h"
 
 #include <QAction>
@@ -116,19 +117,23 @@ QImage StepMode::Shown(const Picture& picture) const {
     font.setPixelSize(kBandTextPixels);
     font.setBold(true);
     painter.setFont(font);
-    const QRect room(kBandPadding, 0, image.width() - 2 * kBandPadding, image.height());
+    // In worksheet pixels: on a scaled screen the image has more device pixels.
+    const QSize sheet = image.deviceIndependentSize().toSize();
+    const QRect room(kBandPadding, 0, sheet.width() - 2 * kBandPadding, sheet.height());
     const int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignVCenter;
     const QRect needed = painter.boundingRect(room, flags, Caption());
     const int height = needed.height() + 2 * kBandPadding;
     // At the bottom, where a worksheet rarely reaches; at the top when the
     // newest step would lie under it there.
-    QRect band(0, image.height() - height, image.width(), height);
-    const QRect top(0, 0, image.width(), height);
+    QRect band(0, sheet.height() - height, sheet.width(), height);
+    const QRect top(0, 0, sheet.width(), height);
     if (band.intersects(picture.marked) && !top.intersects(picture.marked)) band = top;
     painter.fillRect(band, QColor::fromRgb(kBandColour));
-    painter.setPen(Qt::white);
-    painter.drawText(band.adjusted(kBandPadding, kBandPadding, -kBandPadding, -kBandPadding), flags,
-                     Caption());
+    // As drawText(…, flags, …) would, with the glyphs copied where they can be:
+    // at large device pixel ratios Qt fills these large letters afresh each time.
+    DrawWrappedText(painter,
+                    band.adjusted(kBandPadding, kBandPadding, -kBandPadding, -kBandPadding),
+                    Caption(), font, Qt::white);
     return image;
 }
 

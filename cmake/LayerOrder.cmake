@@ -5,7 +5,7 @@ set(SCHRIFTLICH_LAYERS
     drawing
     numbers
     multiplication,division,addition,subtraction
-    redraw
+    redraw,practice
     output
     exercises
     app,tools

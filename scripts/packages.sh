@@ -44,7 +44,8 @@ TEST_PACKAGES=(libgtest-dev ccache xvfb xauth xdotool imagemagick poppler-utils 
     clang libclang-rt-14-dev
     desktop-file-utils appstream dpkg-dev file clang-format shellcheck
     dbus dbus-bin dbus-daemon at-spi2-core python3-pyatspi python3-gi)
-# scripts/bench; scripts/sheet-speed.sh times with hyperfine.
-BENCH_PACKAGES=(libbenchmark-dev hyperfine)
+# scripts/bench; scripts/sheet-speed.sh times with hyperfine; scripts/bench-instructions counts
+# with valgrind (callgrind).
+BENCH_PACKAGES=(libbenchmark-dev hyperfine valgrind)
 # scripts/icons.sh renders the PNG icons from the SVG.
 ICON_PACKAGES=(librsvg2-bin)

@@ -33,11 +33,11 @@ done
 
 dpkg -x "$deb" "$work/root"
 packaged="$work/root/usr/bin/schriftlich-render"
-for program in schriftlich schriftlich-render schriftlich-sheet; do
+for program in schriftlich schriftlich-render schriftlich-sheet schriftlich-check; do
     [ -x "$work/root/usr/bin/$program" ] || fail "the package holds no $program"
 done
 version=$(dpkg-deb --field "$deb" Version)
-for program in schriftlich-render schriftlich-sheet; do
+for program in schriftlich-render schriftlich-sheet schriftlich-check; do
     [ "$(env -u LD_LIBRARY_PATH "$work/root/usr/bin/$program" --version)" = "$program $version" ] ||
         fail "the packaged $program is not version $version"
 done
@@ -56,3 +56,13 @@ env -u LD_LIBRARY_PATH "$packagedSheet" division --count 5 --seed 7 --pdf "$work
 cmp -s "$work/packaged.pdf" "$work/expected.pdf" ||
     fail "the packaged program makes sheet 7 differently from the build"
 echo "the packaged schriftlich-sheet makes sheet 7 as the build does"
+
+# The check program needs nothing but the package either: 408 : 4 = 12 is the
+# quotient's 0 forgotten, exit status 4.
+status=0
+verdict=$(env -u LD_LIBRARY_PATH "$work/root/usr/bin/schriftlich-check" division 408 4 --answer 12) ||
+    status=$?
+[ "$status" = 4 ] || fail "the packaged schriftlich-check ended with $status, not 4, for 408 : 4 = 12"
+[[ $verdict == *'"error":"zero-in-quotient-forgotten"'* ]] ||
+    fail "the packaged schriftlich-check said: $verdict"
+echo "the packaged schriftlich-check finds the 0 forgotten in 408 : 4 = 12"

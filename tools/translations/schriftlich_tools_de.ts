@@ -2,6 +2,143 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
+    <name>Check</name>
+    <message>
+        <source>a number is missing</source>
+        <translation>es fehlt eine Zahl</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number</source>
+        <translation>„%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has too many digits</source>
+        <translation>„%1“ hat zu viele Ziffern</translation>
+    </message>
+    <message>
+        <source>at most five numbers can be added</source>
+        <translation>höchstens fünf Zahlen können addiert werden</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: a division with a comma needs --layout school or short</source>
+        <translation>„%1“: eine Division mit Komma braucht --layout school oder short</translation>
+    </message>
+    <message>
+        <source>division by 0 is not possible</source>
+        <translation>durch 0 kann man nicht teilen</translation>
+    </message>
+    <message>
+        <source>the result would be negative: %1</source>
+        <translation>das Ergebnis wäre negativ: %1</translation>
+    </message>
+    <message>
+        <source>MODE</source>
+        <translation>ART</translation>
+    </message>
+    <message>
+        <source>unknown mode &apos;%1&apos; (one of: addition, subtraction, multiplication, division)</source>
+        <translation>unbekannte Art „%1“ (eine von: addition, subtraction, multiplication, division)</translation>
+    </message>
+    <message>
+        <source>TEXT1</source>
+        <translation>TEXT1</translation>
+    </message>
+    <message>
+        <source>TEXT2</source>
+        <translation>TEXT2</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>the pupil&apos;s answer: 734, 3,75 or 3.75, 3 Rest 2 or 3 R 2,
+0,16 Periode 6 or 0,1(6) for a repeating decimal</source>
+        <translation>die Antwort des Kindes: 734, 3,75 oder 3.75, 3 Rest 2
+oder 3 R 2, 0,16 Periode 6 oder 0,1(6) für einen
+periodischen Dezimalbruch</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>division: compact (default; whole numbers), school or
+short (numbers with a decimal comma too)</source>
+        <translation>Division: compact (Vorgabe; ganze Zahlen), school oder
+short (auch Zahlen mit Komma)</translation>
+    </message>
+    <message>
+        <source>--layout is for division only</source>
+        <translation>--layout gibt es nur bei der Division</translation>
+    </message>
+    <message>
+        <source>--layout takes compact, school or short</source>
+        <translation>--layout nimmt compact, school oder short</translation>
+    </message>
+    <message>
+        <source>subtraction: unbundle (default) or complement</source>
+        <translation>Subtraktion: unbundle (Entbündeln, Vorgabe) oder complement
+(Ergänzen)</translation>
+    </message>
+    <message>
+        <source>--method is for subtraction only</source>
+        <translation>--method gibt es nur bei der Subtraktion</translation>
+    </message>
+    <message>
+        <source>--method takes unbundle or complement</source>
+        <translation>--method nimmt unbundle oder complement</translation>
+    </message>
+    <message>
+        <source>division: with remainder, &quot;17 : 5 = 3 Rest 2&quot;</source>
+        <translation>Division: mit Rest, „17 : 5 = 3 Rest 2“</translation>
+    </message>
+    <message>
+        <source>--remainder is for division only</source>
+        <translation>--remainder gibt es nur bei der Division</translation>
+    </message>
+    <message>
+        <source>the answer is right</source>
+        <translation>die Antwort ist richtig</translation>
+    </message>
+    <message>
+        <source>an operand was refused</source>
+        <translation>eine Zahl wurde abgelehnt; die Meldung steht auf der Standardfehlerausgabe</translation>
+    </message>
+    <message>
+        <source>usage error, also an answer that is no number</source>
+        <translation>falscher Aufruf, auch eine Antwort, die keine Zahl ist</translation>
+    </message>
+    <message>
+        <source>the verdict could not be written</source>
+        <translation>das Urteil konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the answer is wrong</source>
+        <translation>die Antwort ist falsch</translation>
+    </message>
+    <message>
+        <source>  MODE   the method: addition, subtraction, multiplication, division
+  TEXT1  the first field&apos;s text, TEXT2 the second&apos;s, as the window takes
+         them (an addition&apos;s summands joined by +: 345+278 99)
+The verdict goes to standard output as JSON Lines: first
+{&quot;correct&quot;:...,&quot;expected&quot;:...,&quot;answer&quot;:...}, then one
+{&quot;error&quot;:ID,&quot;text&quot;:...} for each mistake that leads to the answer,
+its text a German sentence for the pupil. The IDs:</source>
+        <translation>  ART    das Verfahren: addition, subtraction, multiplication, division
+  TEXT1  der Text des ersten Feldes, TEXT2 der des zweiten, wie das Fenster
+         sie nimmt (die Summanden einer Addition mit + verbunden: 345+278 99)
+Das Urteil geht als JSON Lines auf die Standardausgabe: zuerst
+{&quot;correct&quot;:...,&quot;expected&quot;:...,&quot;answer&quot;:...}, dann je ein
+{&quot;error&quot;:ID,&quot;text&quot;:...} für jeden Fehler, der zu der Antwort führt,
+mit einem Satz für das Kind als Text. Die IDs:</translation>
+    </message>
+    <message>
+        <source>--answer: &apos;%1&apos; is no answer as a pupil writes it</source>
+        <translation>--answer: „%1“ ist keine Antwort, wie Kinder sie schreiben</translation>
+    </message>
+</context>
+<context>
     <name>Frame</name>
     <message>
         <source>No space left on device</source>

@@ -2,6 +2,141 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en_US">
 <context>
+    <name>Check</name>
+    <message>
+        <source>a number is missing</source>
+        <translation>a number is missing</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number</source>
+        <translation>&apos;%1&apos; is not a number</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has too many digits</source>
+        <translation>&apos;%1&apos; has too many digits</translation>
+    </message>
+    <message>
+        <source>at most five numbers can be added</source>
+        <translation>at most five numbers can be added</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: a division with a comma needs --layout school or short</source>
+        <translation>&apos;%1&apos;: a division with a comma needs --layout school or short</translation>
+    </message>
+    <message>
+        <source>division by 0 is not possible</source>
+        <translation>division by 0 is not possible</translation>
+    </message>
+    <message>
+        <source>the result would be negative: %1</source>
+        <translation>the result would be negative: %1</translation>
+    </message>
+    <message>
+        <source>MODE</source>
+        <translation>MODE</translation>
+    </message>
+    <message>
+        <source>unknown mode &apos;%1&apos; (one of: addition, subtraction, multiplication, division)</source>
+        <translation>unknown mode &apos;%1&apos; (one of: addition, subtraction, multiplication, division)</translation>
+    </message>
+    <message>
+        <source>TEXT1</source>
+        <translation>TEXT1</translation>
+    </message>
+    <message>
+        <source>TEXT2</source>
+        <translation>TEXT2</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>the pupil&apos;s answer: 734, 3,75 or 3.75, 3 Rest 2 or 3 R 2,
+0,16 Periode 6 or 0,1(6) for a repeating decimal</source>
+        <translation>the pupil&apos;s answer: 734, 3,75 or 3.75, 3 Rest 2 or 3 R 2,
+0,16 Periode 6 or 0,1(6) for a repeating decimal</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>division: compact (default; whole numbers), school or
+short (numbers with a decimal comma too)</source>
+        <translation>division: compact (default; whole numbers), school or
+short (numbers with a decimal comma too)</translation>
+    </message>
+    <message>
+        <source>--layout is for division only</source>
+        <translation>--layout is for division only</translation>
+    </message>
+    <message>
+        <source>--layout takes compact, school or short</source>
+        <translation>--layout takes compact, school or short</translation>
+    </message>
+    <message>
+        <source>subtraction: unbundle (default) or complement</source>
+        <translation>subtraction: unbundle (default) or complement</translation>
+    </message>
+    <message>
+        <source>--method is for subtraction only</source>
+        <translation>--method is for subtraction only</translation>
+    </message>
+    <message>
+        <source>--method takes unbundle or complement</source>
+        <translation>--method takes unbundle or complement</translation>
+    </message>
+    <message>
+        <source>division: with remainder, &quot;17 : 5 = 3 Rest 2&quot;</source>
+        <translation>division: with remainder, &quot;17 : 5 = 3 Rest 2&quot;</translation>
+    </message>
+    <message>
+        <source>--remainder is for division only</source>
+        <translation>--remainder is for division only</translation>
+    </message>
+    <message>
+        <source>the answer is right</source>
+        <translation>the answer is right</translation>
+    </message>
+    <message>
+        <source>an operand was refused</source>
+        <translation>an operand was refused</translation>
+    </message>
+    <message>
+        <source>usage error, also an answer that is no number</source>
+        <translation>usage error, also an answer that is no number</translation>
+    </message>
+    <message>
+        <source>the verdict could not be written</source>
+        <translation>the verdict could not be written</translation>
+    </message>
+    <message>
+        <source>the answer is wrong</source>
+        <translation>the answer is wrong</translation>
+    </message>
+    <message>
+        <source>  MODE   the method: addition, subtraction, multiplication, division
+  TEXT1  the first field&apos;s text, TEXT2 the second&apos;s, as the window takes
+         them (an addition&apos;s summands joined by +: 345+278 99)
+The verdict goes to standard output as JSON Lines: first
+{&quot;correct&quot;:...,&quot;expected&quot;:...,&quot;answer&quot;:...}, then one
+{&quot;error&quot;:ID,&quot;text&quot;:...} for each mistake that leads to the answer,
+its text a German sentence for the pupil. The IDs:</source>
+        <translation>  MODE   the method: addition, subtraction, multiplication, division
+  TEXT1  the first field&apos;s text, TEXT2 the second&apos;s, as the window takes
+         them (an addition&apos;s summands joined by +: 345+278 99)
+The verdict goes to standard output as JSON Lines: first
+{&quot;correct&quot;:...,&quot;expected&quot;:...,&quot;answer&quot;:...}, then one
+{&quot;error&quot;:ID,&quot;text&quot;:...} for each mistake that leads to the answer,
+its text a German sentence for the pupil. The IDs:</translation>
+    </message>
+    <message>
+        <source>--answer: &apos;%1&apos; is no answer as a pupil writes it</source>
+        <translation>--answer: &apos;%1&apos; is no answer as a pupil writes it</translation>
+    </message>
+</context>
+<context>
     <name>Frame</name>
     <message>
         <source>standard output</source>
