@@ -48,7 +48,7 @@ std::vector<Operand> ReadColumns(const QStringList& texts,
     }
     if (!factors) {
         for (const QString& text : texts)
-            if (!ReadColumnOperand(text)) throw RefusedOperand(Refusal::TooManyDigits, text);
+            if (!ReadColumnOperands({text})) throw RefusedOperand(Refusal::TooManyDigits, text);
         throw RefusedOperand(Refusal::Empty, texts.join(u' '));
     }
     std::vector<Operand> operands;
