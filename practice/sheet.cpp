@@ -16,6 +16,8 @@ namespace schriftlich {
 
 namespace {
 
+// Every worksheet writes in Verdana; the division writes its quotient, and the
+// bar over its period, in red.
 const QString kFont = QStringLiteral("Verdana");
 constexpr QRgb kRed = 0xFF0000;
 
