@@ -1,6 +1,7 @@
 #include "app/accessibility.h"
 
 #include "app/falgebra.h"
+#include "app/practicemode.h"
 #include "app/stepmode.h"
 #include "redraw/methods.h"
 
@@ -39,6 +40,8 @@ QAccessibleInterface* WorksheetFactory(const QString&, QObject* object) {
 // says why it is blank.
 QString Describe(const TFalgebra& form) {
     const Task task = form.CurrentTask();
+    if (const PracticeMode* practice = form.GetPracticeMode(); practice && practice->Running())
+        return SpokenWords(task, practice->Spoken());
     if (const StepMode* steps = form.GetStepMode(); steps && steps->Running())
         return SpokenWords(task, steps->Caption());
     const TFalgebra::SheetShown& shown = form.LastSheet();

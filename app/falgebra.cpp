@@ -6,6 +6,7 @@
 #include "app/exportactions.h"
 #include "app/layoutmenu.h"
 #include "app/onelinefield.h"
+#include "app/practicemode.h"
 #include "app/sheetdialog.h"
 #include "app/stepmode.h"
 #include "app/subtractionchoice.h"
@@ -101,6 +102,7 @@ TFalgebra::TFalgebra(QWidget* parent) : QWidget(parent) {
     CreateStoredLayout();
     new ExportActions(*this);
     stepMode_ = new StepMode(this);
+    practice_ = new PracticeMode(this);
     InstallAccessibility(this);
     AddSheetAction(this);
     division_ = LayoutMenu::Remembered();
@@ -261,6 +263,7 @@ QImage TFalgebra::PB8P(QObject* sender) {
 QImage TFalgebra::DrawCurrent() {
     Task task = CurrentTask();
     task.view = stepMode_->ViewFor(task);
+    if (auto practised = practice_->ImageFor(task, PB8->devicePixelRatioF())) return *practised;
     try {
         const Picture picture = RenderImage(task, PB8->devicePixelRatioF());
         lastSheet_ = SheetShown{picture.facts, picture.steps, {}};

@@ -15,6 +15,7 @@ class QLineEdit;
 
 namespace schriftlich {
 
+class PracticeMode;
 class StepMode;
 
 // The one window: two operand fields and the mode choice in a grey bar, the
@@ -69,6 +70,7 @@ public:
     };
     const SheetShown& LastSheet() const { return lastSheet_; }
     StepMode* GetStepMode() const { return stepMode_; }
+    PracticeMode* GetPracticeMode() const { return practice_; }
 
 signals:
     // Once per redraw, when it has run (also when it failed); `fromPaint` when a
@@ -115,6 +117,7 @@ private:
     ErrorReporter reporter_;
     SheetShown lastSheet_;
     StepMode* stepMode_ = nullptr;
+    PracticeMode* practice_ = nullptr;
     DivisionOptions division_;
     std::optional<Task> lastReported_;
     bool shown_ = false;

@@ -1,27 +1,17 @@
 #include "app/stepmode.h"
 
+#include "app/band.h"
 #include "app/falgebra.h"
-#include "drawing/wrappedtext.h"
 #include "redraw/methods.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QFont>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPainter>
 #include <algorithm>
 #include <exception>
 
 namespace schriftlich {
-
-namespace {
-// The band is read from the back of a classroom: large, bold, white on dark.
-constexpr int kBandTextPixels = 24;
-constexpr int kBandPadding = 12;
-constexpr QRgb kBandColour = 0x1F3A68;
-} // namespace
 
 StepMode::StepMode(TFalgebra* form)
     : QObject(form), form_(form), box_(form->Worksheet()),
@@ -111,30 +101,7 @@ StageView StepMode::ViewFor(const Task& task) {
 
 QImage StepMode::Shown(const Picture& picture) const {
     if (!running_ || picture.image.isNull()) return picture.image;
-    QImage image = picture.image;
-    QPainter painter(&image);
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(kBandTextPixels);
-    font.setBold(true);
-    painter.setFont(font);
-    // In worksheet pixels: on a scaled screen the image has more device pixels.
-    const QSize sheet = image.deviceIndependentSize().toSize();
-    const QRect room(kBandPadding, 0, sheet.width() - 2 * kBandPadding, sheet.height());
-    const int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignVCenter;
-    const QRect needed = painter.boundingRect(room, flags, Caption());
-    const int height = needed.height() + 2 * kBandPadding;
-    // At the bottom, where a worksheet rarely reaches; at the top when the
-    // newest step would lie under it there.
-    QRect band(0, sheet.height() - height, sheet.width(), height);
-    const QRect top(0, 0, sheet.width(), height);
-    if (band.intersects(picture.marked) && !top.intersects(picture.marked)) band = top;
-    painter.fillRect(band, QColor::fromRgb(kBandColour));
-    // As drawText(…, flags, …) would, with the glyphs copied where they can be:
-    // at large device pixel ratios Qt fills these large letters afresh each time.
-    DrawWrappedText(painter,
-                    band.adjusted(kBandPadding, kBandPadding, -kBandPadding, -kBandPadding),
-                    Caption(), font, Qt::white);
-    return image;
+    return WithBand(picture.image, Caption(), picture.marked);
 }
 
 bool StepMode::eventFilter(QObject* watched, QEvent* event) {

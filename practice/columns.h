@@ -1,7 +1,7 @@
 #pragma once
 
-#include "practice/exercise.h"
 #include "practice/plan.h"
+#include "practice/task.h"
 #include "practice/written.h"
 
 #include <algorithm>

@@ -30,7 +30,7 @@ constexpr int kLargestSlip = 9;
 // all (some tens of milliseconds), which no answer of everyday length reaches.
 constexpr std::int64_t kSlipSearchSteps = 5'000'000;
 
-bool HasCommas(const Exercise& exercise) {
+bool HasCommas(const PracticeTask& exercise) {
     return std::any_of(exercise.operands.begin(), exercise.operands.end(),
                        [](const Operand& operand) { return operand.decimals > 0; }) ||
            exercise.shift > 0;
@@ -92,7 +92,7 @@ std::optional<std::vector<Mistake>> Explains(const Outcome& replayed, const Outc
 // Calls `visit` with every plan that makes `mistake`: at every opportunity, in
 // each region, at each opportunity alone.
 template <typename Visit>
-void ForEachPlan(Mistake mistake, const Exercise& exercise, int decimals, Visit visit) {
+void ForEachPlan(Mistake mistake, const PracticeTask& exercise, int decimals, Visit visit) {
     Plan always = Plan::Always(mistake);
     visit(Replay(exercise, always, decimals));
     if (always.Opportunities() == 0) return;
@@ -114,7 +114,7 @@ void ForEachPlan(Mistake mistake, const Exercise& exercise, int decimals, Visit 
 
 class Findings {
 public:
-    explicit Findings(const Exercise& exercise) : exercise_(exercise) {}
+    explicit Findings(const PracticeTask& exercise) : exercise_(exercise) {}
     void Add(Mistake mistake) {
         if (std::find(found_.begin(), found_.end(), mistake) == found_.end())
             found_.push_back(mistake);
@@ -135,11 +135,11 @@ public:
     }
 
 private:
-    const Exercise& exercise_;
+    const PracticeTask& exercise_;
     std::vector<Mistake> found_;
 };
 
-QString ExpectedText(const Exercise& exercise, const Outcome& expected) {
+QString ExpectedText(const PracticeTask& exercise, const Outcome& expected) {
     if (exercise.operation == Operation::Division && !expected.remainder && !expected.cut)
         return CanonicalText(CanonicalOf(expected.value));
     Outcome shown = expected;
@@ -153,8 +153,8 @@ QString ExpectedText(const Exercise& exercise, const Outcome& expected) {
 
 } // namespace
 
-Verdict Judge(const Exercise& exercise, const Outcome& answer) {
-    Exercise task = exercise;
+Verdict Judge(const PracticeTask& exercise, const Outcome& answer) {
+    PracticeTask task = exercise;
     task.remainder =
         exercise.operation == Operation::Division && (exercise.remainder || answer.remainder);
 
@@ -170,7 +170,7 @@ Verdict Judge(const Exercise& exercise, const Outcome& answer) {
     const auto same = Explains(*expected, answer, commas);
     verdict.correct = same && same->empty();
     if (!verdict.correct && exercise.remainder && !answer.remainder) {
-        Exercise exact = task;
+        PracticeTask exact = task;
         exact.remainder = false;
         Plan plan;
         const auto quotient = Replay(exact, plan, kQuotientDecimals);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "practice/exercise.h"
 #include "practice/mistake.h"
+#include "practice/task.h"
 #include "practice/written.h"
 
 #include <QString>
@@ -39,6 +39,6 @@ struct Verdict {
 // Two mistakes that only touch the written result are also looked for on top of
 // every replay: the comma in the wrong place (where there is a comma to place)
 // and, in the remainder form, the remainder left out.
-Verdict Judge(const Exercise& exercise, const Outcome& answer);
+Verdict Judge(const PracticeTask& exercise, const Outcome& answer);
 
 } // namespace schriftlich

@@ -1,7 +1,7 @@
 #include "practice/mistake.h"
 
-#include "practice/exercise.h"
 #include "practice/plan.h"
+#include "practice/task.h"
 
 namespace schriftlich {
 
@@ -41,7 +41,7 @@ QString MistakeId(Mistake mistake) {
     return {};
 }
 
-QString MistakeText(Mistake mistake, const Exercise& exercise) {
+QString MistakeText(Mistake mistake, const PracticeTask& exercise) {
     const bool complement = exercise.operation == Operation::Subtraction &&
                             exercise.method == SubtractionMethod::Complement;
     switch (mistake) {

@@ -6,7 +6,7 @@
 
 namespace schriftlich {
 
-struct Exercise;
+struct PracticeTask;
 
 // The typical mistakes of the written methods that a wrong answer is traced
 // back to, in the order they are reported.
@@ -53,6 +53,6 @@ QString MistakeId(Mistake mistake);
 
 // What was done wrong, in German a ten-year-old understands; where a mistake
 // means something else in the two subtraction methods, in the exercise's.
-QString MistakeText(Mistake mistake, const Exercise& exercise);
+QString MistakeText(Mistake mistake, const PracticeTask& exercise);
 
 } // namespace schriftlich

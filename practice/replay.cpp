@@ -2,7 +2,7 @@
 
 namespace schriftlich {
 
-std::optional<Outcome> Replay(const Exercise& exercise, Plan& plan, int decimals) {
+std::optional<Outcome> Replay(const PracticeTask& exercise, Plan& plan, int decimals) {
     std::optional<Outcome> outcome;
     switch (exercise.operation) {
     case Operation::Addition:

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "practice/exercise.h"
 #include "practice/plan.h"
+#include "practice/task.h"
 #include "practice/written.h"
 
 #include <optional>
@@ -21,13 +21,13 @@ inline constexpr int kQuotientDecimals = 1200;
 // where one digit belongs, a ten to unbundle with no digit left to take it
 // from). A quotient that goes on past `decimals` digits after the comma comes
 // back cut there.
-std::optional<Outcome> Replay(const Exercise& exercise, Plan& plan,
+std::optional<Outcome> Replay(const PracticeTask& exercise, Plan& plan,
                               int decimals = kQuotientDecimals);
 
 // The methods one by one (the same contract as Replay).
-std::optional<Outcome> ReplayAddition(const Exercise& exercise, Plan& plan);
-std::optional<Outcome> ReplaySubtraction(const Exercise& exercise, Plan& plan);
-std::optional<Outcome> ReplayMultiplication(const Exercise& exercise, Plan& plan);
-std::optional<Outcome> ReplayDivision(const Exercise& exercise, Plan& plan, int decimals);
+std::optional<Outcome> ReplayAddition(const PracticeTask& exercise, Plan& plan);
+std::optional<Outcome> ReplaySubtraction(const PracticeTask& exercise, Plan& plan);
+std::optional<Outcome> ReplayMultiplication(const PracticeTask& exercise, Plan& plan);
+std::optional<Outcome> ReplayDivision(const PracticeTask& exercise, Plan& plan, int decimals);
 
 } // namespace schriftlich

@@ -6,7 +6,7 @@ namespace schriftlich {
 
 using namespace columns;
 
-std::optional<Outcome> ReplayAddition(const Exercise& exercise, Plan& plan) {
+std::optional<Outcome> ReplayAddition(const PracticeTask& exercise, Plan& plan) {
     const int decimals = DecimalsOf(exercise.operands);
     const std::vector<std::vector<int>> rows = ColumnsOf(exercise.operands, plan);
     std::size_t width = 0;
@@ -111,7 +111,7 @@ std::optional<std::vector<int>> Complement(const std::vector<int>& top,
 
 } // namespace
 
-std::optional<Outcome> ReplaySubtraction(const Exercise& exercise, Plan& plan) {
+std::optional<Outcome> ReplaySubtraction(const PracticeTask& exercise, Plan& plan) {
     const int decimals = DecimalsOf(exercise.operands);
     const std::vector<std::vector<int>> rows = ColumnsOf(exercise.operands, plan);
     std::vector<int> top = rows[0];

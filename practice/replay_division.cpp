@@ -58,7 +58,7 @@ std::optional<std::int64_t> BringDown(std::int64_t remainder, int digit, std::in
 
 } // namespace
 
-std::optional<Outcome> ReplayDivision(const Exercise& exercise, Plan& plan, int decimals) {
+std::optional<Outcome> ReplayDivision(const PracticeTask& exercise, Plan& plan, int decimals) {
     const Operand& dividend = exercise.operands[0];
     const std::int64_t divisor = std::stoll(exercise.operands[1].digits);
     const std::size_t wholeDigits =

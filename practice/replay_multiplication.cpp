@@ -37,7 +37,7 @@ std::vector<int> PartialProduct(const std::string& factor, int digit, int row, P
 
 } // namespace
 
-std::optional<Outcome> ReplayMultiplication(const Exercise& exercise, Plan& plan) {
+std::optional<Outcome> ReplayMultiplication(const PracticeTask& exercise, Plan& plan) {
     const Operand& first = exercise.operands[0];
     const Operand& second = exercise.operands[1];
     const int rows = static_cast<int>(second.digits.size());

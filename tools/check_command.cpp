@@ -2,7 +2,7 @@
 
 #include "practice/answer.h"
 #include "practice/diagnosis.h"
-#include "practice/exercise.h"
+#include "practice/task.h"
 #include "redraw/methods.h"
 
 #include <QCoreApplication>
@@ -28,7 +28,7 @@ struct CheckSettings {
     Operation operation = Operation::Multiplication;
     QString text1, text2;
     QString answer;
-    ExerciseOptions options;
+    PracticeOptions options;
 };
 
 // Text as a JSON string, quotes included.
@@ -210,10 +210,10 @@ int RunCheck(const QStringList& args, QIODevice& out, QIODevice& err) {
         return cli::UsageError(
             kCheck, console,
             Check::tr("--answer: '%1' is no answer as a pupil writes it").arg(settings.answer));
-    Exercise exercise;
+    PracticeTask exercise;
     try {
         exercise =
-            ReadExercise(settings.operation, settings.text1, settings.text2, settings.options);
+            ReadPracticeTask(settings.operation, settings.text1, settings.text2, settings.options);
     } catch (const RefusedOperand& refused) {
         console.Report(RefusalMessage(refused));
         return kCheckRefused;

@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
 # The program read through the accessibility bus a screen reader uses: a private
 # session bus, the accessibility bus and its registry, the program with Qt's
-# accessibility on, and a pyatspi script that reads the tree and types a digit.
-#   atspi_xvfb.sh PROGRAM
+# accessibility on, and a pyatspi script beside this one that reads it and
+# types (atspi_read.py unless another is named).
+#   atspi_xvfb.sh PROGRAM [SCRIPT]
 # Exits 77 (skipped) when Xvfb, xdotool, D-Bus, at-spi2-core or pyatspi is missing.
 set -euo pipefail
 # shellcheck source=tests/app/xvfb.sh
 source "$(dirname "$0")/xvfb.sh"
 
 program=$1
+script=${2:-atspi_read.py}
 here=$(cd "$(dirname "$0")" && pwd)
 launcher=/usr/libexec/at-spi-bus-launcher
 registry=/usr/libexec/at-spi2-registryd
 
-if [ "${2:-}" != --in-session ]; then
+if [ "${3:-}" != --in-session ]; then
     require_tools Xvfb xdotool dbus-run-session dbus-send
     for tool in "$launcher" "$registry"; do
         if [ ! -x "$tool" ]; then
@@ -25,7 +27,7 @@ if [ "${2:-}" != --in-session ]; then
         echo "skipped: python3-pyatspi is not installed"
         exit 77
     fi
-    exec dbus-run-session -- "$0" "$program" --in-session
+    exec dbus-run-session -- "$0" "$program" "$script" --in-session
 fi
 
 work=$(mktemp -d)
@@ -68,4 +70,4 @@ pids+=($!)
 
 window=$(timeout 20 xdotool search --sync --name "^Schriftliche Multiplikation und Division\$" |
     head -n 1) || fail "no window: $(cat "$work/app.err")"
-/usr/bin/python3 "$here/atspi_read.py" "$window"
+/usr/bin/python3 "$here/$script" "$window"

@@ -17,14 +17,14 @@ struct Task {
     Operation operation;
     const char* first;
     const char* second;
-    ExerciseOptions options = {};
+    PracticeOptions options = {};
 };
 
 Verdict VerdictOn(const Task& task, const char* answer) {
     const auto parsed = ParseAnswer(QString::fromUtf8(answer));
     EXPECT_TRUE(parsed) << answer;
-    const Exercise exercise = ReadExercise(task.operation, QString::fromUtf8(task.first),
-                                           QString::fromUtf8(task.second), task.options);
+    const PracticeTask exercise = ReadPracticeTask(task.operation, QString::fromUtf8(task.first),
+                                                   QString::fromUtf8(task.second), task.options);
     return Judge(exercise, parsed.value_or(Outcome{}));
 }
 
@@ -43,9 +43,9 @@ constexpr auto Add = Operation::Addition;
 constexpr auto Sub = Operation::Subtraction;
 constexpr auto Mul = Operation::Multiplication;
 constexpr auto Div = Operation::Division;
-const ExerciseOptions kComplement{DivisionLayout::Compact, SubtractionMethod::Complement, false};
-const ExerciseOptions kWithRemainder{DivisionLayout::Compact, SubtractionMethod::Unbundle, true};
-const ExerciseOptions kSchool{DivisionLayout::School, SubtractionMethod::Unbundle, false};
+const PracticeOptions kComplement{DivisionLayout::Compact, SubtractionMethod::Complement, false};
+const PracticeOptions kWithRemainder{DivisionLayout::Compact, SubtractionMethod::Unbundle, true};
+const PracticeOptions kSchool{DivisionLayout::School, SubtractionMethod::Unbundle, false};
 
 } // namespace
 
@@ -211,8 +211,9 @@ TEST(Diagnosis, NamesTheStepOfASlip) {
         const Verdict verdict = VerdictOn(c.task, c.answer);
         ASSERT_EQ(verdict.findings.size(), 1u) << Describe(c.task, c.answer);
         EXPECT_EQ(verdict.findings[0].mistake, Mistake::FactError) << Describe(c.task, c.answer);
-        const Exercise exercise = ReadExercise(c.task.operation, QString::fromUtf8(c.task.first),
-                                               QString::fromUtf8(c.task.second), c.task.options);
+        const PracticeTask exercise =
+            ReadPracticeTask(c.task.operation, QString::fromUtf8(c.task.first),
+                             QString::fromUtf8(c.task.second), c.task.options);
         EXPECT_EQ(verdict.findings[0].text,
                   c.step ? QStringLiteral("Du hast dich bei einer einzelnen Rechnung vertan: %1. "
                                           "Alles andere ist richtig.")

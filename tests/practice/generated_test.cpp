@@ -60,7 +60,7 @@ QString Text(Int value, int decimals) {
 struct Case {
     Operation operation;
     QString first, second;
-    ExerciseOptions options;
+    PracticeOptions options;
     QString answer;
     // The mistake needs a case where it shows; some draws do not give one.
     bool shows = true;
@@ -128,7 +128,7 @@ Case SubtractionCase(const Columns& columns, Int answer, SubtractionMethod metho
     return Case{Operation::Subtraction,
                 QString::number(columns.Top()),
                 QString::number(columns.Bottom()),
-                ExerciseOptions{DivisionLayout::Compact, method, false},
+                PracticeOptions{DivisionLayout::Compact, method, false},
                 QString::number(answer),
                 answer != columns.Top() - columns.Bottom()};
 }
@@ -357,7 +357,7 @@ const std::vector<Generator>& Generators() {
                  Operation::Division,
                  QString::number(d.Dividend()),
                  QString::number(d.divisor),
-                 ExerciseOptions{DivisionLayout::Compact, SubtractionMethod::Unbundle, remainder},
+                 PracticeOptions{DivisionLayout::Compact, SubtractionMethod::Unbundle, remainder},
                  QString::number(WithoutZeros(d.q)) +
                      (remainder ? QStringLiteral(" Rest %1").arg(d.remainder) : QString()),
                  true};
@@ -371,7 +371,7 @@ const std::vector<Generator>& Generators() {
                  Operation::Division,
                  QString::number(dividend),
                  QString::number(divisor),
-                 ExerciseOptions{DivisionLayout::Compact, SubtractionMethod::Unbundle, true},
+                 PracticeOptions{DivisionLayout::Compact, SubtractionMethod::Unbundle, true},
                  QString::number(q),
                  true};
          }},
@@ -406,7 +406,7 @@ const std::vector<Generator>& Generators() {
                  Operation::Division,
                  QString::number(q * divisor + remainder),
                  QString::number(divisor),
-                 ExerciseOptions{DivisionLayout::Compact, SubtractionMethod::Unbundle, true},
+                 PracticeOptions{DivisionLayout::Compact, SubtractionMethod::Unbundle, true},
                  QStringLiteral("%1 Rest %2")
                      .arg(q)
                      .arg(remainder + Uniform(rng, 1, std::min<Int>(9, divisor - 1 - remainder))),
@@ -433,7 +433,7 @@ TEST(GeneratedMistakes, EachIsNamedWhereverItChangesTheAnswer) {
             const auto answer = ParseAnswer(c.answer);
             ASSERT_TRUE(answer) << task;
             const Verdict verdict =
-                Judge(ReadExercise(c.operation, c.first, c.second, c.options), *answer);
+                Judge(ReadPracticeTask(c.operation, c.first, c.second, c.options), *answer);
             QStringList ids;
             for (const Finding& finding : verdict.findings)
                 ids << MistakeId(finding.mistake);
@@ -502,7 +502,7 @@ TEST(GeneratedMistakes, RightAnswersAreRight) {
         const Case cases[] = {
             add,
             {Operation::Subtraction, QString::number(big), QString::number(small),
-             ExerciseOptions{DivisionLayout::Compact, AnyMethod(rng), false},
+             PracticeOptions{DivisionLayout::Compact, AnyMethod(rng), false},
              QString::number(big - small)},
             {Operation::Multiplication,
              Text(a, da),
@@ -515,14 +515,14 @@ TEST(GeneratedMistakes, RightAnswersAreRight) {
              {},
              quotient},
             {Operation::Division, QString::number(dividend), QString::number(divisor),
-             ExerciseOptions{DivisionLayout::Compact, SubtractionMethod::Unbundle, true},
+             PracticeOptions{DivisionLayout::Compact, SubtractionMethod::Unbundle, true},
              QStringLiteral("%1 R %2").arg(dividend / divisor).arg(dividend % divisor)},
         };
         for (const Case& c : cases) {
             const auto answer = ParseAnswer(c.answer);
             ASSERT_TRUE(answer) << c.answer.toStdString();
             const Verdict verdict =
-                Judge(ReadExercise(c.operation, c.first, c.second, c.options), *answer);
+                Judge(ReadPracticeTask(c.operation, c.first, c.second, c.options), *answer);
             EXPECT_TRUE(verdict.correct)
                 << c.first.toStdString() << " ? " << c.second.toStdString() << " = "
                 << c.answer.toStdString() << " expected " << verdict.expected.toStdString();
@@ -543,7 +543,7 @@ TEST(GeneratedMistakes, EveryAnswerGetsAVerdictThatHoldsTogether) {
         Int b = Number(rng, static_cast<int>(Uniform(rng, 1, 4)));
         if (operation == Operation::Subtraction && a < b) std::swap(a, b);
         const bool decimals = operation != Operation::Subtraction && Uniform(rng, 0, 1);
-        const ExerciseOptions options{decimals ? DivisionLayout::School : DivisionLayout::Compact,
+        const PracticeOptions options{decimals ? DivisionLayout::School : DivisionLayout::Compact,
                                       AnyMethod(rng), !decimals && Uniform(rng, 0, 1) == 1};
         const QString first = Text(a, decimals ? static_cast<int>(Uniform(rng, 0, 2)) : 0);
         const QString second = Text(b, decimals ? static_cast<int>(Uniform(rng, 0, 2)) : 0);
@@ -556,7 +556,7 @@ TEST(GeneratedMistakes, EveryAnswerGetsAVerdictThatHoldsTogether) {
 
         const auto parsed = ParseAnswer(answer);
         ASSERT_TRUE(parsed) << task;
-        const Verdict verdict = Judge(ReadExercise(operation, first, second, options), *parsed);
+        const Verdict verdict = Judge(ReadPracticeTask(operation, first, second, options), *parsed);
         EXPECT_EQ(verdict.correct, verdict.findings.empty()) << task;
         EXPECT_FALSE(verdict.expected.isEmpty()) << task;
         for (std::size_t i = 1; i < verdict.findings.size(); ++i)

@@ -1,5 +1,5 @@
 #include "practice/answer.h"
-#include "practice/exercise.h"
+#include "practice/task.h"
 #include "practice/written.h"
 
 #include <gtest/gtest.h>
@@ -62,33 +62,33 @@ TEST(Written, ReadsAnswersAsPupilsWriteThem) {
     EXPECT_FALSE(ParseAnswer(QString(kLongestAnswer + 1, u'1')));
 }
 
-TEST(Exercise, ReadsOperandsAsTheWindowTakesThem) {
-    const Exercise sum =
-        ReadExercise(Operation::Addition, QStringLiteral("345+2,78"), QStringLiteral("99"));
+TEST(PracticeTask, ReadsOperandsAsTheWindowTakesThem) {
+    const PracticeTask sum =
+        ReadPracticeTask(Operation::Addition, QStringLiteral("345+2,78"), QStringLiteral("99"));
     EXPECT_EQ(sum.operands, (std::vector<Operand>{{"345", 0}, {"278", 2}, {"99", 0}}));
-    const Exercise product =
-        ReadExercise(Operation::Multiplication, QStringLiteral("0,05"), QStringLiteral("007"));
+    const PracticeTask product =
+        ReadPracticeTask(Operation::Multiplication, QStringLiteral("0,05"), QStringLiteral("007"));
     EXPECT_EQ(product.operands, (std::vector<Operand>{{"5", 2}, {"7", 0}}));
-    const Exercise shifted =
-        ReadExercise(Operation::Division, QStringLiteral("12,75"), QStringLiteral("1,5"),
-                     {DivisionLayout::School, {}, false});
+    const PracticeTask shifted =
+        ReadPracticeTask(Operation::Division, QStringLiteral("12,75"), QStringLiteral("1,5"),
+                         {DivisionLayout::School, {}, false});
     EXPECT_EQ(shifted.operands, (std::vector<Operand>{{"1275", 1}, {"15", 0}}));
     EXPECT_EQ(shifted.shift, 1);
-    const Exercise hexadecimal =
-        ReadExercise(Operation::Division, QStringLiteral("$FF"), QStringLiteral(" 5"));
+    const PracticeTask hexadecimal =
+        ReadPracticeTask(Operation::Division, QStringLiteral("$FF"), QStringLiteral(" 5"));
     EXPECT_EQ(hexadecimal.operands, (std::vector<Operand>{{"255", 0}, {"5", 0}}));
-    const Exercise widened =
-        ReadExercise(Operation::Division, QStringLiteral("16"), QStringLiteral("0,25"),
-                     {DivisionLayout::School, {}, false});
+    const PracticeTask widened =
+        ReadPracticeTask(Operation::Division, QStringLiteral("16"), QStringLiteral("0,25"),
+                         {DivisionLayout::School, {}, false});
     EXPECT_EQ(widened.operands, (std::vector<Operand>{{"1600", 0}, {"25", 0}}));
 }
 
-TEST(Exercise, RefusesWhatCannotBePractised) {
+TEST(PracticeTask, RefusesWhatCannotBePractised) {
     struct Case {
         Operation operation;
         const char* first;
         const char* second;
-        ExerciseOptions options;
+        PracticeOptions options;
         Refusal reason;
     };
     const Case cases[] = {
@@ -117,8 +117,8 @@ TEST(Exercise, RefusesWhatCannotBePractised) {
     };
     for (const Case& c : cases) {
         try {
-            ReadExercise(c.operation, QString::fromUtf8(c.first), QString::fromUtf8(c.second),
-                         c.options);
+            ReadPracticeTask(c.operation, QString::fromUtf8(c.first), QString::fromUtf8(c.second),
+                             c.options);
             ADD_FAILURE() << c.first << " " << c.second << " accepted";
         } catch (const RefusedOperand& refused) {
             EXPECT_EQ(refused.reason, c.reason) << c.first << " " << c.second;

@@ -1,4 +1,4 @@
-#include "practice/exercise.h"
+#include "practice/task.h"
 
 #include "addition/worksheet.h"
 #include "division/school.h"
@@ -81,7 +81,7 @@ std::string WithoutLeadingZeros(std::string digits) {
 }
 
 // A division in whole numbers, as the compact layout takes it.
-void ReadWholeDivision(Exercise& exercise, const QString& text1, const QString& text2) {
+void ReadWholeDivision(PracticeTask& exercise, const QString& text1, const QString& text2) {
     const Operand dividend = ReadWhole(text1);
     const Operand divisor = ReadWhole(text2);
     if (IsZero(divisor)) throw RefusedOperand(Refusal::DivisionByZero, text2);
@@ -90,7 +90,7 @@ void ReadWholeDivision(Exercise& exercise, const QString& text1, const QString& 
 
 // A division as the school layouts read it, with both commas shifted until the
 // divisor is whole: 12,75 : 1,5 is 127,5 : 15, and 16 : 0,25 is 1600 : 25.
-void ReadSchoolDivision(Exercise& exercise, const QString& text1, const QString& text2) {
+void ReadSchoolDivision(PracticeTask& exercise, const QString& text1, const QString& text2) {
     if (text1.trimmed().isEmpty()) throw RefusedOperand(Refusal::Empty, text1);
     if (text2.trimmed().isEmpty()) throw RefusedOperand(Refusal::Empty, text2);
     DivisionOptions options;
@@ -135,9 +135,9 @@ QString RefusalText(Refusal reason, const QString& text) {
     return {};
 }
 
-Exercise ReadExercise(Operation operation, const QString& text1, const QString& text2,
-                      const ExerciseOptions& options) {
-    Exercise exercise;
+PracticeTask ReadPracticeTask(Operation operation, const QString& text1, const QString& text2,
+                              const PracticeOptions& options) {
+    PracticeTask exercise;
     exercise.operation = operation;
     exercise.method = options.method;
     exercise.remainder = options.remainder;

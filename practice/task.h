@@ -25,17 +25,17 @@ struct Operand {
 // two or up to five summands; minuend and subtrahend; two factors; dividend and
 // divisor, both already shifted so that the divisor is whole (a decimal dividend
 // keeps its decimals: 12,75 : 1,5 is held as 127,5 : 15).
-struct Exercise {
+struct PracticeTask {
     Operation operation = Operation::Multiplication;
     std::vector<Operand> operands;
     SubtractionMethod method = SubtractionMethod::Unbundle;
     bool remainder = false; // a division stops after the dividend's last digit: "17 : 5 = 3 Rest 2"
     int shift = 0;          // places a division's commas were shifted to make the divisor whole
-    bool operator==(const Exercise&) const = default;
+    bool operator==(const PracticeTask&) const = default;
 };
 
 // How the two operand texts are read beyond the operation itself.
-struct ExerciseOptions {
+struct PracticeOptions {
     // A division is read as its layout reads it: the compact one takes natural
     // numbers only, the school layouts numbers with a decimal comma too.
     DivisionLayout layout = DivisionLayout::Compact;
@@ -74,7 +74,7 @@ QString RefusalText(Refusal reason, const QString& text);
 // normalises it. A division in the compact layout takes natural numbers in the fields'
 // integer syntax; in the school layouts its fields are read, and their commas
 // shifted, as that worksheet does. Throws RefusedOperand for anything else.
-Exercise ReadExercise(Operation operation, const QString& text1, const QString& text2,
-                      const ExerciseOptions& options = {});
+PracticeTask ReadPracticeTask(Operation operation, const QString& text1, const QString& text2,
+                              const PracticeOptions& options = {});
 
 } // namespace schriftlich

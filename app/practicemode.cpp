@@ -1,0 +1,302 @@
+#include "app/practicemode.h"
+
+#include "app/band.h"
+#include "app/falgebra.h"
+#include "app/stepmode.h"
+#include "output/export.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <exception>
+
+namespace schriftlich {
+
+namespace {
+
+const QString kHowTo = QStringLiteral("Üben: Schreib die Ziffern in die Kästchen. Enter prüft, "
+                                      "F7 zeigt die Lösung, Esc beendet.");
+const QString kAnswerFirst = QStringLiteral("Schreib zuerst das Ergebnis in die Kästchen.");
+
+// The written method a pupil practises, for a method of the table.
+Operation OperationOf(Mode mode) {
+    switch (mode) {
+    case Mode::Addition:
+        return Operation::Addition;
+    case Mode::Subtraction:
+        return Operation::Subtraction;
+    case Mode::Multiplication:
+        return Operation::Multiplication;
+    case Mode::Division:
+        return Operation::Division;
+    }
+    return Operation::Multiplication;
+}
+
+// The sheet a task is practised on: the compact division is no form pupils
+// write, so a division is practised in the school layout unless the short one
+// is chosen.
+Task PractisedTask(const Task& task) {
+    Task practised = task.Whole();
+    if (practised.mode == Mode::Division && practised.division.layout == DivisionLayout::Compact)
+        practised.division.layout = DivisionLayout::School;
+    return practised;
+}
+
+} // namespace
+
+PracticeMode::PracticeMode(TFalgebra* form)
+    : QObject(form), form_(form), box_(form->Worksheet()),
+      action_(new QAction(QStringLiteral("Üben"), form)),
+      solution_(new QAction(QStringLiteral("Lösung zeigen"), form)) {
+    action_->setShortcut(QKeySequence(Qt::Key_F6));
+    connect(action_, &QAction::triggered, this, [this] {
+        if (running_)
+            Leave();
+        else
+            Start();
+    });
+    solution_->setShortcut(QKeySequence(Qt::Key_F7));
+    solution_->setEnabled(false);
+    connect(solution_, &QAction::triggered, this, [this] { ToggleSolution(); });
+    form_->AddWorksheetAction(action_);
+    form_->AddWorksheetAction(solution_);
+    form_->Worksheet()->installEventFilter(this);
+}
+
+void PracticeMode::Start() {
+    const auto& shown = form_->LastSheet();
+    if (running_ || !shown.refusal.isEmpty() || !shown.facts) return;
+    if (StepMode* steps = form_->GetStepMode(); steps && steps->Running()) steps->Leave();
+    input_ = form_->CurrentTask();
+    practice_ = PractisedTask(input_);
+    try {
+        const PracticeOptions options{practice_.division.layout, practice_.subtraction,
+                                      practice_.division.remainder};
+        exercise_ = ReadPracticeTask(OperationOf(practice_.mode), practice_.text1, practice_.text2,
+                                     options);
+        DrawOps ops;
+        std::vector<int> steps;
+        const Picture picture = Redraw(practice_, &ops, &steps);
+        if (!picture.facts) return;
+        sheet_.emplace(*exercise_, std::move(ops), steps, practice_.size);
+        sentences_ = picture.facts->steps;
+        line_ = picture.facts->Line();
+    } catch (const std::exception&) {
+        // What cannot be practised (a refused operand) is no practice sheet.
+        return;
+    }
+    if (sheet_->Cells().empty()) return;
+
+    state_ = PracticeState{};
+    typedWords_.clear();
+    state_.typed.assign(sheet_->Cells().size(), QChar());
+    verdict_.reset();
+    checked_.clear();
+    showSolution_ = false;
+    running_ = true;
+    solution_->setEnabled(true);
+    focusBefore_ = QApplication::focusWidget();
+    // The keys go to the worksheet, not to the fields, while the pupil works.
+    form_->Worksheet()->setFocusPolicy(Qt::StrongFocus);
+    form_->Worksheet()->setFocus(Qt::ShortcutFocusReason);
+    Present();
+}
+
+void PracticeMode::Leave() {
+    if (!running_) return;
+    Stop();
+    if (focusBefore_) focusBefore_->setFocus(Qt::ShortcutFocusReason);
+    Present();
+}
+
+void PracticeMode::Stop() {
+    running_ = false;
+    solution_->setEnabled(false);
+    // The step mode may just have taken the keyboard over.
+    const StepMode* steps = form_->GetStepMode();
+    if (!steps || !steps->Running()) form_->Worksheet()->setFocusPolicy(Qt::NoFocus);
+}
+
+void PracticeMode::Present() {
+    try {
+        form_->Refresh();
+    } catch (const std::exception&) {
+        // The input was drawn a moment ago, so it cannot be refused now; should
+        // it be, the mode ends and the next edit redraws as always.
+        Stop();
+    }
+}
+
+// A change of the working makes the last check's marks and words stale.
+void PracticeMode::Changed() {
+    state_.marks.clear();
+    verdict_.reset();
+    checked_.clear();
+}
+
+void PracticeMode::Type(QChar digit) {
+    if (!running_ || showSolution_ || digit < u'0' || digit > u'9') return;
+    const std::size_t current = static_cast<std::size_t>(state_.current);
+    state_.typed[current] = digit;
+    Changed();
+    typedWords_ =
+        QStringLiteral("%1 geschrieben in %2.").arg(digit).arg(sheet_->Cells()[current].name);
+    if (state_.current + 1 < static_cast<int>(state_.typed.size())) ++state_.current;
+    Present();
+}
+
+void PracticeMode::Erase() {
+    if (!running_ || showSolution_) return;
+    // An empty box: the one before it, as Backspace does in a line of text.
+    if (state_.typed[static_cast<std::size_t>(state_.current)].isNull() && state_.current > 0)
+        --state_.current;
+    state_.typed[static_cast<std::size_t>(state_.current)] = QChar();
+    Changed();
+    typedWords_.clear();
+    Present();
+}
+
+void PracticeMode::MoveTo(int cell) {
+    if (!running_ || showSolution_ || cell < 0 || cell >= static_cast<int>(state_.typed.size()))
+        return;
+    if (cell == state_.current) return;
+    state_.current = cell;
+    typedWords_.clear();
+    Present();
+}
+
+void PracticeMode::Move(PracticeSheet::Direction direction) {
+    if (running_) MoveTo(sheet_->Neighbour(state_.current, direction));
+}
+
+void PracticeMode::Check() {
+    if (!running_ || showSolution_) return;
+    state_.marks = sheet_->Marks(state_.typed);
+    if (!sheet_->AnswerBegun(state_.typed)) {
+        verdict_.reset();
+        checked_ = kAnswerFirst;
+        Present();
+        return;
+    }
+    verdict_ = Judge(*exercise_, sheet_->Answer(state_.typed));
+
+    // The step of the first box in the writing order that holds a wrong digit:
+    // where the working went wrong first.
+    int wrong = 0;
+    int hint = 0;
+    for (std::size_t i = 0; i < state_.marks.size(); ++i) {
+        if (state_.marks[i] != CellMark::Wrong) continue;
+        ++wrong;
+        if (hint == 0) hint = sheet_->Cells()[i].step;
+    }
+    QStringList said;
+    if (verdict_->correct && wrong == 0) {
+        said << QStringLiteral("Richtig! %1.").arg(line_);
+    } else if (verdict_->correct) {
+        said << QStringLiteral("Das Ergebnis stimmt. Rot markierte Kästchen davor stimmen nicht: "
+                               "%1 Stück.")
+                    .arg(wrong);
+    } else {
+        said << QStringLiteral("Das Ergebnis %1 stimmt nicht.").arg(verdict_->answer);
+        for (const Finding& finding : verdict_->findings)
+            said << finding.text;
+    }
+    if (hint > 0 && hint <= sentences_.size())
+        said << QStringLiteral("Tipp – Schritt %1: %2").arg(hint).arg(sentences_[hint - 1]);
+    checked_ = said.join(u' ');
+    Present();
+}
+
+void PracticeMode::ToggleSolution() {
+    if (!running_) return;
+    showSolution_ = !showSolution_;
+    Present();
+}
+
+std::optional<QImage> PracticeMode::ImageFor(const Task& task, qreal scale) {
+    if (!running_) return std::nullopt;
+    const StepMode* steps = form_->GetStepMode();
+    if ((steps && steps->Running()) || !(task.Whole() == input_)) {
+        Stop();
+        return std::nullopt;
+    }
+    QRect working;
+    for (const PracticeCell& cell : sheet_->Cells())
+        working |= cell.box;
+    const QImage image =
+        showSolution_ ? RenderImage(practice_, scale).image : sheet_->Paint(state_, scale);
+    return WithBand(image, Caption(), working);
+}
+
+QString PracticeMode::Caption() const {
+    if (!running_) return {};
+    if (showSolution_) return QStringLiteral("Lösung: %1. F7: zurück zum Üben.").arg(line_);
+    return checked_.isEmpty() ? kHowTo : checked_;
+}
+
+QString PracticeMode::Spoken() const {
+    if (!running_) return {};
+    if (showSolution_) return Caption();
+    const std::size_t current = static_cast<std::size_t>(state_.current);
+    const PracticeCell& cell = sheet_->Cells()[current];
+    const QChar typed = state_.typed[current];
+    QString said = QStringLiteral("Üben.");
+    if (!typedWords_.isEmpty()) said += u' ' + typedWords_;
+    said += QStringLiteral(" Kästchen: %1, %2.")
+                .arg(cell.name, typed.isNull() ? QStringLiteral("leer") : QString(typed));
+    if (!checked_.isEmpty()) said += u' ' + checked_;
+    return said;
+}
+
+bool PracticeMode::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || watched != box_ || !running_)
+        return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const QString text = key->text();
+    if (text.size() == 1 && text[0] >= u'0' && text[0] <= u'9') {
+        Type(text[0]);
+        return true;
+    }
+    switch (key->key()) {
+    case Qt::Key_Backspace:
+        Erase();
+        return true;
+    case Qt::Key_Delete:
+        if (!showSolution_) {
+            state_.typed[static_cast<std::size_t>(state_.current)] = QChar();
+            Changed();
+            Present();
+        }
+        return true;
+    case Qt::Key_Left:
+        Move(PracticeSheet::Direction::Left);
+        return true;
+    case Qt::Key_Right:
+        Move(PracticeSheet::Direction::Right);
+        return true;
+    case Qt::Key_Up:
+        Move(PracticeSheet::Direction::Up);
+        return true;
+    case Qt::Key_Down:
+        Move(PracticeSheet::Direction::Down);
+        return true;
+    case Qt::Key_Tab:
+        MoveTo(state_.current + (key->modifiers() & Qt::ShiftModifier ? -1 : 1));
+        return true;
+    case Qt::Key_Backtab:
+        MoveTo(state_.current - 1);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Check();
+        return true;
+    case Qt::Key_Escape:
+        Leave();
+        return true;
+    default:
+        return QObject::eventFilter(watched, event);
+    }
+}
+
+} // namespace schriftlich

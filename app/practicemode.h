@@ -1,0 +1,96 @@
+#pragma once
+
+#include "practice/diagnosis.h"
+#include "practice/sheet.h"
+#include "redraw/redraw.h"
+
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QAction;
+class QWidget;
+
+namespace schriftlich {
+
+class TFalgebra;
+
+// "Üben": the pupil does the written computation on the worksheet. F6 or the
+// worksheet's context menu starts it for the task in the fields: the sheet
+// shows the task, and an empty box wherever a digit of the working belongs.
+// While it runs the worksheet holds the keyboard: a digit fills the current box
+// and moves on in the order one writes; Backspace and Delete clear, the arrow
+// keys move to the neighbouring box, Tab and Shift+Tab along the writing order;
+// Enter ("Prüfen") marks every filled box right or wrong and says in the band
+// what went wrong, one sentence per mistake found and the step where it began
+// as a hint; F7 shows the worked sheet and back; Escape or F6 leave. A division
+// is practised in the school layout (the short one when chosen). Any other
+// input (an edited field, another mode, the step mode) ends it in the redraw
+// that input causes.
+class PracticeMode : public QObject {
+    Q_OBJECT
+public:
+    explicit PracticeMode(TFalgebra* form);
+
+    bool Running() const { return running_; }
+    void Start();
+    void Leave();
+
+    // The pupil's keys, as the worksheet receives them.
+    void Type(QChar digit);
+    void Erase();
+    void MoveTo(int cell);
+    void Move(PracticeSheet::Direction direction);
+    void Check();
+    void ToggleSolution();
+
+    // For a redraw of `task`: the practice sheet as it stands, with its band,
+    // at `scale`; nothing when the mode does not run. Ends the mode, without a
+    // picture, when the input is no longer the one it was started for.
+    std::optional<QImage> ImageFor(const Task& task, qreal scale);
+
+    // What the band says: how to work, the verdict of the last check, or the
+    // worked sheet's line.
+    QString Caption() const;
+    // What a screen reader says: the current box, what it holds, and the last
+    // verdict.
+    QString Spoken() const;
+
+    const PracticeSheet* Sheet() const { return sheet_ ? &*sheet_ : nullptr; }
+    const PracticeState& State() const { return state_; }
+    // The verdict of the last check; none before one or after a change.
+    const std::optional<Verdict>& LastVerdict() const { return verdict_; }
+    QAction* Action() const { return action_; }
+    QAction* SolutionAction() const { return solution_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Stop();
+    void Present();
+    void Changed();
+
+    TFalgebra* form_;
+    QObject* box_; // the paint box whose keys are filtered, as in the step mode
+    QAction* action_;
+    QAction* solution_;
+    bool running_ = false;
+    bool showSolution_ = false;
+    Task input_;    // the task in the window when the mode was started
+    Task practice_; // the worksheet practised: a division in a school layout
+    std::optional<PracticeTask> exercise_;
+    std::optional<PracticeSheet> sheet_;
+    QStringList sentences_; // of the worked sheet's steps
+    QString line_;          // "408 : 4 = 102"
+    PracticeState state_;
+    std::optional<Verdict> verdict_;
+    QString checked_;    // the band's words after the last check
+    QString typedWords_; // "1 geschrieben in …" after a digit, for the screen reader
+    QPointer<QWidget> focusBefore_;
+};
+
+} // namespace schriftlich

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "drawing/drawops.h"
+#include "practice/task.h"
+#include "practice/written.h"
+
+#include <QChar>
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <vector>
+
+namespace schriftlich {
+
+// A box on the practice sheet that the pupil writes one digit into: the place
+// of a digit of the worksheet's working (a digit of the result, a carry, a digit
+// of a partial product, a subtrahend or a difference, a quotient digit).
+struct PracticeCell {
+    QRect box;              // the digit's cell on the worksheet, in sheet pixels
+    QChar digit;            // the digit that belongs there
+    int step = 0;           // the worksheet's step it is written in
+    bool small = false;     // written small: a carry, the new value of a digit unbundled
+    bool answer = false;    // a digit of the result, which the answer is read from
+    bool remainder = false; // a digit of a division's remainder
+    QString name;           // for the screen reader: "Zehnerstelle des Ergebnisses"
+};
+
+// How a box looks after a check.
+enum class CellMark { Open, Right, Wrong };
+
+// What the pupil has written so far: a digit per box (a null QChar for an
+// empty one), the box the cursor is in, and the marks of the last check
+// (empty before the first, and again after a change).
+struct PracticeState {
+    std::vector<QChar> typed;
+    int current = 0;
+    std::vector<CellMark> marks;
+};
+
+// A worksheet to work on: drawn as the worksheet of the exercise is, with the
+// task, the rules and the signs, but every digit the pupil writes replaced by an
+// empty box. Built from the recorded drawing of the whole worksheet: each
+// single digit drawn after the task's step is a box; texts of several
+// characters (annotations, "Ergebnis = …", "Übertrag") and the marks of the
+// working (arrows, crossings-out) are left out, single signs (commas, "+", "−")
+// and the rules stay.
+class PracticeSheet {
+public:
+    // `ops` and `steps` as the worksheet of `exercise` records them (the step of
+    // each operation), laid out on a sheet of `size`.
+    PracticeSheet(const PracticeTask& exercise, DrawOps ops, const std::vector<int>& steps,
+                  QSize size);
+
+    // The boxes in the order one writes them: by the worksheet's steps; within a
+    // step from the right (the new values of unbundled digits before the
+    // difference), in a division row by row from the left.
+    const std::vector<PracticeCell>& Cells() const { return cells_; }
+    QSize Size() const { return size_; }
+
+    // The answer written in the result's boxes, empty boxes left out, with the
+    // worksheet's comma (the multiplication's after as many decimals as both
+    // factors have) and a division's period bar and remainder.
+    Outcome Answer(const std::vector<QChar>& typed) const;
+    // Whether any box of the result holds a digit.
+    bool AnswerBegun(const std::vector<QChar>& typed) const;
+    // Each box that holds a digit against the digit that belongs there.
+    std::vector<CellMark> Marks(const std::vector<QChar>& typed) const;
+
+    enum class Direction { Left, Right, Up, Down };
+    // The box next to box `from` in that direction: in the same row for left and
+    // right, in the nearest row above or below for up and down; `from` itself
+    // where there is none.
+    int Neighbour(int from, Direction direction) const;
+
+    // The sheet as the pupil sees it, at `scale` device pixels per sheet pixel:
+    // the boxes with what was typed, the current one marked, checked ones tinted.
+    QImage Paint(const PracticeState& state, qreal scale = 1) const;
+
+private:
+    struct Placed {
+        PracticeCell cell;
+        std::size_t op = 0;
+    };
+    void FindCells(const PracticeTask& exercise, const std::vector<int>& steps);
+    void NameCells(const PracticeTask& exercise);
+
+    DrawOps ops_;
+    std::vector<bool> shown_; // per op: drawn on the practice sheet
+    std::vector<PracticeCell> cells_;
+    std::vector<std::size_t> cellOps_; // the op of each cell
+    QSize size_;
+    int commaX_ = -1;     // the x of the result's comma, -1 without one
+    int restX_ = -1;      // the x of a division's "Rest", -1 without one
+    int decimals_ = 0;    // the result's decimals where no comma is drawn
+    int periodFrom_ = -1; // x range of a period bar, -1 without one
+    int periodTo_ = -1;
+};
+
+} // namespace schriftlich

@@ -1,0 +1,105 @@
+"""Practises 408 : 4 in the running program as a pupil does, with the keyboard
+through xdotool, and reads what the worksheet says through the accessibility
+bus, as a screen reader does: the current box, the digit typed, and after the
+check the forgotten 0 of the quotient.
+
+    atspi_practice.py WINDOW_ID
+Saves the window to $PRACTICE_SCREENSHOT when that is set. Exits 1 when the
+worksheet does not say what it should.
+"""
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+WINDOW = sys.argv[1]
+TITLE = "Schriftliche Multiplikation und Division"
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def find(node, role, name):
+    if node.getRoleName() == role and node.name == name:
+        return node
+    for child in node:
+        if child is not None:
+            found = find(child, role, name)
+            if found is not None:
+                return found
+    return None
+
+
+def find_window():
+    for _ in range(100):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is None:
+                continue
+            for window in app:
+                if window is not None and window.name == TITLE:
+                    return window
+        time.sleep(0.1)
+    fail("no window named '%s' on the bus" % TITLE)
+
+
+def said_with(sheet, words):
+    text = sheet.description
+    for _ in range(100):
+        text = sheet.description
+        if words in text:
+            break
+        time.sleep(0.1)
+    return text
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "windowfocus", "--sync", WINDOW], check=True)
+    subprocess.run(["xdotool", "key", "--delay", "80", *names], check=True)
+
+
+window = find_window()
+sheet = find(window, "image", "Arbeitsblatt")
+if sheet is None:
+    fail("no image named 'Arbeitsblatt'")
+division = find(window, "radio button", "Division")
+if division is None:
+    fail("no radio button 'Division'")
+division.queryAction().doAction(0)
+said_with(sheet, "Aufgabe: 1458 : 143")
+for name, text in (("Zahl 1 =", "408"), ("Zahl 2 =", "4")):
+    field = find(window, "text", name)
+    if field is None:
+        fail("no text field %r" % name)
+    field.queryEditableText().setTextContents(text)
+text = said_with(sheet, "Aufgabe: 408 : 4")
+if "Aufgabe: 408 : 4" not in text:
+    fail("the worksheet does not show 408 : 4: %r" % text)
+
+keys("F6")
+text = said_with(sheet, "Üben.")
+print("F6: %r" % text)
+if "Kästchen: Hunderterstelle des Ergebnisses, leer." not in text:
+    fail("the practice mode does not say its first box: %r" % text)
+
+# The pupil writes 1, goes up to the quotient and one box on, writes 2: 408 : 4 = 12.
+keys("1")
+text = said_with(sheet, "1 geschrieben in Hunderterstelle des Ergebnisses.")
+print("after 1: %r" % text)
+if "1 geschrieben in Hunderterstelle des Ergebnisses." not in text:
+    fail("the typed 1 is not said: %r" % text)
+keys("Up", "Right", "2", "Return")
+text = said_with(sheet, "Du hast eine 0 im Ergebnis vergessen")
+print("after the check: %r" % text)
+if "Das Ergebnis 12 stimmt nicht. Du hast eine 0 im Ergebnis vergessen" not in text:
+    fail("the forgotten 0 is not named: %r" % text)
+if "Tipp – Schritt 3:" not in text:
+    fail("no hint to the step of the 0: %r" % text)
+
+screenshot = os.environ.get("PRACTICE_SCREENSHOT")
+if screenshot:
+    subprocess.run(["import", "-window", WINDOW, screenshot], check=True)
+print("408 : 4 = 12 typed in the practice mode names the forgotten 0 of the quotient")

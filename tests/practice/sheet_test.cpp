@@ -1,0 +1,174 @@
+#include "practice/diagnosis.h"
+#include "practice/sheet.h"
+#include "redraw/redraw.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+using namespace schriftlich;
+
+namespace {
+
+struct Sheet {
+    PracticeTask exercise;
+    PracticeSheet sheet;
+};
+
+Operation OperationOf(Mode mode) {
+    switch (mode) {
+    case Mode::Addition:
+        return Operation::Addition;
+    case Mode::Subtraction:
+        return Operation::Subtraction;
+    case Mode::Multiplication:
+        return Operation::Multiplication;
+    case Mode::Division:
+        return Operation::Division;
+    }
+    return Operation::Multiplication;
+}
+
+Sheet SheetOf(const Task& task) {
+    DrawOps ops;
+    std::vector<int> steps;
+    Redraw(task, &ops, &steps);
+    PracticeOptions options{task.division.layout, task.subtraction, task.division.remainder};
+    const PracticeTask exercise =
+        ReadPracticeTask(OperationOf(task.mode), task.text1, task.text2, options);
+    return Sheet{exercise, PracticeSheet(exercise, ops, steps, task.size)};
+}
+
+Task School(const char* a, const char* b, bool remainder = false) {
+    Task task(Mode::Division, QString::fromUtf8(a), QString::fromUtf8(b));
+    task.division.layout = DivisionLayout::School;
+    task.division.remainder = remainder;
+    return task;
+}
+
+} // namespace
+
+// What is typed into every box of the sheet: the right digits, or `wrong` into
+// the boxes listed there.
+std::vector<QChar> AllRight(const PracticeSheet& sheet) {
+    std::vector<QChar> typed;
+    for (const PracticeCell& cell : sheet.Cells())
+        typed.push_back(cell.digit);
+    return typed;
+}
+
+QStringList Names(const PracticeSheet& sheet, std::size_t count) {
+    QStringList names;
+    for (std::size_t i = 0; i < count && i < sheet.Cells().size(); ++i)
+        names << QString(sheet.Cells()[i].digit) + u' ' + sheet.Cells()[i].name;
+    return names;
+}
+
+// The boxes come in the order one writes: a division row by row from the
+// quotient digit on, a column method from the right with the carry after its
+// column's digit and the new values of unbundled digits before the difference.
+TEST(PracticeSheet, BoxesInTheOrderOneWrites) {
+    const Sheet division = SheetOf(School("408", "4"));
+    EXPECT_EQ(Names(division.sheet, 5),
+              (QStringList{"1 Hunderterstelle des Ergebnisses", "4 Zeile 1, Ziffer 1",
+                           "0 Zeile 2, Ziffer 1", "0 Zeile 2, Ziffer 2",
+                           "0 Zehnerstelle des Ergebnisses"}));
+    EXPECT_EQ(division.sheet.Cells().size(), 11u);
+
+    const Sheet addition = SheetOf(Task(Mode::Addition, "478", "256"));
+    EXPECT_EQ(Names(addition.sheet, 5),
+              (QStringList{"4 Einerstelle des Ergebnisses", "1 Übertrag in der Zehnerspalte",
+                           "3 Zehnerstelle des Ergebnisses", "1 Übertrag in der Hunderterspalte",
+                           "7 Hunderterstelle des Ergebnisses"}));
+
+    const Sheet subtraction = SheetOf(Task(Mode::Subtraction, "1300", "522"));
+    EXPECT_EQ(Names(subtraction.sheet, 3), (QStringList{"9 neue Ziffer in der Zehnerspalte",
+                                                        "2 neue Ziffer in der Hunderterspalte",
+                                                        "8 Einerstelle des Ergebnisses"}));
+
+    const Sheet product = SheetOf(Task(Mode::Multiplication, "37", "24"));
+    EXPECT_EQ(Names(product.sheet, 3),
+              (QStringList{"4 1. Teilergebnis, Zehnerspalte", "7 1. Teilergebnis, Hunderterspalte",
+                           "8 2. Teilergebnis, Einerspalte"}));
+
+    const Sheet remainder = SheetOf(School("17", "5", true));
+    EXPECT_EQ(remainder.sheet.Cells().back().name, "Einerstelle des Rests");
+}
+
+// The answer is read from the result's boxes with the worksheet's comma, its
+// period bar and its remainder, and judged as the check program judges it.
+TEST(PracticeSheet, TheAnswerIsReadFromTheResultsBoxes) {
+    struct Case {
+        Task task;
+        const char* right;
+    };
+    const Case cases[] = {
+        {School("408", "4"), "102"},
+        {Task(Mode::Addition, "3,5", "12,25"), "15,75"},
+        {Task(Mode::Multiplication, "1,5", "2,5"), "3,75"},
+        {School("17", "5", true), "3 Rest 2"},
+        {School("1", "3"), "0,3 Periode 3"},
+        {School("12,75", "1,5"), "8,5"},
+        {Task(Mode::Subtraction, "1300", "522"), "778"},
+    };
+    for (const Case& c : cases) {
+        const Sheet s = SheetOf(c.task);
+        const Outcome answer = s.sheet.Answer(AllRight(s.sheet));
+        EXPECT_EQ(OutcomeText(answer).toStdString(), c.right) << c.right;
+        EXPECT_TRUE(Judge(s.exercise, answer).correct) << c.right;
+    }
+
+    // The 0 of 408 : 4 left empty; the remainder of 17 : 5 left out.
+    const Sheet division = SheetOf(School("408", "4"));
+    std::vector<QChar> typed(division.sheet.Cells().size());
+    typed[0] = u'1';
+    typed[8] = u'2';
+    const Verdict zero = Judge(division.exercise, division.sheet.Answer(typed));
+    ASSERT_EQ(zero.findings.size(), 1u);
+    EXPECT_EQ(zero.findings[0].mistake, Mistake::ZeroInQuotientForgotten);
+    EXPECT_TRUE(division.sheet.AnswerBegun(typed));
+    EXPECT_FALSE(division.sheet.AnswerBegun(std::vector<QChar>(typed.size())));
+
+    const Sheet remainder = SheetOf(School("17", "5", true));
+    std::vector<QChar> quotient = AllRight(remainder.sheet);
+    quotient.back() = QChar();
+    const Verdict missing = Judge(remainder.exercise, remainder.sheet.Answer(quotient));
+    ASSERT_EQ(missing.findings.size(), 1u);
+    EXPECT_EQ(missing.findings[0].mistake, Mistake::RemainderMissing);
+}
+
+// The fresh sheet shows the task and empty boxes: none of the working's digits.
+// What is typed appears in its box; a checked box is tinted.
+TEST(PracticeSheet, PaintsTheTaskAndEmptyBoxes) {
+    const Task task = School("408", "4");
+    const Sheet s = SheetOf(task);
+    const QImage worked = Redraw(task).image.convertToFormat(QImage::Format_RGB32);
+    PracticeState state;
+    state.typed.assign(s.sheet.Cells().size(), QChar());
+    state.current = -1;
+    const QImage empty = s.sheet.Paint(state).convertToFormat(QImage::Format_RGB32);
+    const QRect taskRow(0, 0, 200, 45); // "408 : 4 =" before the quotient
+    EXPECT_EQ(empty.copy(taskRow), worked.copy(taskRow));
+    // In every box the digit of the worked sheet is missing, and nothing else is
+    // there but what the worked sheet has there too (a rule running through).
+    for (const PracticeCell& cell : s.sheet.Cells()) {
+        const QRect inside = cell.box.adjusted(1, 1, -1, -1);
+        int missing = 0;
+        int foreign = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const bool dark = qGray(empty.pixel(x, y)) < 128;
+                const bool digit = qGray(worked.pixel(x, y)) < 128;
+                if (digit && !dark) ++missing;
+                if (dark && !digit) ++foreign;
+            }
+        EXPECT_GT(missing, 20) << cell.name.toStdString();
+        EXPECT_EQ(foreign, 0) << cell.name.toStdString();
+    }
+
+    state.typed[0] = u'1';
+    state.marks = s.sheet.Marks(state.typed);
+    const QImage typed = s.sheet.Paint(state).convertToFormat(QImage::Format_RGB32);
+    const QRect box = s.sheet.Cells()[0].box;
+    EXPECT_NE(typed.copy(box), empty.copy(box));
+    EXPECT_EQ(typed.copy(box).pixel(box.width() / 2, 1), QColor(0xC8, 0xEE, 0xC8).rgb());
+}
