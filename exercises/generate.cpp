@@ -1,7 +1,9 @@
 #include "exercises/generate.h"
 
+#include "exercises/answer.h"
 #include "redraw/methods.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <limits>
 #include <numeric>
@@ -54,8 +56,23 @@ QString Describe(const ExerciseOptions& o) {
             .arg(o.digits2)
             .arg(o.decimals1)
             .arg(o.decimals2);
-    QString text = QStringLiteral("Divisionen mit %1:%2 Stellen").arg(o.digits1).arg(o.digits2);
-    if (o.kind != DivisionKind::Any) text += QStringLiteral(" und ") + NameOf(o.kind).phrase;
+    QStringList parts{QStringLiteral("Divisionen mit %1:%2 Stellen").arg(o.digits1).arg(o.digits2)};
+    if (o.decimals1 > 0 || o.decimals2 > 0)
+        parts << QStringLiteral("%1:%2 Nachkommastellen").arg(o.decimals1).arg(o.decimals2);
+    if (o.kind == DivisionKind::Repeating && o.maxPeriod > 0)
+        parts << (o.maxPeriod == 1
+                      ? QStringLiteral("periodischem Ergebnis (Periode von 1 Stelle)")
+                      : QStringLiteral("periodischem Ergebnis (Periode von 1 bis %1 Stellen)")
+                            .arg(o.maxPeriod));
+    else if (o.kind != DivisionKind::Any)
+        parts << NameOf(o.kind).phrase;
+    else if (o.maxPeriod > 0)
+        parts << (o.maxPeriod == 1
+                      ? QStringLiteral("einer Periode von höchstens 1 Stelle")
+                      : QStringLiteral("einer Periode von höchstens %1 Stellen").arg(o.maxPeriod));
+    QString text = parts.join(QStringLiteral(" und "));
+    if (o.digits2 > 1 && !o.roundDivisors)
+        text += QStringLiteral(" ohne Divisoren wie 10, 20 oder 100");
     return text;
 }
 
@@ -94,14 +111,6 @@ i64 FactorAt(int digits, int decimals, u64 index) {
     return (Power10(digits - 2) + i / kLastDigits) * 10 + (i % kLastDigits + 1);
 }
 
-// The factor as a pupil writes it: "145" with 1 decimal is "14,5", with 3 "0,145".
-QString FactorText(i64 value, int decimals) {
-    QString digits = QString::number(value);
-    if (decimals == 0) return digits;
-    if (decimals == digits.size()) return QStringLiteral("0,") + digits;
-    return digits.left(digits.size() - decimals) + u',' + digits.right(decimals);
-}
-
 // `count` distinct indices from [0, total), uniformly, in the order drawn.
 std::vector<u64> DistinctIndices(std::mt19937_64& rng, u64 total, int count) {
     std::vector<u64> chosen;
@@ -134,12 +143,16 @@ std::vector<Exercise> Multiplications(const ExerciseOptions& o, std::mt19937_64&
     for (const u64 index : DistinctIndices(rng, total, o.count)) {
         const i64 first = FactorAt(o.digits1, o.decimals1, index / n2);
         const i64 second = FactorAt(o.digits2, o.decimals2, index % n2);
-        tasks.push_back({FactorText(first, o.decimals1), FactorText(second, o.decimals2)});
+        tasks.push_back(
+            {WrittenNumber{first, o.decimals1}.Text(), WrittenNumber{second, o.decimals2}.Text()});
     }
     return tasks;
 }
 
 // --- Division -------------------------------------------------------------------
+// A division's numbers are digit strings like a factor's: the dividend's value
+// from 10^(D1-1) (1 for one digit), the divisor's from 2 up; either may have
+// decimals, and then does not end in 0.
 
 struct Range {
     i64 low, high;
@@ -150,45 +163,81 @@ Range NumbersOf(int digits, i64 smallest) {
     return {std::max(smallest, Power10(digits - 1)), Power10(digits) - 1};
 }
 
-bool Allowed(i64 a, i64 b, DivisionKind kind) {
-    if (a == b) return false;
-    return kind == DivisionKind::Any || KindOf(a, b) == kind;
+using Pair = std::pair<i64, i64>;
+
+// The kind of a / b as the worksheet that solves it shows it, or nothing when it
+// would cut the quotient short (its step limit, a period too long for its bar).
+// The window's worksheet counts its steps its own way; the school form writes
+// one step per quotient digit.
+std::optional<DivisionKind> ShownKind(const ExerciseOptions& o, const WrittenNumber& a,
+                                      const WrittenNumber& b) {
+    if (o.decimals1 == 0 && o.decimals2 == 0) {
+        const DivisionKind kind = KindOf(a.digits, b.digits);
+        if (kind == DivisionKind::Any) return std::nullopt;
+        return kind;
+    }
+    const auto steps = SchoolSteps(a, b, kLongestPeriodBar);
+    if (!steps || *steps > kDivisionStepLimit) return std::nullopt;
+    const Expansion e = Expand(a, b, kLongestPeriodBar).value();
+    if (!e.period.isEmpty()) return DivisionKind::Repeating;
+    return e.lead.isEmpty() ? DivisionKind::Exact : DivisionKind::Terminating;
 }
 
-using Pair = std::pair<i64, i64>;
+bool Allowed(const ExerciseOptions& o, i64 a, i64 b) {
+    const WrittenNumber x{a, o.decimals1};
+    const WrittenNumber y{b, o.decimals2};
+    // Decimals end in a digit other than 0; a round divisor (10, 20, 300) makes
+    // the division a matter of striking zeros; no number is divided by itself.
+    if ((o.decimals1 > 0 && a % 10 == 0) || (o.decimals2 > 0 && b % 10 == 0)) return false;
+    if (!o.roundDivisors && b % 10 == 0) return false;
+    if (a * Power10(o.decimals2) == b * Power10(o.decimals1)) return false;
+    const auto kind = ShownKind(o, x, y);
+    if (!kind || (o.kind != DivisionKind::Any && *kind != o.kind)) return false;
+    return o.maxPeriod == 0 || *kind != DivisionKind::Repeating ||
+           PeriodLength(x, y, o.maxPeriod).has_value();
+}
 
 // A proposal: a candidate pair drawn so that every allowed task is equally likely,
 // or nothing for a rejected draw.
 using Proposal = std::optional<Pair>;
 
-// a = b·k: b and k uniform in a box around the hyperbola; each exact task has
-// one (b, k).
-Proposal ProposeExact(std::mt19937_64& rng, Range A, Range B) {
-    const i64 kLow = std::max<i64>(2, (A.low + B.high - 1) / B.high);
-    const i64 kHigh = A.high / B.low;
+// a : b = k, a whole k: b and k uniform in a box around the hyperbola; each exact
+// task has one (b, k). With decimals the value of a is k · b shifted by the
+// difference of the decimals.
+Proposal ProposeExact(std::mt19937_64& rng, Range A, Range B, int shift) {
+    // a = k · b · up / down. Every number has at most 9 digits and decimals, so
+    // the products stay below 10^19, within 64 bits without sign.
+    const u64 up = static_cast<u64>(shift >= 0 ? Power10(shift) : 1);
+    const u64 down = static_cast<u64>(shift < 0 ? Power10(-shift) : 1);
+    const u64 kLow =
+        std::max<u64>(2, (u64(A.low) * down + u64(B.high) * up - 1) / (u64(B.high) * up));
+    const u64 kHigh = u64(A.high) * down / (u64(B.low) * up);
     if (kLow > kHigh) return std::nullopt;
     const i64 b = UniformIn(rng, B.low, B.high);
-    const i64 k = UniformIn(rng, kLow, kHigh);
-    const i64 a = b * k;
-    if (a < A.low || a > A.high) return std::nullopt;
-    return Pair{a, b};
+    const i64 k = UniformIn(rng, i64(kLow), i64(kHigh));
+    const u64 scaled = u64(k) * u64(b) * up;
+    if (scaled % down != 0) return std::nullopt;
+    const u64 a = scaled / down;
+    if (a < u64(A.low) || a > u64(A.high)) return std::nullopt;
+    return Pair{i64(a), b};
 }
 
 // A terminating quotient is a / b = j / s with b = c·s, a = c·j, s a product of
 // twos and fives, c free of them and s not dividing j. Each such task has one
 // (s, c, j); s is chosen in proportion to the size of its box of (c, j), then c
-// and j uniformly in the box.
+// and j uniformly in the box. With decimals a whole a / b may still end after
+// the comma, so s = 1 and s dividing j are proposed too, and the kind decides.
 struct SmoothBox {
     i64 s;
     Range c, j;
     u64 Volume() const { return c.Size() * j.Size(); }
 };
 
-std::vector<SmoothBox> TerminatingBoxes(Range A, Range B) {
+std::vector<SmoothBox> TerminatingBoxes(Range A, Range B, bool wholeQuotients) {
     std::vector<SmoothBox> boxes;
     for (i64 twos = 1; twos <= B.high; twos *= 2)
         for (i64 s = twos; s <= B.high; s *= 5) {
-            if (s < 2) continue;
+            if (s < 2 && !wholeQuotients) continue;
             const Range c{(B.low + s - 1) / s, B.high / s};
             if (c.low > c.high) continue;
             const Range j{(A.low + c.high - 1) / c.high, A.high / c.low};
@@ -198,7 +247,7 @@ std::vector<SmoothBox> TerminatingBoxes(Range A, Range B) {
 }
 
 Proposal ProposeTerminating(std::mt19937_64& rng, Range A, const std::vector<SmoothBox>& boxes,
-                            u64 volume) {
+                            u64 volume, bool wholeQuotients) {
     u64 pick = Uniform(rng, volume);
     const SmoothBox* box = &boxes.front();
     for (const SmoothBox& candidate : boxes) {
@@ -208,7 +257,7 @@ Proposal ProposeTerminating(std::mt19937_64& rng, Range A, const std::vector<Smo
     }
     const i64 c = UniformIn(rng, box->c.low, box->c.high);
     const i64 j = UniformIn(rng, box->j.low, box->j.high);
-    if (c % 2 == 0 || c % 5 == 0 || j % box->s == 0) return std::nullopt;
+    if (c % 2 == 0 || c % 5 == 0 || (!wholeQuotients && j % box->s == 0)) return std::nullopt;
     const i64 a = c * j;
     if (a < A.low || a > A.high) return std::nullopt;
     return Pair{a, c * box->s};
@@ -218,13 +267,14 @@ std::vector<Exercise> Divisions(const ExerciseOptions& o, std::mt19937_64& rng) 
     constexpr i64 kSmallestDivisor = 2;
     const Range A = NumbersOf(o.digits1, 1);
     const Range B = NumbersOf(o.digits2, kSmallestDivisor);
+    const bool decimals = o.decimals1 > 0 || o.decimals2 > 0;
     std::vector<Pair> pairs;
 
     if (A.Size() * B.Size() <= kEnumerateLimit) {
         std::vector<Pair> all;
         for (i64 a = A.low; a <= A.high; ++a)
             for (i64 b = B.low; b <= B.high; ++b)
-                if (Allowed(a, b, o.kind)) all.push_back({a, b});
+                if (Allowed(o, a, b)) all.push_back({a, b});
         if (all.size() < static_cast<size_t>(o.count)) TooFew(o, all.size());
         for (int i = 0; i < o.count; ++i) {
             const u64 pick = i + Uniform(rng, all.size() - i);
@@ -232,7 +282,7 @@ std::vector<Exercise> Divisions(const ExerciseOptions& o, std::mt19937_64& rng) 
             pairs.push_back(all[i]);
         }
     } else {
-        const auto boxes = TerminatingBoxes(A, B);
+        const auto boxes = TerminatingBoxes(A, B, decimals);
         u64 volume = 0;
         for (const SmoothBox& box : boxes)
             volume += box.Volume();
@@ -241,19 +291,20 @@ std::vector<Exercise> Divisions(const ExerciseOptions& o, std::mt19937_64& rng) 
             if (tries == kMaxProposals) TooRare(o, pairs.size());
             Proposal candidate;
             if (o.kind == DivisionKind::Exact)
-                candidate = ProposeExact(rng, A, B);
+                candidate = ProposeExact(rng, A, B, o.decimals1 - o.decimals2);
             else if (o.kind == DivisionKind::Terminating && volume > 0)
-                candidate = ProposeTerminating(rng, A, boxes, volume);
+                candidate = ProposeTerminating(rng, A, boxes, volume, decimals);
             else if (o.kind != DivisionKind::Terminating)
                 candidate = Pair{UniformIn(rng, A.low, A.high), UniformIn(rng, B.low, B.high)};
-            if (!candidate || !Allowed(candidate->first, candidate->second, o.kind)) continue;
+            if (!candidate || !Allowed(o, candidate->first, candidate->second)) continue;
             if (seen.insert(*candidate).second) pairs.push_back(*candidate);
         }
     }
 
     std::vector<Exercise> tasks;
     for (const auto& [a, b] : pairs)
-        tasks.push_back({QString::number(a), QString::number(b)});
+        tasks.push_back(
+            {WrittenNumber{a, o.decimals1}.Text(), WrittenNumber{b, o.decimals2}.Text()});
     return tasks;
 }
 
@@ -289,28 +340,43 @@ void CheckOptions(const ExerciseOptions& o) {
                                     .arg(kMaxNumberDigits)
                                     .arg(o.digits1)
                                     .arg(o.digits2));
-    if (o.mode == Mode::Division) {
-        if (o.decimals1 != 0 || o.decimals2 != 0)
-            throw ExerciseError(
-                QStringLiteral("Nachkommastellen gibt es nur bei der Multiplikation."));
-        if (o.digits1 < o.digits2)
-            throw ExerciseError(
-                QStringLiteral("Der Dividend braucht mindestens so viele Stellen wie "
-                               "der Divisor, nicht %1:%2.")
-                    .arg(o.digits1)
-                    .arg(o.digits2));
-        return;
-    }
-    if (o.kind != DivisionKind::Any)
-        throw ExerciseError(
-            QStringLiteral("Die Art des Ergebnisses gibt es nur bei der Division."));
+    const bool division = o.mode == Mode::Division;
     if (o.decimals1 < 0 || o.decimals2 < 0 || o.decimals1 > o.digits1 || o.decimals2 > o.digits2)
-        throw ExerciseError(QStringLiteral("Ein Faktor hat höchstens so viele Nachkommastellen wie "
-                                           "Stellen, nicht %1:%2 bei %3:%4 Stellen.")
+        throw ExerciseError(QStringLiteral("%1 höchstens so viele Nachkommastellen wie "
+                                           "Stellen, nicht %2:%3 bei %4:%5 Stellen.")
+                                .arg(division ? QStringLiteral("Dividend und Divisor haben")
+                                              : QStringLiteral("Ein Faktor hat"))
                                 .arg(o.decimals1)
                                 .arg(o.decimals2)
                                 .arg(o.digits1)
                                 .arg(o.digits2));
+    if (!division) {
+        if (o.kind != DivisionKind::Any)
+            throw ExerciseError(
+                QStringLiteral("Die Art des Ergebnisses gibt es nur bei der Division."));
+        if (o.maxPeriod != 0)
+            throw ExerciseError(QStringLiteral("Eine Periode gibt es nur bei der Division."));
+        if (o.roundDivisors)
+            throw ExerciseError(QStringLiteral("Divisoren gibt es nur bei der Division."));
+        return;
+    }
+    if (o.digits1 < o.digits2)
+        throw ExerciseError(QStringLiteral("Der Dividend braucht mindestens so viele Stellen wie "
+                                           "der Divisor, nicht %1:%2.")
+                                .arg(o.digits1)
+                                .arg(o.digits2));
+    if (o.maxPeriod != 0) {
+        if (o.kind != DivisionKind::Repeating && o.kind != DivisionKind::Any)
+            throw ExerciseError(
+                QStringLiteral("Eine längste Periode passt nur zu periodischem oder beliebigem "
+                               "Ergebnis, nicht zu %1.")
+                    .arg(NameOf(o.kind).phrase));
+        if (o.maxPeriod < 1 || o.maxPeriod > kLongestPeriodBar)
+            throw ExerciseError(
+                QStringLiteral("Die längste Periode hat 1 bis %1 Stellen, nicht %2.")
+                    .arg(kLongestPeriodBar)
+                    .arg(o.maxPeriod));
+    }
 }
 
 std::vector<Exercise> GenerateExercises(const ExerciseOptions& options) {

@@ -19,8 +19,13 @@ struct ExerciseOptions {
     Mode mode = Mode::Division;
     int count = 12;
     int digits1 = 3, digits2 = 1;     // first and second number
-    int decimals1 = 0, decimals2 = 0; // multiplication only
+    int decimals1 = 0, decimals2 = 0; // of each number
+    // Division only: the kind of the quotient; the longest period of a
+    // repeating one (0: as long as the worksheet's bar reaches); divisors like
+    // 10, 20 or 300, which leave only zeros to strike, only when asked for.
     DivisionKind kind = DivisionKind::Any;
+    int maxPeriod = 0;
+    bool roundDivisors = false;
     std::uint64_t seed = 0;
     bool operator==(const ExerciseOptions&) const = default;
 };
@@ -56,14 +61,16 @@ private:
 };
 
 // Throws ExerciseError when an option is out of its range or does not belong to the
-// mode (decimals for a division, a kind for a multiplication).
+// mode or the kind (a kind for a multiplication, a longest period for quotients
+// that do not repeat).
 void CheckOptions(const ExerciseOptions& options);
 
 // `options.count` distinct tasks, drawn uniformly from every task the options
 // allow, in the order drawn; the same options give the same tasks on every
-// platform. No number starts with a zero, no factor is 1 and no divisor is 0 or 1,
-// a division never divides a number by itself, and a factor with decimals does
-// not end in 0. Throws ExerciseError for options out of range, and when the options
+// platform. No number starts with a zero, no factor is 1 and no divisor is 0 or 1
+// (nor 0,1 or 0,01), a division never divides a number by itself, and a number
+// with decimals does not end in 0. A division's quotient is never cut short by
+// the worksheet that solves it. Throws ExerciseError for options out of range, and when the options
 // allow fewer distinct tasks than asked for or a search of bounded length finds
 // too few of them.
 std::vector<Exercise> GenerateExercises(const ExerciseOptions& options);

@@ -1,4 +1,5 @@
 #include "exercises/generate.h"
+#include "support/division_model.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -13,42 +14,9 @@ void PrintTo(const QString& text, std::ostream* out) {
 }
 
 using namespace schriftlich;
+using namespace division_model;
 
 namespace {
-
-// The decimal expansion of a / b, found by remembering where each remainder
-// was first met: integer part, the digits before the period, the period (empty
-// when the expansion ends). Only the first kDigitsLooked digits are looked at:
-// the lead is at most 30 digits for divisors below 2^31, so a period that is not
-// found there is long (`known` false).
-constexpr int kDigitsLooked = 400;
-struct Expansion {
-    long long whole = 0;
-    QString lead, period;
-    bool known = true;
-};
-
-Expansion Expand(long long a, long long b) {
-    Expansion e{a / b, {}, {}, true};
-    std::map<long long, int> seenAt;
-    QString digits;
-    for (long long r = a % b; r != 0; r = r * 10 % b) {
-        if (digits.size() == kDigitsLooked) {
-            e.lead = digits; // as far as it was looked at
-            e.known = false;
-            return e;
-        }
-        if (const auto it = seenAt.find(r); it != seenAt.end()) {
-            e.lead = digits.left(it->second);
-            e.period = digits.mid(it->second);
-            return e;
-        }
-        seenAt[r] = static_cast<int>(digits.size());
-        digits += QChar(u'0' + static_cast<char16_t>(r * 10 / b));
-    }
-    e.lead = digits;
-    return e;
-}
 
 // A number as the task writes it: digits (the "0," of a number below 1 not
 // counted), decimals, and its digit string's value.
@@ -105,6 +73,22 @@ ExerciseOptions Division(int count, int d1, int d2, DivisionKind kind, std::uint
     return o;
 }
 
+ExerciseOptions WithMaxPeriod(ExerciseOptions o, int digits) {
+    o.maxPeriod = digits;
+    return o;
+}
+
+ExerciseOptions WithDecimals(ExerciseOptions o, int k1, int k2) {
+    o.decimals1 = k1;
+    o.decimals2 = k2;
+    return o;
+}
+
+ExerciseOptions WithRoundDivisors(ExerciseOptions o) {
+    o.roundDivisors = true;
+    return o;
+}
+
 const QSize kWindowSheet(1022, 609);
 
 // Every task: the digits and decimals asked for, nothing trivial, of its kind by
@@ -124,11 +108,15 @@ void ExpectTasksMeet(const ExerciseOptions& o, const std::vector<Exercise>& task
         EXPECT_FALSE(x.leadingZero || y.leadingZero);
         EXPECT_FALSE(x.trailingZero || y.trailingZero);
 
+        const bool decimalDivision =
+            o.mode == Mode::Division && (o.decimals1 > 0 || o.decimals2 > 0);
         const Picture picture = Redraw(Task{o.mode, task.first, task.second, kWindowSheet});
-        ASSERT_TRUE(picture.drawn && picture.facts);
-        const WorksheetFacts& facts = *picture.facts;
-        EXPECT_EQ(facts.first, task.first);
-        EXPECT_EQ(facts.second, task.second);
+        ASSERT_EQ(picture.drawn && picture.facts, !decimalDivision);
+        const WorksheetFacts facts = picture.facts.value_or(WorksheetFacts{});
+        if (!decimalDivision) {
+            EXPECT_EQ(facts.first, task.first);
+            EXPECT_EQ(facts.second, task.second);
+        }
 
         if (o.mode == Mode::Multiplication) {
             EXPECT_FALSE(x.value == 1 && x.decimals == 0);
@@ -136,36 +124,52 @@ void ExpectTasksMeet(const ExerciseOptions& o, const std::vector<Exercise>& task
             EXPECT_EQ(facts.result, Product(x, y));
             continue;
         }
-        const long long a = x.value;
-        const long long b = y.value;
-        EXPECT_GE(b, 2);
-        EXPECT_NE(a, b);
-        const Expansion e = Expand(a, b);
-        const QString whole = QString::number(e.whole);
-        // The quotient as drawn is the true expansion, as far as it goes.
-        QString expansion = whole + u',' + e.lead;
-        for (int i = 0; i < 30; ++i)
-            expansion += e.period;
-        if (!facts.result.contains(u','))
-            EXPECT_EQ(facts.result, whole);
-        else
-            EXPECT_TRUE(expansion.startsWith(facts.result)) << facts.result.toStdString();
+        const unsigned long long a = static_cast<unsigned long long>(x.value);
+        const unsigned long long b = static_cast<unsigned long long>(y.value);
+        EXPECT_GE(b, 2u);
+        if (!o.roundDivisors) {
+            EXPECT_NE(b % 10, 0u) << "a round divisor";
+        }
+        // The value of the quotient without commas: a · 10^K2 : b · 10^K1.
+        const unsigned long long n = a * Power10(y.decimals);
+        const unsigned long long d = b * Power10(x.decimals);
+        EXPECT_NE(n, d);
+        const Expansion e = Expand(n, d);
+        // Never cut short: a period the bar marks, within the worksheet's steps.
+        ASSERT_TRUE(e.known);
+        EXPECT_LE(e.period.size(), 24);
+        if (o.maxPeriod > 0) {
+            EXPECT_LE(e.period.size(), o.maxPeriod);
+        }
+        if (o.decimals1 > 0 || o.decimals2 > 0) {
+            EXPECT_LE(SchoolSteps(a, x.decimals, b, y.decimals), 26);
+        } else {
+            const QString whole = QString::number(e.whole);
+            // The quotient as drawn is the true expansion, as far as it goes, and
+            // the window's worksheet shows it whole.
+            QString expansion = whole + u',' + e.lead;
+            for (int i = 0; i < 30; ++i)
+                expansion += e.period;
+            if (!facts.result.contains(u','))
+                EXPECT_EQ(facts.result, whole);
+            else
+                EXPECT_TRUE(expansion.startsWith(facts.result)) << facts.result.toStdString();
+            EXPECT_EQ(facts.period.size(), e.period.size());
+            if (e.period.isEmpty()) {
+                EXPECT_EQ(facts.result, e.lead.isEmpty() ? whole : whole + u',' + e.lead);
+            }
+        }
 
         switch (o.kind) {
         case DivisionKind::Exact:
-            EXPECT_EQ(a % b, 0);
-            EXPECT_EQ(facts.result, whole);
+            EXPECT_TRUE(e.lead.isEmpty() && e.period.isEmpty());
             break;
         case DivisionKind::Terminating:
             EXPECT_TRUE(e.period.isEmpty());
             EXPECT_FALSE(e.lead.isEmpty());
-            EXPECT_EQ(facts.result, whole + u',' + e.lead);
             break;
         case DivisionKind::Repeating:
             EXPECT_GE(e.period.size(), 1);
-            EXPECT_LE(e.period.size(), 24);
-            EXPECT_EQ(facts.period.size(), e.period.size());
-            EXPECT_TRUE(facts.result.size() >= whole.size() + 1 + e.lead.size() + e.period.size());
             break;
         case DivisionKind::Any:
             break;
@@ -195,6 +199,18 @@ TEST(GenerateExercises, EveryTaskMeetsItsOptions) {
         Division(40, 9, 1, DivisionKind::Repeating, 17),
         Division(40, 9, 5, DivisionKind::Any, 18),
         Division(40, 5, 5, DivisionKind::Any, 19),
+        Division(16, 5, 2, DivisionKind::Any, 20), // never cut short
+        WithMaxPeriod(Division(10, 2, 1, DivisionKind::Repeating, 21), 6),
+        WithMaxPeriod(Division(40, 4, 2, DivisionKind::Any, 22), 3),
+        WithMaxPeriod(Division(40, 6, 3, DivisionKind::Repeating, 23), 1),
+        WithDecimals(Division(20, 3, 2, DivisionKind::Exact, 24), 1, 1),       // "12,5 : 2,5"
+        WithDecimals(Division(20, 4, 2, DivisionKind::Terminating, 25), 2, 1), // "12,75 : 1,5"
+        WithDecimals(Division(20, 3, 2, DivisionKind::Repeating, 26), 0, 1),   // "16 : 0,3"
+        WithDecimals(Division(40, 6, 3, DivisionKind::Any, 27), 3, 2),
+        WithDecimals(Division(40, 7, 4, DivisionKind::Exact, 28), 1, 3),
+        WithDecimals(Division(40, 8, 3, DivisionKind::Terminating, 29), 5, 0),
+        WithDecimals(Division(12, 2, 1, DivisionKind::Any, 30), 2, 1), // "0,37 : 0,5"
+        WithRoundDivisors(Division(40, 3, 2, DivisionKind::Exact, 31)),
     };
     for (const ExerciseOptions& o : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << int(o.mode) << " digits " << o.digits1 << ":"
@@ -254,10 +270,10 @@ TEST(GenerateExercises, ImpossibleChoicesAreRefusedNamingTheConflict) {
         ExerciseOptions options;
         const char* message;
     };
-    ExerciseOptions decimalsInDivision = DefaultOptions(Mode::Division);
-    decimalsInDivision.decimals1 = 1;
     ExerciseOptions kindInMultiplication = DefaultOptions(Mode::Multiplication);
     kindInMultiplication.kind = DivisionKind::Exact;
+    ExerciseOptions periodInMultiplication = DefaultOptions(Mode::Multiplication);
+    periodInMultiplication.maxPeriod = 3;
     const Case cases[] = {
         {Division(40, 1, 1, DivisionKind::Exact, 1),
          "Es gibt nur 6 verschiedene Divisionen mit 1:1 Stellen und ganzzahligem Ergebnis, nicht "
@@ -275,11 +291,27 @@ TEST(GenerateExercises, ImpossibleChoicesAreRefusedNamingTheConflict) {
         {Multiplication(12, 0, 2, 0, 0, 1), "Jede Zahl hat 1 bis 9 Stellen, nicht 0:2."},
         {Multiplication(12, 2, 2, 3, 0, 1), "Ein Faktor hat höchstens so viele Nachkommastellen "
                                             "wie Stellen, nicht 3:0 bei 2:2 Stellen."},
-        {decimalsInDivision, "Nachkommastellen gibt es nur bei der Multiplikation."},
         {kindInMultiplication, "Die Art des Ergebnisses gibt es nur bei der Division."},
+        {periodInMultiplication, "Eine Periode gibt es nur bei der Division."},
         {Division(40, 9, 9, DivisionKind::Repeating, 1),
-         "Divisionen mit 9:9 Stellen und periodischem Ergebnis (Periode von 1 bis 24 Stellen) sind "
-         "zu selten"},
+         "Divisionen mit 9:9 Stellen und periodischem Ergebnis (Periode von 1 bis 24 Stellen) "
+         "ohne Divisoren wie 10, 20 oder 100 sind zu selten"},
+        {WithDecimals(Division(12, 3, 2, DivisionKind::Any, 1), 4, 0),
+         "Dividend und Divisor haben höchstens so viele Nachkommastellen wie Stellen, nicht 4:0 "
+         "bei 3:2 Stellen."},
+        {WithMaxPeriod(Division(12, 3, 1, DivisionKind::Exact, 1), 6),
+         "Eine längste Periode passt nur zu periodischem oder beliebigem Ergebnis, nicht zu "
+         "ganzzahligem Ergebnis."},
+        {WithMaxPeriod(Division(12, 3, 1, DivisionKind::Repeating, 1), 25),
+         "Die längste Periode hat 1 bis 24 Stellen, nicht 25."},
+        {WithMaxPeriod(Division(40, 1, 1, DivisionKind::Repeating, 1), 1),
+         "Es gibt nur 20 verschiedene Divisionen mit 1:1 Stellen und periodischem Ergebnis "
+         "(Periode von 1 Stelle), nicht 40."},
+        // A whole quotient of numbers with more decimals in the dividend would
+        // end in 0.
+        {WithDecimals(Division(5, 3, 1, DivisionKind::Exact, 1), 1, 0),
+         "Es gibt nur 0 verschiedene Divisionen mit 3:1 Stellen und 1:0 Nachkommastellen und "
+         "ganzzahligem Ergebnis, nicht 5."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

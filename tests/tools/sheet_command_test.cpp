@@ -105,14 +105,21 @@ TEST_F(SheetCommand, PagesHoldEveryTaskAndEverySolution) {
 
         QString tasksText, solutionsText;
         int taskPages = 0;
+        for (int page = 1; page <= pages; ++page)
+            if (!PageText(pdf, page).contains(QStringLiteral("Lösungen"))) ++taskPages;
+        const int solutionPages = pages - taskPages;
         for (int page = 1; page <= pages; ++page) {
             const QString text = PageText(pdf, page);
             EXPECT_TRUE(text.contains(QStringLiteral("Nr. %1").arg(c.options.seed)));
-            EXPECT_TRUE(text.contains(QStringLiteral("Seite %1 von %2").arg(page).arg(pages)));
+            // Tasks and solutions count their pages apart.
+            const bool solution = page > taskPages;
+            EXPECT_TRUE(text.contains(QStringLiteral("Seite %1 von %2")
+                                          .arg(solution ? page - taskPages : page)
+                                          .arg(solution ? solutionPages : taskPages)))
+                << page;
             if (text.contains(QStringLiteral("Lösungen"))) {
                 solutionsText += text;
             } else {
-                ++taskPages;
                 EXPECT_EQ(solutionsText, QString()) << "a task page after the solutions";
                 const QString title = c.options.mode == Mode::Division
                                           ? QStringLiteral("Schriftliche Division")
@@ -130,12 +137,9 @@ TEST_F(SheetCommand, PagesHoldEveryTaskAndEverySolution) {
         for (size_t i = 0; i < tasks.size(); ++i) {
             const QString task = tasks[i].Text(c.options.mode);
             SCOPED_TRACE(task.toStdString());
-            // As a pupil copies it; poppler may change the spaces.
-            QString pattern = QStringLiteral("(^|\\s)%1\\)\\s+%2\\s+=")
-                                  .arg(i + 1)
-                                  .arg(QRegularExpression::escape(task));
-            pattern.replace(QStringLiteral("\\ "), QStringLiteral("\\s+"));
-            EXPECT_TRUE(tasksText.contains(QRegularExpression(pattern))) << pattern.toStdString();
+            // As a pupil copies it, a character to a square.
+            const QString copied = QStringLiteral("%1)%2=").arg(i + 1).arg(Squeezed(task));
+            EXPECT_TRUE(Squeezed(tasksText).contains(copied)) << copied.toStdString();
             EXPECT_TRUE(solutions.contains(QStringLiteral("%1)").arg(i + 1)));
             const Picture drawn =
                 Redraw(Task{c.options.mode, tasks[i].first, tasks[i].second, QSize(1022, 609)});
