@@ -2,6 +2,7 @@
 
 #include "app/falgebra.h"
 #include "app/stepmode.h"
+#include "redraw/methods.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -34,14 +35,19 @@ QAccessibleInterface* WorksheetFactory(const QString&, QObject* object) {
     return nullptr;
 }
 
+// The sheet's sentences as a screen reader should say them; a blank sheet
+// says why it is blank.
 QString Describe(const TFalgebra& form) {
+    const Task task = form.CurrentTask();
     if (const StepMode* steps = form.GetStepMode(); steps && steps->Running())
-        return steps->Caption();
+        return SpokenWords(task, steps->Caption());
     const TFalgebra::SheetShown& shown = form.LastSheet();
     if (!shown.refusal.isEmpty()) return QStringLiteral("Eingabe abgelehnt: %1").arg(shown.refusal);
-    if (!shown.facts)
-        return QStringLiteral("Leeres Arbeitsblatt: Mit diesen Eingaben wird nichts gerechnet.");
-    return shown.facts->steps.join(u' ');
+    if (!shown.facts) return QStringLiteral("Leeres Arbeitsblatt: %1").arg(BlankWords(task));
+    QStringList said;
+    for (const QString& sentence : shown.facts->steps)
+        said << SpokenWords(task, sentence);
+    return said.join(u' ');
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 #include "app/controls.h"
 
 #include <QButtonGroup>
+#include <QGridLayout>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
-#include <QVBoxLayout>
 #include <cstdio>
 
 namespace schriftlich {
@@ -54,13 +54,15 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
     if (!picture_.isNull()) AnnounceFirstPaint();
 }
 
-TRadioGroup::TRadioGroup(const QStringList& items, QWidget* parent)
+TRadioGroup::TRadioGroup(const QStringList& items, int columns, QWidget* parent)
     : QGroupBox(parent), buttons_(new QButtonGroup(this)) {
-    auto* column = new QVBoxLayout(this);
-    for (int index = 0; index < items.size(); ++index) {
+    const int count = static_cast<int>(items.size());
+    const int rows = columns > 1 ? (count + columns - 1) / columns : count;
+    auto* grid = new QGridLayout(this);
+    for (int index = 0; index < count; ++index) {
         auto* item = new QRadioButton(items[index], this);
         buttons_->addButton(item, index);
-        column->addWidget(item);
+        grid->addWidget(item, index % rows, index / rows);
     }
 }
 

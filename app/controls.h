@@ -38,12 +38,12 @@ private:
     bool presenting_ = false;
 };
 
-// A frame holding radio items in one column; exactly one of them is selected
-// and ItemIndex is its number, counted from 0.
+// A frame holding radio items in `columns` columns, filled column by column;
+// exactly one of them is selected and ItemIndex is its number, counted from 0.
 class TRadioGroup : public QGroupBox {
     Q_OBJECT
 public:
-    TRadioGroup(const QStringList& items, QWidget* parent = nullptr);
+    TRadioGroup(const QStringList& items, int columns = 1, QWidget* parent = nullptr);
 
     int ItemIndex() const;
     void SetItemIndex(int index);

@@ -25,6 +25,7 @@
 #include <QToolTip>
 #include <QTranslator>
 #include <array>
+#include <cerrno>
 
 namespace schriftlich {
 
@@ -64,31 +65,31 @@ QString StartFolder() {
     return QDir::homePath();
 }
 
-// The reason in an OutputError's message. Qt's translations give the system's
-// reasons in German; without them the usual ones are put into German here.
-QString ReasonOf(const QString& message, const QString& path) {
-    const QString prefix = QStringLiteral("cannot write %1: ").arg(path);
-    const QString reason = message.startsWith(prefix) ? message.mid(prefix.size()) : message;
-    struct Known {
-        const char* system;
-        const char* german;
-    };
-    static const Known known[] = {
-        {"Permission denied", "Keine Berechtigung, dort zu schreiben."},
-        {"Access denied", "Keine Berechtigung, dort zu schreiben."},
-        {"No space left on device", "Auf dem Datenträger ist kein Platz mehr frei."},
-        {"Disk quota exceeded", "Der zugeteilte Speicherplatz ist aufgebraucht."},
-        {"No such file or directory", "Den Ordner gibt es nicht."},
-        {"Read-only file system", "Der Datenträger ist schreibgeschützt."},
-        {"Is a directory", "Unter diesem Namen gibt es schon einen Ordner."},
-    };
-    for (const Known& k : known)
-        if (reason.contains(QLatin1String(k.system), Qt::CaseInsensitive))
-            return QString::fromUtf8(k.german);
-    return QStringLiteral("Grund: %1").arg(reason);
-}
-
 } // namespace
+
+// The window speaks German: the usual reasons by their error number, the rest as
+// the system or Qt gave it.
+QString GermanReason(const OutputError& error) {
+    switch (error.Errno()) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("Keine Berechtigung, dort zu schreiben.");
+    case ENOSPC:
+    case EFBIG:
+        return QStringLiteral("Auf dem Datenträger ist kein Platz mehr frei.");
+    case EDQUOT:
+        return QStringLiteral("Der zugeteilte Speicherplatz ist aufgebraucht.");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("Den Ordner gibt es nicht.");
+    case EROFS:
+        return QStringLiteral("Der Datenträger ist schreibgeschützt.");
+    case EISDIR:
+        return QStringLiteral("Unter diesem Namen gibt es schon einen Ordner.");
+    default:
+        return QStringLiteral("Grund: %1").arg(error.Reason());
+    }
+}
 
 QStringList SaveFilters() {
     QStringList filters;
@@ -222,7 +223,7 @@ void ExportActions::SaveSheet() {
         Say(save_, QStringLiteral("Nicht gespeichert: %1").arg(file), false);
         errorBox_(ApplicationTitle(),
                   QStringLiteral("Das Arbeitsblatt konnte nicht als „%1“ gespeichert werden.\n\n%2")
-                      .arg(file, ReasonOf(error.Message(), target.path)));
+                      .arg(file, GermanReason(error)));
     } catch (const EConvertError&) {
         // The dialog is modal, so the fields cannot have changed; if they did
         // all the same, nothing is written.
@@ -243,11 +244,14 @@ void ExportActions::PaintOn(QPrinter& printer) {
     const QRect crop = CropRect(LayOutWorksheet(task).bounds, task.size);
     QPainter painter;
     if (!painter.begin(&printer)) {
+        // Qt gives no reason; the sentence is all the box can say.
         if (printer.outputFileName().isEmpty())
-            throw OutputError(QStringLiteral("Der Drucker „%1“ nimmt keinen Auftrag an.")
+            throw OutputError(printer.printerName(),
+                              QStringLiteral("Der Drucker „%1“ nimmt keinen Auftrag an.")
                                   .arg(printer.printerName()));
-        throw OutputError(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.")
-                              .arg(QDir::toNativeSeparators(printer.outputFileName())));
+        const QString file = QDir::toNativeSeparators(printer.outputFileName());
+        throw OutputError(
+            file, QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(file));
     }
     DrawOnPage(painter, printer, task, crop);
 }
@@ -273,7 +277,7 @@ void ExportActions::PrintSheet() {
         Say(print_, QStringLiteral("Nicht gedruckt: %1").arg(sheet->facts.Task()), false);
         errorBox_(ApplicationTitle(),
                   QStringLiteral("Das Arbeitsblatt konnte nicht gedruckt werden.\n\n%1")
-                      .arg(error.Message()));
+                      .arg(error.Reason()));
     } catch (const EConvertError&) {
         Say(print_, QStringLiteral("Nichts gedruckt: Eine der Zahlen wird nicht angenommen."),
             true);

@@ -4,9 +4,11 @@
 #include "app/application.h"
 #include "app/errortext.h"
 #include "app/exportactions.h"
+#include "app/layoutmenu.h"
 #include "app/onelinefield.h"
 #include "app/sheetdialog.h"
 #include "app/stepmode.h"
+#include "app/subtractionchoice.h"
 #include "drawing/colors.h"
 #include "numbers/integertext.h"
 #include "output/export.h"
@@ -38,6 +40,8 @@ namespace {
 
 const QColor kBarGrey = ResolveColor(clBarGrey);
 const QColor kNavy = ResolveColor(clNavy);
+// The mode choice at the right of the bar.
+constexpr QRect kModeChoice(728, 12, 262, 57);
 
 QWidget* Panel(QWidget* parent, const char* name, const QColor& colour) {
     auto* panel = new QWidget(parent);
@@ -99,6 +103,9 @@ TFalgebra::TFalgebra(QWidget* parent) : QWidget(parent) {
     stepMode_ = new StepMode(this);
     InstallAccessibility(this);
     AddSheetAction(this);
+    division_ = LayoutMenu::Remembered();
+    new LayoutMenu(this);
+    AddSubtractionChoice(this);
 }
 
 // The window as it is stored: every size, position, font, colour and text, and
@@ -162,14 +169,17 @@ void TFalgebra::CreateStoredLayout() {
     QStringList labels;
     for (const Method& method : Methods())
         labels << method.label;
-    RG1 = new TRadioGroup(labels, P33);
+    // Two items a column: the multiplication and the division where they have
+    // always been, the addition and the subtraction beside them.
+    RG1 = new TRadioGroup(labels, 2, P33);
     RG1->setObjectName(QStringLiteral("RG1"));
-    RG1->setGeometry(776, 12, 137, 57);
+    RG1->setGeometry(kModeChoice);
     RG1->SetItemIndex(0);
 
     setTabOrder(E57, E58);
     setTabOrder(E58, RG1->Item(0));
-    setTabOrder(RG1->Item(0), RG1->Item(1));
+    for (int i = 1; i < static_cast<int>(labels.size()); ++i)
+        setTabOrder(RG1->Item(i - 1), RG1->Item(i));
 
     connect(E57, &QLineEdit::textChanged, this, [this] { FieldChanged(E57); });
     connect(E58, &QLineEdit::textChanged, this, [this] { FieldChanged(E58); });
@@ -208,12 +218,26 @@ Task TFalgebra::CurrentTask() const {
     task.mode = CurrentMode();
     task.text1 = E57->text();
     task.text2 = E58->text();
+    task.subtraction = subtraction_;
     task.size = PB8->size();
+    task.division = division_;
     return task;
+}
+
+void TFalgebra::SetDivisionChoice(const DivisionOptions& options) {
+    if (options == division_) return;
+    division_ = options;
+    FieldChanged(this);
 }
 
 void TFalgebra::Refresh() {
     PB8P(this);
+}
+
+void TFalgebra::SetSubtractionMethod(SubtractionMethod method) {
+    if (subtraction_ == method) return;
+    subtraction_ = method;
+    if (shown_ && CurrentMode() == Mode::Subtraction) FieldChanged(this);
 }
 
 QImage TFalgebra::PB8P(QObject* sender) {

@@ -42,6 +42,13 @@ public:
     Task CurrentTask() const;
     // Redraws the worksheet from the fields as they are now and shows it.
     void Refresh();
+    // How subtractions are written; a subtraction on show is redrawn.
+    void SetSubtractionMethod(SubtractionMethod method);
+
+    // How divisions are written down. Setting another choice redraws, and a
+    // refused operand is reported as after an edit.
+    const DivisionOptions& DivisionChoice() const { return division_; }
+    void SetDivisionChoice(const DivisionOptions& options);
 
     // Shows an error to the user: caption and text of the report. The default
     // opens a modal stop box with an OK button.
@@ -108,8 +115,10 @@ private:
     ErrorReporter reporter_;
     SheetShown lastSheet_;
     StepMode* stepMode_ = nullptr;
+    DivisionOptions division_;
     std::optional<Task> lastReported_;
     bool shown_ = false;
+    SubtractionMethod subtraction_ = SubtractionMethod::Unbundle;
 };
 
 } // namespace schriftlich

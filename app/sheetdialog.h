@@ -1,11 +1,14 @@
 #pragma once
 
 #include "exercises/generate.h"
+#include "exercises/sheetpdf.h"
 
 #include <QDialog>
 #include <QString>
 #include <functional>
+#include <vector>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -16,8 +19,8 @@ namespace schriftlich {
 class TFalgebra;
 
 // "Arbeitsblatt erstellen …": the choices of an exercise sheet, then the file it
-// is saved to. The sheet is written whole or not at all; a failure is reported
-// and the dialog stays open.
+// is saved to (and the solutions' file, when they go apart). The files are
+// written whole or not at all; a failure is reported and the dialog stays open.
 class ExerciseDialog : public QDialog {
     Q_OBJECT
 public:
@@ -35,6 +38,10 @@ public:
     ExerciseOptions Options() const;
     bool SeedGiven() const;
 
+    // The sheet as it stands: its title, tasks a page (0: as many as fit) and
+    // whether the solutions go to a file of their own.
+    SheetOptions Sheet() const;
+
     QComboBox* mode;
     QSpinBox* count;
     QSpinBox* digits1;
@@ -42,6 +49,12 @@ public:
     QSpinBox* decimals1;
     QSpinBox* decimals2;
     QComboBox* kind;
+    QSpinBox* maxPeriod;       // 0: no limit
+    QCheckBox* roundDivisors;  // divisors like 10, 20 or 100 too
+    QComboBox* layout;         // of the divisions' solutions, in the order of DivisionLayout
+    QCheckBox* noMinus;        // the solutions' subtrahends without their minus sign
+    QSpinBox* perPage;         // 0: as many as fit
+    QCheckBox* solutionsApart; // the solutions in a file of their own
     QLineEdit* seed;
     QLineEdit* title;
 
@@ -51,8 +64,8 @@ public:
 private:
     void ModeChosen();
 
-    QLabel* decimalsLabel_;
-    QLabel* kindLabel_;
+    // The rows that belong to divisions only.
+    std::vector<QWidget*> divisionRows_;
     QString defaultTitle_;
     PathChooser choosePath_;
     Reporter report_;

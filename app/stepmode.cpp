@@ -1,6 +1,8 @@
 #include "app/stepmode.h"
 
 #include "app/falgebra.h"
+#include "drawing/wrappedtext.h"
+#include "redraw/methods.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,6 +39,7 @@ StepMode::StepMode(TFalgebra* form)
 
 QString StepMode::Caption() const {
     if (!running_) return {};
+    if (steps_ == 0) return sentences_.value(0);
     return QStringLiteral("Schritt %1 von %2: %3")
         .arg(step_)
         .arg(steps_)
@@ -45,12 +48,21 @@ QString StepMode::Caption() const {
 
 void StepMode::Start() {
     const auto& shown = form_->LastSheet();
-    if (running_ || !shown.facts || shown.steps < 1) return;
-    running_ = true;
-    steps_ = shown.steps;
-    sentences_ = shown.facts->steps;
-    step_ = 1;
+    if (running_ || !shown.refusal.isEmpty()) return;
     input_ = form_->CurrentTask();
+    if (!shown.facts || shown.steps < 1) {
+        // A blank sheet of a method with words for it has no steps, but the
+        // band says why it is blank.
+        if (!MethodOf(input_.mode).blank) return;
+        steps_ = 0;
+        step_ = 0;
+        sentences_ = QStringList{BlankWords(input_)};
+    } else {
+        steps_ = shown.steps;
+        sentences_ = shown.facts->steps;
+        step_ = 1;
+    }
+    running_ = true;
     focusBefore_ = QApplication::focusWidget();
     // The keys go to the worksheet, not to the fields, while the mode runs.
     form_->Worksheet()->setFocusPolicy(Qt::StrongFocus);
@@ -71,7 +83,7 @@ void StepMode::Stop() {
 }
 
 void StepMode::Go(int step) {
-    if (!running_) return;
+    if (!running_ || steps_ == 0) return;
     step = std::clamp(step, 1, steps_);
     if (step == step_) return;
     step_ = step;
@@ -105,19 +117,23 @@ QImage StepMode::Shown(const Picture& picture) const {
     font.setPixelSize(kBandTextPixels);
     font.setBold(true);
     painter.setFont(font);
-    const QRect room(kBandPadding, 0, image.width() - 2 * kBandPadding, image.height());
+    // In worksheet pixels: on a scaled screen the image has more device pixels.
+    const QSize sheet = image.deviceIndependentSize().toSize();
+    const QRect room(kBandPadding, 0, sheet.width() - 2 * kBandPadding, sheet.height());
     const int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignVCenter;
     const QRect needed = painter.boundingRect(room, flags, Caption());
     const int height = needed.height() + 2 * kBandPadding;
     // At the bottom, where a worksheet rarely reaches; at the top when the
     // newest step would lie under it there.
-    QRect band(0, image.height() - height, image.width(), height);
-    const QRect top(0, 0, image.width(), height);
+    QRect band(0, sheet.height() - height, sheet.width(), height);
+    const QRect top(0, 0, sheet.width(), height);
     if (band.intersects(picture.marked) && !top.intersects(picture.marked)) band = top;
     painter.fillRect(band, QColor::fromRgb(kBandColour));
-    painter.setPen(Qt::white);
-    painter.drawText(band.adjusted(kBandPadding, kBandPadding, -kBandPadding, -kBandPadding), flags,
-                     Caption());
+    // As drawText(…, flags, …) would, with the glyphs copied where they can be:
+    // at large device pixel ratios Qt fills these large letters afresh each time.
+    DrawWrappedText(painter,
+                    band.adjusted(kBandPadding, kBandPadding, -kBandPadding, -kBandPadding),
+                    Caption(), font, Qt::white);
     return image;
 }
 

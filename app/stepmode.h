@@ -29,7 +29,8 @@ public:
     bool Running() const { return running_; }
     int Step() const { return step_; }
     int Steps() const { return steps_; }
-    // "Schritt 3 von 9: ..." while running; empty otherwise.
+    // "Schritt 3 von 9: ..." while running, the words of a blank sheet ("Durch 0
+    // kann man nicht teilen."); empty otherwise.
     QString Caption() const;
 
     void Start();

@@ -2,12 +2,18 @@
 // only creates, clears, presents and releases its surface.
 #include "app/falgebra.h"
 #include "division/analysis.h"
+#include "output/export.h"
 #include "redraw/redraw.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QRadioButton>
+#include <QtMath>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <utility>
 
 using namespace schriftlich;
 
@@ -40,34 +46,75 @@ struct Sheet {
     Mode mode;
     const char* text1;
     const char* text2;
+    DivisionLayout layout;
+
+    Task At(StageView view = {}) const {
+        Task task{mode, text1, text2, kPaintBox, view};
+        task.division.layout = layout;
+        return task;
+    }
 };
 
+constexpr DivisionLayout kCompact = DivisionLayout::Compact;
 const Sheet kSheets[] = {
-    {"multiplication 145,8 * 14,03", Mode::Multiplication, "145,8", "14,03"},
-    {"multiplication 999999999 * 999999999", Mode::Multiplication, "999999999", "999999999"},
-    {"division 1458 : 143", Mode::Division, "1458", "143"},
-    {"division 1 : 97", Mode::Division, "1", "97"},
+    {"multiplication 145,8 * 14,03", Mode::Multiplication, "145,8", "14,03", kCompact},
+    {"multiplication 999999999 * 999999999", Mode::Multiplication, "999999999", "999999999",
+     kCompact},
+    {"division 1458 : 143", Mode::Division, "1458", "143", kCompact},
+    {"division 1 : 97", Mode::Division, "1", "97", kCompact},
+    // The school form: squared paper, a text per digit, 26 steps in three columns.
+    {"division 1458 : 9 school", Mode::Division, "1458", "9", DivisionLayout::School},
+    {"division 1 : 97 school", Mode::Division, "1", "97", DivisionLayout::School},
 };
 
 void BM_Redraw(benchmark::State& state) {
     const Sheet& sheet = kSheets[state.range(0)];
     state.SetLabel(sheet.name);
     for (auto _ : state) {
-        const Picture picture = Redraw(Task{sheet.mode, sheet.text1, sheet.text2, kPaintBox});
+        const Picture picture = Redraw(sheet.At());
         Present(picture);
     }
 }
 BENCHMARK(BM_Redraw)->DenseRange(0, std::size(kSheets) - 1);
+
+// The device pixel ratios of common desktop scales: 100 % to 300 %.
+const qreal kRatios[] = {1, 1.25, 1.5, 2, 2.5, 3};
+
+// One redraw at a device pixel ratio, as the window's paint box asks for it:
+// the worksheet drawn by the render library at that ratio, then its device
+// pixels copied onto a screen of that resolution, as the redraw at ratio 1 is.
+// Not inlined, so that an instruction counter can count exactly this (see
+// scripts/bench-instructions).
+[[gnu::noinline]] void RedrawAtRatio(const Sheet& sheet, qreal ratio, QImage& screen) {
+    Picture picture = RenderImage(sheet.At(), ratio);
+    picture.image.setDevicePixelRatio(1);
+    QPainter painter(&screen);
+    painter.drawImage(0, 0, picture.image);
+}
+
+void BM_ScaledRedraw(benchmark::State& state) {
+    const Sheet& sheet = kSheets[state.range(0)];
+    const qreal ratio = kRatios[state.range(1)];
+    state.SetLabel(sheet.name);
+    QImage screen(qCeil(kPaintBox.width() * ratio), qCeil(kPaintBox.height() * ratio),
+                  QImage::Format_RGB32);
+    // The first redraw at a ratio also meets its glyphs for the first time.
+    RenderImage(sheet.At(), ratio);
+    for (auto _ : state)
+        RedrawAtRatio(sheet, ratio, screen);
+}
+BENCHMARK(BM_ScaledRedraw)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, std::size(kSheets) - 1, 1),
+                   benchmark::CreateDenseRange(0, std::size(kRatios) - 1, 1)});
 
 // One key in the step mode: the stage laid out once to find the newest step,
 // then painted with its marker (the last stage, so as much as the whole sheet).
 void BM_MarkedStage(benchmark::State& state) {
     const Sheet& sheet = kSheets[state.range(0)];
     state.SetLabel(sheet.name);
-    const int last = Redraw(Task{sheet.mode, sheet.text1, sheet.text2, kPaintBox}).steps;
+    const int last = Redraw(sheet.At()).steps;
     for (auto _ : state) {
-        const Picture picture =
-            Redraw(Task{sheet.mode, sheet.text1, sheet.text2, kPaintBox, StageView{last, true}});
+        const Picture picture = Redraw(sheet.At(StageView{last, true}));
         Present(picture);
     }
 }
@@ -95,6 +142,67 @@ void BM_Analyse(benchmark::State& state) {
 }
 BENCHMARK(BM_Analyse);
 
+// The usual console output, and after it the cost of the scaled redraws per
+// device pixel against ratio 1: time / (ratio² × time at ratio 1), from the
+// medians when the benchmarks are repeated.
+class RatioTable : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_name.function_name != "BM_ScaledRedraw" || run.error_occurred) continue;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+            if (!median && !single) continue;
+            int sheet = 0;
+            int ratio = 0;
+            if (std::sscanf(run.run_name.args.c_str(), "%d/%d", &sheet, &ratio) != 2) continue;
+            // Seconds per redraw.
+            times_[{sheet, ratio}] =
+                run.real_accumulated_time / double(run.iterations > 0 ? run.iterations : 1);
+        }
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        if (times_.empty()) return;
+        std::string table = "\nScaled redraws: time per redraw at each device pixel ratio, and in\n"
+                            "brackets time / (ratio\u00B2 \u00D7 time at ratio 1); the aim is at "
+                            "most 1.25.\n\n";
+        char cell[64];
+        std::snprintf(cell, sizeof cell, "%-40s", "");
+        table += cell;
+        for (const qreal ratio : kRatios) {
+            std::snprintf(cell, sizeof cell, "%17.2f", ratio);
+            table += cell;
+        }
+        table += '\n';
+        for (std::size_t sheet = 0; sheet < std::size(kSheets); ++sheet) {
+            std::snprintf(cell, sizeof cell, "%-40s", kSheets[sheet].name);
+            table += cell;
+            const auto one = times_.find({int(sheet), 0});
+            for (std::size_t r = 0; r < std::size(kRatios); ++r) {
+                const auto it = times_.find({int(sheet), int(r)});
+                if (it == times_.end()) {
+                    std::snprintf(cell, sizeof cell, "%17s", "-");
+                } else if (one == times_.end()) {
+                    std::snprintf(cell, sizeof cell, "%9.3f ms       ", it->second * 1e3);
+                } else {
+                    const double perPixel = it->second / (kRatios[r] * kRatios[r] * one->second);
+                    std::snprintf(cell, sizeof cell, "%9.3f ms (%4.2f)", it->second * 1e3,
+                                  perPixel);
+                }
+                table += cell;
+            }
+            table += '\n';
+        }
+        GetOutputStream() << table << std::flush;
+    }
+
+private:
+    std::map<std::pair<int, int>, double> times_; // (sheet, ratio) -> seconds
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -102,7 +210,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    RatioTable reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }

@@ -4,8 +4,8 @@
 set(SCHRIFTLICH_LAYERS
     drawing
     numbers
-    multiplication,division
-    redraw
+    multiplication,division,addition,subtraction
+    redraw,practice
     output
     exercises
     app,tools

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+#include <optional>
+#include <span>
+
 namespace schriftlich {
 
 // How the long division is written down.
@@ -16,5 +20,18 @@ struct DivisionOptions {
     bool remainder = false; // stop after the dividend's last digit: "17 : 5 = 3 Rest 2"
     bool operator==(const DivisionOptions&) const = default;
 };
+
+// The layouts by name: on the command line and in the settings ("school"), and
+// in the window's menu ("Schulheft").
+struct DivisionLayoutName {
+    DivisionLayout layout;
+    QString name;
+    QString label;
+};
+
+// Every layout, in the order of DivisionLayout.
+std::span<const DivisionLayoutName> DivisionLayouts();
+std::optional<DivisionLayout> DivisionLayoutNamed(const QString& name);
+const DivisionLayoutName& NameOf(DivisionLayout layout);
 
 } // namespace schriftlich

@@ -1,34 +1,16 @@
 #include "drawing/canvas.h"
 
+#include "drawing/fontcache.h"
+
 #include <QFontMetrics>
-#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QPaintEngine>
-#include <QPalette>
-#include <QRawFont>
 #include <QScreen>
-#include <array>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <new>
-#include <optional>
-#include <unordered_map>
 #include <vector>
 
 namespace schriftlich {
-
-QColor ResolveColor(TColor color) {
-    if (color == clWindowText)
-        return qGuiApp ? QGuiApplication::palette().color(QPalette::WindowText) : QColor(Qt::black);
-    if (color & 0xFF000000u) return QColor(Qt::black);
-    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
-}
-
-QColor ResolveColor(TColor color, Ink ink) {
-    if (ink == Ink::Paper && color == clBlue) return ResolveColor(clNavy);
-    return ResolveColor(color);
-}
 
 int FontDpi() {
     static const int dpi = [] {
@@ -45,147 +27,7 @@ int FontPixelHeight(int points, int dpi) {
     return static_cast<int>(n >= 0 ? (n + 36) / 72 : -((-n + 36) / 72));
 }
 
-// A font with its metrics and glyphs looked up once. Text is always measured and
-// laid out through these tables, so widths add up exactly and no string is ever
-// shaped again on the redraw path.
-class FontFace {
-public:
-    FontFace(const QString& name, int pixelHeight, bool bold)
-        : name_(name), pixelHeight_(pixelHeight), bold_(bold) {
-        font_.setFamily(name);
-        font_.setPixelSize(pixelHeight > 0 ? pixelHeight : 1);
-        font_.setBold(bold);
-        // Full hinting gives whole advances, and whole advances are what add up.
-        font_.setHintingPreference(QFont::PreferFullHinting);
-        font_.setKerning(false);
-        raw_ = QRawFont::fromFont(font_);
-        const QFontMetrics metrics(font_);
-        metrics_ = metrics;
-        ascent_ = metrics.ascent();
-        height_ = metrics.ascent() + metrics.descent();
-    }
-
-    bool Matches(const QString& name, int pixelHeight, bool bold) const {
-        return pixelHeight == pixelHeight_ && bold == bold_ && name == name_;
-    }
-
-    struct Glyph {
-        int advance = -1; // -1: not looked up yet
-        quint32 index = 0;
-    };
-
-    // Looked up on first use: a worksheet uses a few dozen characters, and
-    // start-up should not wait for the rest.
-    const Glyph& Get(char32_t c) const {
-        if (c < latin_.size()) {
-            if (latin_[c].advance < 0) latin_[c] = Lookup(c);
-            return latin_[c];
-        }
-        auto it = other_.find(c);
-        if (it == other_.end()) it = other_.emplace(c, Lookup(c)).first;
-        return it->second;
-    }
-
-    // The pixels a glyph leaves on a white surface: the box around its ink, as an
-    // offset from the top-left corner of its cell. Made once per character and
-    // colour by letting Qt draw the glyph on a white scratch image, so copying
-    // the box onto white is exactly what Qt would have painted there.
-    struct Sprite {
-        int left = 0;
-        int top = 0;
-        int width = 0;
-        int height = 0;
-        std::vector<QRgb> pixels; // width × height, row by row
-    };
-    const Sprite& GetSprite(char32_t c, QRgb color) const {
-        const std::uint64_t key = (std::uint64_t(c) << 32) | color;
-        auto it = sprites_.find(key);
-        if (it == sprites_.end()) it = sprites_.emplace(key, MakeSprite(c, color)).first;
-        return it->second;
-    }
-
-    void DrawGlyph(QPainter& painter, int x, int y, char32_t c, const QColor& color) const {
-        QGlyphRun run;
-        run.setRawFont(raw_);
-        run.setGlyphIndexes({Get(c).index});
-        run.setPositions({QPointF(0, 0)});
-        painter.setPen(color);
-        painter.drawGlyphRun(QPointF(x, y + ascent_), run);
-    }
-
-    // The whole text as text, for devices that keep text only when it comes with
-    // its characters (an SVG writer turns a glyph run into outlines).
-    void DrawText(QPainter& painter, int x, int y, const QString& text, const QColor& color) const {
-        painter.setFont(font_);
-        painter.setPen(color);
-        painter.drawText(QPointF(x, y + ascent_), text);
-    }
-
-    const QFont& Font() const { return font_; }
-    int Height() const { return height_; }
-
-private:
-    Glyph Lookup(char32_t c) const {
-        const QString s = QString::fromUcs4(&c, 1);
-        Glyph g;
-        g.advance = metrics_ ? metrics_->horizontalAdvance(s) : 0;
-        const auto indexes = raw_.glyphIndexesForString(s);
-        g.index = indexes.isEmpty() ? 0 : indexes.front();
-        return g;
-    }
-
-    Sprite MakeSprite(char32_t c, QRgb color) const {
-        // Generous margins: ink may reach outside the cell (overhangs, accents).
-        const int pad = height_;
-        QImage scratch(Get(c).advance + 2 * pad, height_ + 2 * pad, QImage::Format_RGB32);
-        scratch.fill(Qt::white);
-        {
-            QPainter painter(&scratch);
-            DrawGlyph(painter, pad, pad, c, QColor::fromRgb(color));
-        }
-        QRect ink;
-        for (int y = 0; y < scratch.height(); ++y) {
-            const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
-            for (int x = 0; x < scratch.width(); ++x)
-                if (line[x] != 0xFFFFFFFFu) ink |= QRect(x, y, 1, 1);
-        }
-        Sprite sprite;
-        if (ink.isEmpty()) return sprite;
-        sprite.left = ink.left() - pad;
-        sprite.top = ink.top() - pad;
-        sprite.width = ink.width();
-        sprite.height = ink.height();
-        for (int y = ink.top(); y <= ink.bottom(); ++y) {
-            const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
-            sprite.pixels.insert(sprite.pixels.end(), line + ink.left(), line + ink.right() + 1);
-        }
-        return sprite;
-    }
-
-    QString name_;
-    int pixelHeight_;
-    bool bold_;
-    QFont font_;
-    QRawFont raw_;
-    std::optional<QFontMetrics> metrics_;
-    int ascent_ = 0;
-    int height_ = 0;
-    mutable std::array<Glyph, 256> latin_{};
-    mutable std::unordered_map<char32_t, Glyph> other_;
-    mutable std::unordered_map<std::uint64_t, Sprite> sprites_;
-};
-
 namespace {
-
-// Faces live for the whole program, like the platform's own font cache; the
-// worksheets use four of them.
-const FontFace& FaceFor(const QString& name, int pixelHeight, bool bold) {
-    static std::vector<std::unique_ptr<FontFace>> faces;
-    for (const auto& face : faces)
-        if (face->Matches(name, pixelHeight, bold)) return *face;
-    faces.push_back(std::make_unique<FontFace>(name, pixelHeight, bold));
-    return *faces.back();
-}
 
 template <typename F> void ForEachCodePoint(const QString& text, F&& f) {
     const qsizetype n = text.size();
@@ -199,9 +41,6 @@ template <typename F> void ForEachCodePoint(const QString& text, F&& f) {
     }
 }
 
-} // namespace
-
-namespace {
 // The canvas starts with the application's font, as a fresh surface does.
 void InitialFont(QString& name, int& size) {
     const QFont initial = qGuiApp ? QGuiApplication::font() : QFont();
@@ -213,6 +52,7 @@ void SetHints(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
 }
+
 } // namespace
 
 Canvas::Canvas(QImage& image) : width_(image.width()), height_(image.height()) {
@@ -220,10 +60,8 @@ Canvas::Canvas(QImage& image) : width_(image.width()), height_(image.height()) {
     if (!image.isNull()) {
         ownPainter_ = std::make_unique<QPainter>(&image);
         painter_ = ownPainter_.get();
-        // Taken after the painter has begun, so that no later access detaches.
-        bits_ = image.bits();
-        stride_ = image.bytesPerLine();
         SetHints(*painter_);
+        glyphs_ = std::make_unique<GlyphPainter>(*painter_);
     }
 }
 
@@ -232,6 +70,7 @@ Canvas::Canvas(QPainter& painter, QSize size)
       textAsText_(painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::SVG) {
     InitialFont(fontName_, fontSize_);
     SetHints(painter);
+    if (!textAsText_) glyphs_ = std::make_unique<GlyphPainter>(painter);
 }
 
 Canvas::Canvas(QSize size) : width_(size.width()), height_(size.height()) {
@@ -243,6 +82,7 @@ Canvas::~Canvas() {
 }
 
 void Canvas::Finish() {
+    glyphs_.reset();
     if (ownPainter_) {
         ownPainter_->end();
         ownPainter_.reset();
@@ -340,34 +180,10 @@ void Canvas::TextOut(int X, int Y, const QString& text) {
     penPos_ = QPoint(X + width, Y);
 }
 
-// Laying out and blending a glyph through QPainter costs microseconds, and a
-// redraw draws hundreds of them on every keystroke. Where the glyph lands on
-// untouched white, its pixels are known in advance and are simply copied; where
-// it would overlap earlier drawing or the edge, Qt blends and clips it as usual.
+// Each character is painted on its own at its measured place, so that what is
+// measured is what is drawn.
 void Canvas::DrawCharacter(const FontFace& face, int x, int y, char32_t c, const QColor& color) {
-    if (!bits_) {
-        face.DrawGlyph(*painter_, x, y, c, color);
-        return;
-    }
-    const auto& sprite = face.GetSprite(c, color.rgb());
-    if (sprite.width == 0) return;
-    const int left = x + sprite.left;
-    const int top = y + sprite.top;
-    const bool inside =
-        left >= 0 && top >= 0 && left + sprite.width <= width_ && top + sprite.height <= height_;
-    QRgb white = 0xFFFFFFFFu;
-    for (int row = 0; inside && row < sprite.height && white == 0xFFFFFFFFu; ++row) {
-        const QRgb* line = &Pixel(left, top + row);
-        for (int i = 0; i < sprite.width; ++i)
-            white &= line[i];
-    }
-    if (!inside || white != 0xFFFFFFFFu) {
-        face.DrawGlyph(*painter_, x, y, c, color);
-        return;
-    }
-    for (int row = 0; row < sprite.height; ++row)
-        std::memcpy(&Pixel(left, top + row), &sprite.pixels[std::size_t(row) * sprite.width],
-                    sizeof(QRgb) * std::size_t(sprite.width));
+    glyphs_->Draw(face.RawFont(), face.Get(c).index, QPointF(x, y + face.Ascent()), color);
 }
 
 namespace {

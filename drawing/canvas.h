@@ -19,6 +19,7 @@ enum class FontStyle { Regular, Bold };
 enum class BrushStyle { Solid, Clear };
 
 class FontFace;
+class GlyphPainter;
 
 // The screen's logical pixels per inch, read once; 96 where there is no screen.
 int FontDpi();
@@ -35,7 +36,8 @@ class Canvas {
 public:
     // Draws on `image` (which must outlive the canvas); starts in the initial
     // state: default font, clWindowText, black 1-px pen, solid white brush.
-    // Glyphs that land on untouched white are copied from a pixel cache.
+    // Glyphs that land on one colour are copied from a pixel cache (see
+    // GlyphPainter), here and on an image painted at a scale.
     explicit Canvas(QImage& image);
     // Draws through `painter` onto any paint device (a PDF or SVG writer, a
     // printer, an image at a higher resolution), laid out on a sheet of `size`
@@ -122,17 +124,13 @@ private:
     // A pen narrower than one pixel still paints one pixel wide.
     int StrokeWidth() const { return penWidth_ < 1 ? 1 : penWidth_; }
     void DrawCharacter(const FontFace& face, int x, int y, char32_t c, const QColor& color);
-    QRgb& Pixel(int x, int y) {
-        return reinterpret_cast<QRgb*>(bits_ + static_cast<qsizetype>(y) * stride_)[x];
-    }
 
     std::unique_ptr<QPainter> ownPainter_; // when drawing on an image
     QPainter* painter_ = nullptr;
     int width_ = 0;
     int height_ = 0;
-    bool textAsText_ = false; // whole texts through drawText instead of glyph runs
-    uchar* bits_ = nullptr;
-    qsizetype stride_ = 0;
+    bool textAsText_ = false;              // whole texts through drawText instead of glyph runs
+    std::unique_ptr<GlyphPainter> glyphs_; // when painting glyph runs
 
     QString fontName_;
     int fontSize_ = 0;

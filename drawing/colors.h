@@ -14,6 +14,7 @@ inline constexpr TColor clRed = 0x0000FF;
 inline constexpr TColor clBlue = 0xFF0000;
 inline constexpr TColor clWhite = 0xFFFFFF;
 inline constexpr TColor clNavy = 0x800000;
+inline constexpr TColor clSilver = 0xC0C0C0;
 inline constexpr TColor clWindowText = 0xFF000008;
 
 // The grey of the top bar, $F0F0F0.

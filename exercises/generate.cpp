@@ -48,6 +48,14 @@ i64 UniformIn(std::mt19937_64& rng, i64 low, i64 high) {
     return low + static_cast<i64>(Uniform(rng, static_cast<u64>(high - low) + 1));
 }
 
+[[noreturn]] void TooFew(const ExerciseOptions& o, u64 available) {
+    throw ExerciseError(ExerciseError::Problem::TooFew, o, available);
+}
+
+[[noreturn]] void TooRare(const ExerciseOptions& o, size_t found) {
+    throw ExerciseError(ExerciseError::Problem::TooRare, o, found, kMaxProposals);
+}
+
 // "Divisionen mit 1:1 Stellen und ganzzahligem Ergebnis"
 QString Describe(const ExerciseOptions& o) {
     if (o.mode == Mode::Multiplication)
@@ -76,21 +84,79 @@ QString Describe(const ExerciseOptions& o) {
     return text;
 }
 
-[[noreturn]] void TooFew(const ExerciseOptions& o, u64 available) {
-    throw ExerciseError(QStringLiteral("Es gibt nur %1 verschiedene %2, nicht %3.")
-                            .arg(available)
-                            .arg(Describe(o))
-                            .arg(o.count));
-}
-
-[[noreturn]] void TooRare(const ExerciseOptions& o, size_t found) {
-    throw ExerciseError(
-        QStringLiteral("%1 sind zu selten: in %2 Versuchen fanden sich nur %3 von %4 Aufgaben. "
-                       "Bitte andere Stellenzahlen oder eine andere Art wählen.")
-            .arg(Describe(o))
-            .arg(kMaxProposals)
+QString GermanMessage(ExerciseError::Problem problem, const ExerciseOptions& o, u64 found,
+                      u64 tries) {
+    using Problem = ExerciseError::Problem;
+    switch (problem) {
+    case Problem::Count:
+        return QStringLiteral("Die Anzahl der Aufgaben muss von %1 bis %2 reichen, nicht %3.")
+            .arg(kMinTasks)
+            .arg(kMaxTasks)
+            .arg(o.count);
+    case Problem::Digits:
+        return QStringLiteral("Jede Zahl hat %1 bis %2 Stellen, nicht %3:%4.")
+            .arg(kMinNumberDigits)
+            .arg(kMaxNumberDigits)
+            .arg(o.digits1)
+            .arg(o.digits2);
+    case Problem::ShortDividend:
+        return QStringLiteral("Der Dividend braucht mindestens so viele Stellen wie der Divisor, "
+                              "nicht %1:%2.")
+            .arg(o.digits1)
+            .arg(o.digits2);
+    case Problem::KindForMultiplication:
+        return QStringLiteral("Die Art des Ergebnisses gibt es nur bei der Division.");
+    case Problem::Decimals:
+        return QStringLiteral("%1 höchstens so viele Nachkommastellen wie Stellen, "
+                              "nicht %2:%3 bei %4:%5 Stellen.")
+            .arg(o.mode == Mode::Division ? QStringLiteral("Dividend und Divisor haben")
+                                          : QStringLiteral("Ein Faktor hat"))
+            .arg(o.decimals1)
+            .arg(o.decimals2)
+            .arg(o.digits1)
+            .arg(o.digits2);
+    case Problem::PeriodForMultiplication:
+        return QStringLiteral("Eine Periode gibt es nur bei der Division.");
+    case Problem::DivisorsForMultiplication:
+        return QStringLiteral("Divisoren gibt es nur bei der Division.");
+    case Problem::RemainderWithDecimals:
+        return QStringLiteral("Mit Rest wird nur mit ganzen Zahlen geteilt, nicht mit %1:%2 "
+                              "Nachkommastellen.")
+            .arg(o.decimals1)
+            .arg(o.decimals2);
+    case Problem::CompactLayout:
+        return QStringLiteral("Divisionen mit Komma oder mit Rest zeigt die Darstellung "
+                              "‚Kompakt‘ nicht; bitte ‚Schulheft‘ oder ‚Kurzform‘ wählen.");
+    case Problem::PeriodForKind:
+        return QStringLiteral("Eine längste Periode passt nur zu periodischem oder beliebigem "
+                              "Ergebnis, nicht zu %1.")
+            .arg(NameOf(o.kind).phrase);
+    case Problem::PeriodLength:
+        return QStringLiteral("Die längste Periode hat 1 bis %1 Stellen, nicht %2.")
+            .arg(kLongestPeriodBar)
+            .arg(o.maxPeriod);
+    case Problem::PerPage:
+        return QStringLiteral("Auf einer Seite stehen 1 bis %1 Aufgaben, nicht %2.")
+            .arg(kMaxTasks)
+            .arg(static_cast<qint64>(found));
+    case Problem::TitleTooLong:
+        return QStringLiteral("Die Überschrift ist zu lang: In %1 Zeilen passt sie nicht aufs "
+                              "Blatt.")
+            .arg(found);
+    case Problem::TooFew:
+        return QStringLiteral("Es gibt nur %1 verschiedene %2, nicht %3.")
             .arg(found)
-            .arg(o.count));
+            .arg(Describe(o))
+            .arg(o.count);
+    case Problem::TooRare:
+        return QStringLiteral("%1 sind zu selten: in %2 Versuchen fanden sich nur %3 von %4 "
+                              "Aufgaben. Bitte andere Stellenzahlen oder eine andere Art wählen.")
+            .arg(Describe(o))
+            .arg(tries)
+            .arg(found)
+            .arg(o.count);
+    }
+    return {};
 }
 
 // --- Multiplication -------------------------------------------------------------
@@ -167,11 +233,11 @@ using Pair = std::pair<i64, i64>;
 
 // The kind of a / b as the worksheet that solves it shows it, or nothing when it
 // would cut the quotient short (its step limit, a period too long for its bar).
-// The window's worksheet counts its steps its own way; the school form writes
-// one step per quotient digit.
+// The compact sheet counts its steps its own way; the school and the short form
+// write one step per quotient digit.
 std::optional<DivisionKind> ShownKind(const ExerciseOptions& o, const WrittenNumber& a,
                                       const WrittenNumber& b) {
-    if (o.decimals1 == 0 && o.decimals2 == 0) {
+    if (o.layout == DivisionLayout::Compact) {
         const DivisionKind kind = KindOf(a.digits, b.digits);
         if (kind == DivisionKind::Any) return std::nullopt;
         return kind;
@@ -191,6 +257,9 @@ bool Allowed(const ExerciseOptions& o, i64 a, i64 b) {
     if ((o.decimals1 > 0 && a % 10 == 0) || (o.decimals2 > 0 && b % 10 == 0)) return false;
     if (!o.roundDivisors && b % 10 == 0) return false;
     if (a * Power10(o.decimals2) == b * Power10(o.decimals1)) return false;
+    // Divided with a remainder, whole numbers stop after the dividend's last
+    // digit: never cut short, and something is left.
+    if (o.kind == DivisionKind::Remainder) return a % b != 0;
     const auto kind = ShownKind(o, x, y);
     if (!kind || (o.kind != DivisionKind::Any && *kind != o.kind)) return false;
     return o.maxPeriod == 0 || *kind != DivisionKind::Repeating ||
@@ -310,11 +379,18 @@ std::vector<Exercise> Divisions(const ExerciseOptions& o, std::mt19937_64& rng) 
 
 } // namespace
 
-ExerciseError::ExerciseError(const QString& message)
-    : std::runtime_error(message.toStdString()), message_(message) {}
+ExerciseError::ExerciseError(Problem problem, const ExerciseOptions& options, std::uint64_t found,
+                             std::uint64_t tries)
+    : std::runtime_error(GermanMessage(problem, options, found, tries).toStdString()),
+      problem_(problem), options_(options), found_(found), tries_(tries),
+      message_(GermanMessage(problem, options, found, tries)) {}
 
 QString Exercise::Text(Mode mode) const {
     return first + MethodOf(mode).sign + second;
+}
+
+bool HasExercises(Mode mode) {
+    return mode == Mode::Multiplication || mode == Mode::Division;
 }
 
 ExerciseOptions DefaultOptions(Mode mode) {
@@ -327,55 +403,30 @@ ExerciseOptions DefaultOptions(Mode mode) {
 }
 
 void CheckOptions(const ExerciseOptions& o) {
-    if (o.count < kMinTasks || o.count > kMaxTasks)
-        throw ExerciseError(QStringLiteral("Die Anzahl der Aufgaben muss von %1 bis %2 reichen, "
-                                           "nicht %3.")
-                                .arg(kMinTasks)
-                                .arg(kMaxTasks)
-                                .arg(o.count));
+    using Problem = ExerciseError::Problem;
+    if (o.count < kMinTasks || o.count > kMaxTasks) throw ExerciseError(Problem::Count, o);
     for (const int digits : {o.digits1, o.digits2})
         if (digits < kMinNumberDigits || digits > kMaxNumberDigits)
-            throw ExerciseError(QStringLiteral("Jede Zahl hat %1 bis %2 Stellen, nicht %3:%4.")
-                                    .arg(kMinNumberDigits)
-                                    .arg(kMaxNumberDigits)
-                                    .arg(o.digits1)
-                                    .arg(o.digits2));
-    const bool division = o.mode == Mode::Division;
+            throw ExerciseError(Problem::Digits, o);
     if (o.decimals1 < 0 || o.decimals2 < 0 || o.decimals1 > o.digits1 || o.decimals2 > o.digits2)
-        throw ExerciseError(QStringLiteral("%1 höchstens so viele Nachkommastellen wie "
-                                           "Stellen, nicht %2:%3 bei %4:%5 Stellen.")
-                                .arg(division ? QStringLiteral("Dividend und Divisor haben")
-                                              : QStringLiteral("Ein Faktor hat"))
-                                .arg(o.decimals1)
-                                .arg(o.decimals2)
-                                .arg(o.digits1)
-                                .arg(o.digits2));
-    if (!division) {
-        if (o.kind != DivisionKind::Any)
-            throw ExerciseError(
-                QStringLiteral("Die Art des Ergebnisses gibt es nur bei der Division."));
-        if (o.maxPeriod != 0)
-            throw ExerciseError(QStringLiteral("Eine Periode gibt es nur bei der Division."));
-        if (o.roundDivisors)
-            throw ExerciseError(QStringLiteral("Divisoren gibt es nur bei der Division."));
+        throw ExerciseError(Problem::Decimals, o);
+    if (o.mode != Mode::Division) {
+        if (o.kind != DivisionKind::Any) throw ExerciseError(Problem::KindForMultiplication, o);
+        if (o.maxPeriod != 0) throw ExerciseError(Problem::PeriodForMultiplication, o);
+        if (o.roundDivisors) throw ExerciseError(Problem::DivisorsForMultiplication, o);
         return;
     }
-    if (o.digits1 < o.digits2)
-        throw ExerciseError(QStringLiteral("Der Dividend braucht mindestens so viele Stellen wie "
-                                           "der Divisor, nicht %1:%2.")
-                                .arg(o.digits1)
-                                .arg(o.digits2));
+    if (o.digits1 < o.digits2) throw ExerciseError(Problem::ShortDividend, o);
+    if (o.kind == DivisionKind::Remainder && (o.decimals1 > 0 || o.decimals2 > 0))
+        throw ExerciseError(Problem::RemainderWithDecimals, o);
+    if (o.layout == DivisionLayout::Compact &&
+        (o.kind == DivisionKind::Remainder || o.decimals1 > 0 || o.decimals2 > 0))
+        throw ExerciseError(Problem::CompactLayout, o);
     if (o.maxPeriod != 0) {
         if (o.kind != DivisionKind::Repeating && o.kind != DivisionKind::Any)
-            throw ExerciseError(
-                QStringLiteral("Eine längste Periode passt nur zu periodischem oder beliebigem "
-                               "Ergebnis, nicht zu %1.")
-                    .arg(NameOf(o.kind).phrase));
+            throw ExerciseError(Problem::PeriodForKind, o);
         if (o.maxPeriod < 1 || o.maxPeriod > kLongestPeriodBar)
-            throw ExerciseError(
-                QStringLiteral("Die längste Periode hat 1 bis %1 Stellen, nicht %2.")
-                    .arg(kLongestPeriodBar)
-                    .arg(o.maxPeriod));
+            throw ExerciseError(Problem::PeriodLength, o);
     }
 }
 

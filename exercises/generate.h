@@ -26,6 +26,12 @@ struct ExerciseOptions {
     DivisionKind kind = DivisionKind::Any;
     int maxPeriod = 0;
     bool roundDivisors = false;
+    // How a division's solution is written: in the school form (the default,
+    // as the class writes it), the short form, or the window's compact sheet,
+    // which takes whole numbers without a remainder only; subtrahends with or
+    // without their minus sign.
+    DivisionLayout layout = DivisionLayout::School;
+    bool minus = true;
     std::uint64_t seed = 0;
     bool operator==(const ExerciseOptions&) const = default;
 };
@@ -35,6 +41,10 @@ inline constexpr int kMaxTasks = 40;
 inline constexpr int kDefaultTasks = 12;
 inline constexpr int kMinNumberDigits = 1;
 inline constexpr int kMaxNumberDigits = 9;
+
+// Whether exercise sheets are made of tasks of this method: multiplication and
+// division.
+bool HasExercises(Mode mode);
 
 // The defaults of a mode: 12 tasks, 3:2 digits for multiplication (no decimals),
 // 3:1 for division (any kind).
@@ -49,14 +59,41 @@ struct Exercise {
     QString Text(Mode mode) const;
 };
 
-// Options out of range, or choices that allow too few tasks. The message is
-// German and names the conflict.
+// Options out of range, or choices that allow too few tasks: which rule, the
+// options that broke it, and how many tasks there were, so that each front end
+// can say it in its own language. Message() says it in German, as the window does.
 class ExerciseError : public std::runtime_error {
 public:
-    explicit ExerciseError(const QString& message);
+    enum class Problem {
+        Count,                     // the number of tasks out of kMinTasks..kMaxTasks
+        Digits,                    // a number's digits out of kMinNumberDigits..kMaxNumberDigits
+        ShortDividend,             // a dividend with fewer digits than its divisor
+        KindForMultiplication,     // a kind of result asked of a multiplication
+        PeriodForMultiplication,   // a longest period asked of a multiplication
+        DivisorsForMultiplication, // round divisors asked of a multiplication
+        Decimals,                  // more decimals than digits, or fewer than none
+        RemainderWithDecimals,     // a remainder asked of numbers with decimals
+        CompactLayout,             // decimals or a remainder for the compact sheet
+        PeriodForKind,             // a longest period for a kind that does not repeat
+        PeriodLength,              // a longest period out of 1..kLongestPeriodBar
+        PerPage,                   // Found() tasks a page out of 1..kMaxTasks
+        TitleTooLong,              // a title longer than Found() lines of its smallest size
+        TooFew,                    // the options allow only Found() distinct tasks
+        TooRare,                   // Tries() proposals found only Found() distinct tasks
+    };
+    ExerciseError(Problem problem, const ExerciseOptions& options, std::uint64_t found = 0,
+                  std::uint64_t tries = 0);
+    Problem Which() const { return problem_; }
+    const ExerciseOptions& Options() const { return options_; }
+    std::uint64_t Found() const { return found_; }
+    std::uint64_t Tries() const { return tries_; }
     const QString& Message() const { return message_; }
 
 private:
+    Problem problem_;
+    ExerciseOptions options_;
+    std::uint64_t found_ = 0;
+    std::uint64_t tries_ = 0;
     QString message_;
 };
 
@@ -70,9 +107,9 @@ void CheckOptions(const ExerciseOptions& options);
 // platform. No number starts with a zero, no factor is 1 and no divisor is 0 or 1
 // (nor 0,1 or 0,01), a division never divides a number by itself, and a number
 // with decimals does not end in 0. A division's quotient is never cut short by
-// the worksheet that solves it. Throws ExerciseError for options out of range, and when the options
-// allow fewer distinct tasks than asked for or a search of bounded length finds
-// too few of them.
+// the worksheet that solves it. Throws ExerciseError for options out of range,
+// and when the options allow fewer distinct tasks than asked for or a search of
+// bounded length finds too few of them.
 std::vector<Exercise> GenerateExercises(const ExerciseOptions& options);
 
 // A seed for a sheet made without one: from the system's random source, short

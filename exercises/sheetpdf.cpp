@@ -163,15 +163,14 @@ TextBlock Block(const QString& text, double points, bool bold, QPaintDevice* dev
 
 // The title in the largest size at which it takes no more lines than that size
 // allows; ExerciseError when even the smallest is not enough.
-TextBlock TitleBlock(const QString& title, QPaintDevice* device) {
+TextBlock TitleBlock(const QString& title, const ExerciseOptions& options, QPaintDevice* device) {
     for (const TitleSize& size : kTitleSizes) {
         TextBlock block = Block(title, size.points, true, device);
         if (block.lines.size() <= size.lines) return block;
     }
     const TitleSize smallest = std::end(kTitleSizes)[-1];
-    throw ExerciseError(QStringLiteral("Die Überschrift ist zu lang: In %1 Zeilen passt sie "
-                                       "nicht aufs Blatt.")
-                            .arg(smallest.lines));
+    throw ExerciseError(ExerciseError::Problem::TitleTooLong, options,
+                        static_cast<std::uint64_t>(smallest.lines));
 }
 
 // Draws the lines from `top` (mm) down; returns the height taken.
@@ -256,7 +255,11 @@ ItemSize PaperFor(const ExerciseOptions& options, const Exercise& task, const Ke
     // the difference with the digit brought down.
     const int quotient =
         DigitsIn(answer.text) + (answer.text.contains(QStringLiteral("Rest")) ? kRestSquares : 0);
-    const int steps = SchoolSteps(first, second, kLongestPeriodBar).value_or(kDivisionStepLimit);
+    // With a remainder the working stops after the dividend's last digit.
+    const bool remainder = options.kind == DivisionKind::Remainder;
+    const int steps =
+        remainder ? DigitsIn(answer.text.section(u' ', 0, 0))
+                  : SchoolSteps(first, second, kLongestPeriodBar).value_or(kDivisionStepLimit);
     if (second.decimals > 0) {
         const int shifted = DigitsIn(task.first) + 2 + DigitsIn(task.second) + 1;
         columns = std::max(columns, kTaskStart + shifted + quotient);
@@ -286,8 +289,10 @@ QSize NarrowestSheet(Task task) {
         task.size.setWidth(width);
         std::vector<QRect> extents;
         LayOutWorksheet(task, nullptr, &extents);
+        // The same parts in the same sizes, only moved.
         if (extents.size() != full.size()) return false;
         for (size_t i = 0; i < extents.size(); ++i) {
+            if (extents[i].size() != full[i].size()) return false;
             if (extents[i].isEmpty()) continue;
             if (extents[i].left() < 0 || extents[i].right() >= width) return false;
             for (size_t j = i + 1; j < extents.size(); ++j)
@@ -317,6 +322,8 @@ struct Solution {
 Solution Solve(const ExerciseOptions& options, const Exercise& exercise, int number) {
     Task task{options.mode, exercise.first, exercise.second};
     task.ink = Ink::Paper;
+    task.division =
+        DivisionOptions{options.layout, options.minus, options.kind == DivisionKind::Remainder};
     task.size = NarrowestSheet(task);
     const WorksheetDrawing picture = LayOutWorksheet(task);
     const KeyAnswer answer = AnswerOf(options, exercise);
@@ -335,10 +342,12 @@ Solution Solve(const ExerciseOptions& options, const Exercise& exercise, int num
             (options.kind == DivisionKind::Terminating && (whole || marked)) ||
             (options.kind == DivisionKind::Repeating && !marked))
             throw fault("the quotient is not of the kind asked for");
-        // The window's worksheet may start the period later than the key does
-        // (13,33 for 13,3), never with another length.
-        if (marked ? int(facts.period.size()) != answer.periodDigits
-                   : facts.result != answer.text || answer.periodDigits != 0)
+        // The compact sheet may start the period later than the key does
+        // (13,33 for 13,3), never with another length; the school forms write
+        // the key's quotient.
+        const bool compact = options.layout == DivisionLayout::Compact;
+        if (int(facts.period.size()) != answer.periodDigits ||
+            ((!compact || !marked) && facts.result != answer.text))
             throw fault("the worksheet's quotient is not the key's");
     } else if (facts.result != answer.text) {
         throw fault("the worksheet's product is not the key's");
@@ -440,15 +449,14 @@ KeyAnswer AnswerOf(const ExerciseOptions& options, const Exercise& task) {
     const WrittenNumber first = Number(task.first);
     const WrittenNumber second = Number(task.second);
     if (options.mode == Mode::Multiplication) return ProductAnswer(first, second);
-    return QuotientAnswer(first, second, false);
+    return QuotientAnswer(first, second, options.kind == DivisionKind::Remainder);
 }
 
 SheetPdfs ExerciseSheetPdfs(const ExerciseOptions& options, const std::vector<Exercise>& tasks,
                             const SheetOptions& sheet) {
     if (sheet.perPage < 0 || sheet.perPage > kMaxPerPage)
-        throw ExerciseError(QStringLiteral("Auf einer Seite stehen 1 bis %1 Aufgaben, nicht %2.")
-                                .arg(kMaxPerPage)
-                                .arg(sheet.perPage));
+        throw ExerciseError(ExerciseError::Problem::PerPage, options,
+                            static_cast<std::uint64_t>(sheet.perPage));
     if (tasks.empty()) throw std::invalid_argument("a sheet needs at least one task");
     std::vector<Solution> solutions;
     for (size_t i = 0; i < tasks.size(); ++i)
@@ -477,7 +485,7 @@ SheetPdfs ExerciseSheetPdfs(const ExerciseOptions& options, const std::vector<Ex
 
         // The pupils' header: the title, then the line for name and date; the
         // squared paper below it in whole squares.
-        const TextBlock title = TitleBlock(sheet.title, &pupilsWriter);
+        const TextBlock title = TitleBlock(sheet.title, options, &pupilsWriter);
         const double titleHeight = title.lines.isEmpty() ? 0 : title.Height() + kTitleBelow;
         const double paperTop = kMarginTop + titleHeight + kNameLineHeight;
         const int paperRows = static_cast<int>((kContentBottom - paperTop) / kSquare);

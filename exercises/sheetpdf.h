@@ -13,7 +13,8 @@ namespace schriftlich {
 // "Schriftliche Division", "Schriftliche Multiplikation"
 QString DefaultTitle(Mode mode);
 
-// The most tasks a teacher may ask for on one pupils' page.
+// The most tasks a teacher may ask for on one pupils' page; the message of a
+// number out of range names this one.
 inline constexpr int kMaxPerPage = kMaxTasks;
 
 // How the sheet is printed.

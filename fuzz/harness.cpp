@@ -30,9 +30,13 @@ Fields SplitInput(const std::uint8_t* data, std::size_t size) {
 
 schriftlich::Picture DrawWorksheet(schriftlich::Mode mode, const Fields& fields,
                                    schriftlich::DrawOps& ops) {
+    return DrawWorksheet(schriftlich::Task{mode, fields.text1, fields.text2}, ops);
+}
+
+schriftlich::Picture DrawWorksheet(const schriftlich::Task& task, schriftlich::DrawOps& ops) {
     using namespace schriftlich;
-    if (kPixels) return Redraw(Task{mode, fields.text1, fields.text2}, &ops);
-    const WorksheetDrawing layout = LayOutWorksheet(Task{mode, fields.text1, fields.text2}, &ops);
+    if (kPixels) return Redraw(task, &ops);
+    const WorksheetDrawing layout = LayOutWorksheet(task, &ops);
     return Picture{QImage(), layout.drawn, layout.bounds, layout.facts, layout.steps, QRect()};
 }
 

@@ -44,6 +44,8 @@ Fields SplitInput(const std::uint8_t* data, std::size_t size);
 // appended to `ops`. Without pixels the picture's image is null.
 schriftlich::Picture DrawWorksheet(schriftlich::Mode mode, const Fields& fields,
                                    schriftlich::DrawOps& ops);
+// The same for a whole task (a method's options set).
+schriftlich::Picture DrawWorksheet(const schriftlich::Task& task, schriftlich::DrawOps& ops);
 
 // Prints what broke, with the two texts, and aborts so the fuzzer keeps the input.
 [[noreturn]] void Fail(const Fields& fields, const std::string& what);

@@ -1,5 +1,6 @@
 #include "oracle.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <numeric>
 
@@ -188,6 +189,112 @@ int Expansion::Period(int longest) const {
         if (s == r) return k;
     }
     return 0;
+}
+
+std::optional<int> Written::At(int place) const {
+    if (place >= 0 && place <= Top()) return integer[Top() - place].unicode() - u'0';
+    if (place < 0 && -place <= Decimals()) return fraction[-place - 1].unicode() - u'0';
+    return std::nullopt;
+}
+
+QString Written::Text() const {
+    return fraction.isEmpty() ? integer : integer + u',' + fraction;
+}
+
+std::int64_t Written::Scaled(int decimals) const {
+    std::int64_t value = 0;
+    for (const QChar c : integer + fraction)
+        value = value * 10 + (c.unicode() - u'0');
+    for (int i = Decimals(); i < decimals; ++i)
+        value *= 10;
+    return value;
+}
+
+Written FromScaled(std::int64_t scaled, int decimals) {
+    std::string digits = std::to_string(scaled);
+    if (digits.size() < static_cast<size_t>(decimals) + 1)
+        digits.insert(0, static_cast<size_t>(decimals) + 1 - digits.size(), '0');
+    const size_t split = digits.size() - static_cast<size_t>(decimals);
+    return Written{QString::fromStdString(digits.substr(0, split)),
+                   QString::fromStdString(digits.substr(split))};
+}
+
+namespace {
+
+using Outcome = Columns::Outcome;
+
+// The operands of the texts, or the outcome that stops them: every text is
+// looked at for a blank sheet before any is refused.
+Columns ReadOperands(const QStringList& texts) {
+    Columns c;
+    std::vector<Factor> factors;
+    for (QString text : texts) {
+        while (text.startsWith(u' '))
+            text.remove(0, 1);
+        while (text.endsWith(u' '))
+            text.chop(1);
+        if (text.isEmpty()) return c;
+        const Factor f = Normalise(text);
+        if (f.length > 9 || f.decimals > 9) return c;
+        factors.push_back(f);
+    }
+    for (const Factor& f : factors) {
+        const bool digits =
+            !f.digits.isEmpty() && std::all_of(f.digits.begin(), f.digits.end(),
+                                               [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
+        if (!digits) {
+            c.outcome = Outcome::Refused;
+            c.message = ConversionMessage(f.digits);
+            return c;
+        }
+    }
+    for (const Factor& f : factors) {
+        // Leading zeros are gone, so the digits before the comma are what is
+        // left of the digit string, or a lone 0.
+        const int before = static_cast<int>(f.digits.size()) - f.decimals;
+        Written w;
+        if (before > 0) {
+            w.integer = f.digits.left(before);
+            w.fraction = f.digits.mid(before);
+        } else {
+            w.integer = QStringLiteral("0");
+            w.fraction = QString(-before, u'0') + f.digits;
+        }
+        c.operands.push_back(w);
+    }
+    c.outcome = Outcome::Drawn;
+    return c;
+}
+
+} // namespace
+
+Columns PredictAddition(const QString& text1, const QString& text2) {
+    if (text1.isEmpty() || text2.isEmpty()) return {};
+    const QStringList texts = text1.split(u'+') + QStringList{text2};
+    if (texts.size() > 5) {
+        Columns c;
+        c.outcome = Outcome::Refused;
+        c.message = QStringLiteral("Es können höchstens 5 Zahlen addiert werden, nicht %1")
+                        .arg(texts.size());
+        return c;
+    }
+    return ReadOperands(texts);
+}
+
+Columns PredictSubtraction(const QString& text1, const QString& text2) {
+    if (text1.isEmpty() || text2.isEmpty()) return {};
+    Columns c = ReadOperands({text1, text2});
+    if (c.outcome != Outcome::Drawn) return c;
+    const Written& m = c.operands[0];
+    const Written& s = c.operands[1];
+    const int D = std::max(m.Decimals(), s.Decimals());
+    if (s.Scaled(D) > m.Scaled(D)) {
+        c.outcome = Outcome::Refused;
+        c.message = QStringLiteral("Das Ergebnis wäre negativ, denn %1 ist größer als %2")
+                        .arg(s.Text(), m.Text());
+        c.operands.clear();
+    }
+    return c;
 }
 
 } // namespace oracle

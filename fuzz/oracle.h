@@ -1,9 +1,9 @@
 #pragma once
 
 // What a redraw must show, worked out from scratch: a second, deliberately plain
-// implementation of the integer syntax, the factor normalisation and the long
-// division, so that the fuzzers compare the worksheets against something that
-// does not share their code.
+// implementation of the integer syntax, the factor normalisation, the operands
+// of the column methods and the long division, so that the fuzzers compare the
+// worksheets against something that does not share their code.
 
 #include <QString>
 #include <cstdint>
@@ -59,5 +59,33 @@ struct Expansion {
     int Period(int longest) const;
 };
 Expansion Expand(std::int64_t a, std::int64_t b);
+
+// An operand of the written addition or subtraction as the worksheet should
+// write it: the digits before its comma (at least one) and after it.
+struct Written {
+    QString integer, fraction;
+    int Top() const { return static_cast<int>(integer.size()) - 1; }
+    int Decimals() const { return static_cast<int>(fraction.size()); }
+    // The digit at the place 10^place; none outside the number.
+    std::optional<int> At(int place) const;
+    // "12,5"
+    QString Text() const;
+    // The value in units of 10^-decimals, for decimals >= Decimals().
+    std::int64_t Scaled(int decimals) const;
+};
+Written FromScaled(std::int64_t scaled, int decimals);
+
+// Every way an addition or subtraction redraw can end.
+struct Columns {
+    enum class Outcome { Blank, Refused, Drawn } outcome = Outcome::Blank;
+    QString message;               // the refusal, word for word
+    std::vector<Written> operands; // the summands, or minuend and subtrahend
+};
+// The first field may hold up to five summands in all, joined by "+"; blanks
+// around each go; the factor normalisation, at most nine digits and nine
+// decimals, decimal digits only.
+Columns PredictAddition(const QString& text1, const QString& text2);
+// The same operand syntax; a subtrahend larger than the minuend is refused.
+Columns PredictSubtraction(const QString& text1, const QString& text2);
 
 } // namespace oracle

@@ -1,6 +1,6 @@
 #include "multiplication/worksheet.h"
 
-#include "multiplication/operands.h"
+#include "numbers/operands.h"
 
 #include "drawing/arrow.h"
 #include "drawing/canvas.h"
@@ -30,8 +30,6 @@ constexpr int kDecimalsBelowRule = 50;
 constexpr int kResultBelowRule = 75;
 constexpr int kLabelX = -156;     // "Gesamtkommastellen = " and "Ergebnis = ", left of x0
 constexpr int kCarryLabelX = -72; // "Übertrag", left of x0
-constexpr int kCarryInset = 5;    // a carry sits this far inside the column it goes to
-constexpr int kCarrySize = 10;
 
 // Columns counted from the units column of the last row leftwards. The widest
 // accepted first factor (2147483647, nine characters in hexadecimal) times 9 has
@@ -129,6 +127,7 @@ void DrawProducts(Canvas& canvas, const FactorRow& row, MultiplicationFacts& fac
         if (c > 0) {
             canvas.TextOut(xU - kCellPitch * e + kCarryInset, yS - kCarriesAboveRule, IntToStr(c));
             facts.carries << IntToStr(c);
+            facts.carryColumns.push_back(e);
             AddToColumn(e + 1, c);
         }
     }

@@ -34,13 +34,20 @@ QStringList MultiplicationSentences(const MultiplicationFacts& facts) {
 
     if (rows > 1) {
         said << QStringLiteral("Unter die Teilprodukte kommt ein Strich: Sie werden addiert.");
+        // Each carry named with the column it arises in, counted from the
+        // right; it is written over the next column.
+        QStringList carried;
+        for (qsizetype i = 0; i < facts.carries.size(); ++i)
+            carried << QStringLiteral("%1 aus der %2. Spalte")
+                           .arg(facts.carries[i])
+                           .arg(facts.carryColumns[std::size_t(i)]);
         QString carries;
-        if (facts.carries.isEmpty())
+        if (carried.isEmpty())
             carries = QStringLiteral("ohne Übertrag");
-        else if (facts.carries.size() == 1)
-            carries = QStringLiteral("mit dem Übertrag %1").arg(facts.carries.front());
+        else if (carried.size() == 1)
+            carries = QStringLiteral("mit dem Übertrag %1").arg(carried.front());
         else
-            carries = QStringLiteral("mit den Überträgen %1").arg(Enumeration(facts.carries));
+            carries = QStringLiteral("mit den Überträgen %1").arg(Enumeration(carried));
         said << QStringLiteral("Spaltenweise von rechts addiert, %1: %2.")
                     .arg(carries, facts.product);
     } else {
@@ -48,14 +55,29 @@ QStringList MultiplicationSentences(const MultiplicationFacts& facts) {
         said << QStringLiteral("Das Teilprodukt ist schon das Produkt: %1.").arg(facts.product);
     }
 
-    said << QStringLiteral("Gesamtkommastellen: %1 + %2 = %3.")
-                .arg(facts.decimalsFirst)
-                .arg(facts.decimalsSecond)
-                .arg(decimals);
-
+    // Whole factors give the product as it stands; the step still shows the
+    // count of decimal places, so it says that in words instead of "0 + 0 = 0".
     if (decimals > 0)
-        said << QStringLiteral("Ergebnis, das Komma %1 von rechts: %2 = %3.")
-                    .arg(Places(decimals), task, facts.result);
+        said << QStringLiteral("Nachkommastellen: %1 + %2 = %3.")
+                    .arg(facts.decimalsFirst)
+                    .arg(facts.decimalsSecond)
+                    .arg(decimals);
+    else
+        said << QStringLiteral(
+            "Beide Faktoren sind ganze Zahlen: Das Ergebnis bekommt kein Komma.");
+
+    // Where the product has fewer digits than the comma needs, zeros fill the
+    // front: 10 with four decimal places is 0,0010.
+    const int zeros = decimals + 1 - int(facts.product.size());
+    QString filled;
+    if (zeros == 1)
+        filled = QStringLiteral(", vorne wird eine Null ergänzt");
+    else if (zeros > 1)
+        filled = QStringLiteral(", vorne werden %1 ergänzt")
+                     .arg(CountOf(zeros, QStringLiteral("Null"), QStringLiteral("Nullen")));
+    if (decimals > 0)
+        said << QStringLiteral("Ergebnis, das Komma %1 von rechts%2: %3 = %4.")
+                    .arg(Places(decimals), filled, task, facts.result);
     else
         said << QStringLiteral("Ergebnis: %1 = %2.").arg(task, facts.result);
     return said;

@@ -1,8 +1,8 @@
 #include "multiplication/worksheet.h"
 
 #include "drawing/canvas.h"
-#include "multiplication/operands.h"
 #include "numbers/integertext.h"
+#include "numbers/operands.h"
 
 namespace schriftlich {
 

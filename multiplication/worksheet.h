@@ -1,9 +1,12 @@
 #pragma once
 
+#include "drawing/cells.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace schriftlich {
 
@@ -20,10 +23,6 @@ struct FactorRow {
     int W = 0;  // width of the paint box
 };
 
-// Font size of factors, partial products, product and result.
-inline constexpr int kDigitSize = 20;
-// Cells of the worksheet are this far apart, whatever a glyph's own width.
-inline constexpr int kCellPitch = 21;
 // The first cell of the factor row lies this far right of x0.
 inline constexpr int kFirstCell = 20;
 // Both rules run from x0 + kRuleFrom to x0 + TW + kRuleTo, centred like the row.
@@ -37,9 +36,10 @@ struct MultiplicationFacts {
     QString first, second, result;
     QString A, B; // the digit strings the rows are computed with
     int decimalsFirst = 0, decimalsSecond = 0;
-    QStringList partials; // the partial product of each digit of B, in order
-    QStringList carries;  // as drawn: from the units column leftwards
-    QString product;      // the product without its comma
+    QStringList partials;          // the partial product of each digit of B, in order
+    QStringList carries;           // as drawn: from the units column leftwards
+    std::vector<int> carryColumns; // the column each carry arises in, the units column 1
+    QString product;               // the product without its comma
     bool operator==(const MultiplicationFacts&) const = default;
 };
 

@@ -65,7 +65,11 @@ std::optional<std::int32_t> ParseInteger(QStringView text) {
 
 std::int32_t StrToInt(const QString& text) {
     if (const auto value = ParseInteger(text)) return *value;
-    throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    throw EConvertError(ConversionErrorText(text));
+}
+
+QString ConversionErrorText(const QString& text) {
+    return QStringLiteral("'%1' is not a valid integer value").arg(text);
 }
 
 QString IntToStr(std::int64_t value) {

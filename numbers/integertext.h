@@ -26,8 +26,11 @@ private:
 // such a number.
 std::optional<std::int32_t> ParseInteger(QStringView text);
 
-// Raising form: throws EConvertError "'<text>' is not a valid integer value".
+// Raising form: throws EConvertError with ConversionErrorText(text).
 std::int32_t StrToInt(const QString& text);
+
+// "'<text>' is not a valid integer value": the message of every refused operand.
+QString ConversionErrorText(const QString& text);
 
 // Decimal text without grouping.
 QString IntToStr(std::int64_t value);

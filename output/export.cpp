@@ -40,9 +40,9 @@ QByteArray PngBytes(const QImage& image) {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG"))
-        throw OutputError(QStringLiteral("cannot encode the %1x%2 worksheet as PNG")
-                              .arg(image.width())
-                              .arg(image.height()));
+        throw OutputError(QString(), QStringLiteral("cannot encode the %1x%2 worksheet as PNG")
+                                         .arg(image.width())
+                                         .arg(image.height()));
     return png;
 }
 
@@ -190,7 +190,8 @@ void SetPdfCreationDate(QByteArray& pdf, const QDateTime& date) {
     const qsizetype xref = pdf.lastIndexOf("\nxref\n");
     const qsizetype startxref = pdf.lastIndexOf("\nstartxref\n");
     if (end < 0 || xref < end || startxref < xref)
-        throw OutputError(QStringLiteral("cannot set the PDF's creation date: unexpected layout"));
+        throw OutputError(QString(),
+                          QStringLiteral("cannot set the PDF's creation date: unexpected layout"));
 
     const QByteArray replacement = FormatPdfDate(date).toLatin1();
     const qsizetype oldLength = end - (start + key.size());

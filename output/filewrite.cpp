@@ -8,13 +8,15 @@
 
 namespace schriftlich {
 
-OutputError::OutputError(const QString& message)
-    : std::runtime_error(message.toStdString()), message_(message) {}
-
 namespace {
 
-[[noreturn]] void Fail(const QString& name, const QString& reason) {
-    throw OutputError(QStringLiteral("cannot write %1: %2").arg(name, reason));
+QString EnglishMessage(const QString& path, const QString& reason) {
+    if (path.isEmpty()) return reason;
+    return QStringLiteral("cannot write %1: %2").arg(path, reason);
+}
+
+QString SystemReason(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 // Why the last operation on `device` failed. Qt does not always keep the system's
@@ -23,8 +25,14 @@ namespace {
 QString Reason(const QIODevice& device, int savedErrno) {
     const QString qt = device.errorString();
     if (!qt.isEmpty() && qt != QLatin1String("Unknown error")) return qt;
-    if (savedErrno != 0) return QString::fromLocal8Bit(std::strerror(savedErrno));
+    if (savedErrno != 0) return SystemReason(savedErrno);
     return qt;
+}
+
+// `savedErrno` is the errno of the call that just failed, taken before anything
+// else could change it.
+[[noreturn]] void Fail(const QIODevice& device, const QString& name, int savedErrno) {
+    throw OutputError(name, Reason(device, savedErrno), savedErrno);
 }
 
 // Whatever is not a regular file and exists already: /dev/stdout, /dev/full, a
@@ -36,23 +44,35 @@ bool IsDevice(const QString& path) {
 
 } // namespace
 
+OutputError::OutputError(const QString& path, const QString& reason, int error)
+    : std::runtime_error(EnglishMessage(path, reason).toStdString()), path_(path), reason_(reason),
+      errno_(error) {}
+
+QString OutputError::Message() const {
+    return EnglishMessage(path_, reason_);
+}
+
 StagedFile::StagedFile(const QString& path, const QByteArray& data) : path_(path) {
+    // Qt refuses a folder before asking the system, so no errno would say why.
+    if (QFileInfo(path).isDir()) throw OutputError(path, SystemReason(EISDIR), EISDIR);
     if (IsDevice(path)) {
         auto file = std::make_unique<QFile>(path);
-        if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            Fail(path, file->errorString());
+        errno = 0;
+        if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) Fail(*file, path, errno);
         WriteWhole(*file, data, path);
         file->close();
         return; // nothing left to commit
     }
     auto file = std::make_unique<QSaveFile>(path);
     file->setDirectWriteFallback(false);
-    if (!file->open(QIODevice::WriteOnly)) Fail(path, file->errorString());
+    errno = 0;
+    if (!file->open(QIODevice::WriteOnly)) Fail(*file, path, errno);
     errno = 0;
     if (file->write(data) != data.size() || !file->flush()) {
-        const QString reason = Reason(*file, errno);
+        const int error = errno;
+        const QString reason = Reason(*file, error);
         file->cancelWriting();
-        Fail(path, reason);
+        throw OutputError(path, reason, error);
     }
     file_ = std::move(file);
 }
@@ -67,9 +87,10 @@ void StagedFile::Commit() {
     if (!save) return;
     errno = 0;
     if (!save->commit()) {
-        const QString reason = Reason(*save, errno);
+        const int error = errno;
+        const QString reason = Reason(*save, error);
         file_.reset();
-        Fail(path_, reason);
+        throw OutputError(path_, reason, error);
     }
     file_.reset();
 }
@@ -80,17 +101,17 @@ void WriteWholeFile(const QString& path, const QByteArray& data) {
 }
 
 void WriteWhole(QIODevice& device, const QByteArray& data, const QString& name) {
-    if (!device.isWritable()) Fail(name, QStringLiteral("not open for writing"));
+    if (!device.isWritable()) throw OutputError(name, QStringLiteral("not open for writing"));
     qint64 done = 0;
     while (done < data.size()) {
         errno = 0;
         const qint64 n = device.write(data.constData() + done, data.size() - done);
-        if (n <= 0) Fail(name, Reason(device, errno));
+        if (n <= 0) Fail(device, name, errno);
         done += n;
     }
     errno = 0;
     if (auto* file = qobject_cast<QFileDevice*>(&device); file && !file->flush())
-        Fail(name, Reason(device, errno));
+        Fail(device, name, errno);
 }
 
 } // namespace schriftlich

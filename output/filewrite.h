@@ -10,15 +10,26 @@ class QFileDevice;
 
 namespace schriftlich {
 
-// An output that could not be written. The message names the file and the
-// reason ("cannot write /x/y.png: No such file or directory").
+// An output that could not be written: which one, why, and the system's error
+// number where a system call failed, so that each front end can say it in its
+// own words and language. Message() is the plain English form
+// ("cannot write /x/y.png: No such file or directory").
 class OutputError : public std::runtime_error {
 public:
-    explicit OutputError(const QString& message);
-    const QString& Message() const { return message_; }
+    OutputError(const QString& path, const QString& reason, int error = 0);
+    // The file's path as given, the name of a stream ("standard output"), or
+    // empty when the bytes could not even be made (Message() is then the reason).
+    const QString& Path() const { return path_; }
+    // The reason as the system or Qt gave it ("No space left on device").
+    const QString& Reason() const { return reason_; }
+    // The errno of the failed call (ENOSPC, ENOENT, ...), 0 when none is known.
+    int Errno() const { return errno_; }
+    QString Message() const;
 
 private:
-    QString message_;
+    QString path_;
+    QString reason_;
+    int errno_ = 0;
 };
 
 // One output file, written whole or not at all. A regular file (or a new one)

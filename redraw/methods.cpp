@@ -1,9 +1,15 @@
 #include "redraw/methods.h"
 
+#include "addition/steps.h"
+#include "addition/worksheet.h"
+#include "division/school.h"
 #include "division/steps.h"
 #include "division/worksheet.h"
 #include "multiplication/steps.h"
 #include "multiplication/worksheet.h"
+#include "numbers/integertext.h"
+#include "subtraction/steps.h"
+#include "subtraction/worksheet.h"
 
 #include <array>
 
@@ -19,23 +25,81 @@ std::optional<WorksheetFacts> Multiplication(Canvas& canvas, const Task& task) {
 }
 
 std::optional<WorksheetFacts> Division(Canvas& canvas, const Task& task) {
+    if (task.division.layout != DivisionLayout::Compact) {
+        const auto division = PaintSchoolDivision(canvas, task.text1, task.text2, task.division);
+        if (!division) return std::nullopt;
+        return WorksheetFacts{task.mode,
+                              division->task.dividend.Text(),
+                              division->task.divisor.Text(),
+                              division->Result(),
+                              division->Period(),
+                              SchoolSentences(*division, task.division)};
+    }
     const auto facts = PaintDivision(canvas, task.text1, task.text2);
     if (!facts) return std::nullopt;
     return WorksheetFacts{task.mode,       facts->dividend, facts->divisor,
                           facts->quotient, facts->period,   DivisionSentences(*facts)};
 }
 
+QString DivisionBlank(const Task& task) {
+    return DivisionBlankWords(task.text1, task.text2, task.division);
+}
+
+// The school layouts' sentences name their arithmetic in signs a screen reader
+// would spell out; the compact sheet's are read as they always were.
+QString DivisionSpoken(const Task& task, const QString& sentence) {
+    return task.division.layout == DivisionLayout::Compact ? sentence : Spoken(sentence);
+}
+
+std::optional<WorksheetFacts> Addition(Canvas& canvas, const Task& task) {
+    const auto facts = PaintAddition(canvas, task.text1, task.text2);
+    if (!facts) return std::nullopt;
+    // The task reads "345 + 278 + 99": every summand but the last is the first
+    // operand.
+    const QString first = facts->summands.mid(0, facts->summands.size() - 1).join(" + ");
+    return WorksheetFacts{task.mode,  first, facts->summands.back(),
+                          facts->sum, {},    AdditionSentences(*facts)};
+}
+
+std::optional<WorksheetFacts> Subtraction(Canvas& canvas, const Task& task) {
+    const auto facts = PaintSubtraction(canvas, task.text1, task.text2, task.subtraction);
+    if (!facts) return std::nullopt;
+    return WorksheetFacts{task.mode,
+                          facts->minuend,
+                          facts->subtrahend,
+                          facts->difference,
+                          {},
+                          SubtractionSentences(*facts)};
+}
+
+// The signs of the column methods' sentences in words: a screen reader might
+// skip "+" or spell out the minus sign's name.
+QString SignsInWords(const Task&, const QString& sentence) {
+    QString said = sentence;
+    said.replace(QStringLiteral(" + "), QStringLiteral(" plus "));
+    said.replace(QStringLiteral(" \u2212 "), QStringLiteral(" minus "));
+    said.replace(QStringLiteral(" = "), QStringLiteral(" gleich "));
+    return said;
+}
+
 // One line per method, in the order of Mode. A new method is a folder with its
 // worksheet and one line here.
-const std::array<Method, 2> kMethods{{
+const std::array<Method, 4> kMethods{{
     {Mode::Multiplication, QStringLiteral("multiplication"), QStringLiteral("Multiplikation"),
      QStringLiteral("Schriftliche Multiplikation zweier Zahlen"), QStringLiteral("145,8"),
      QStringLiteral("14,03"), QStringLiteral(" \u00B7 "),
-     QStringLiteral("Multiplikation %1 mal %2"), Multiplication},
+     QStringLiteral("Multiplikation %1 mal %2"), Multiplication, nullptr, nullptr},
     {Mode::Division, QStringLiteral("division"), QStringLiteral("Division"),
      QStringLiteral("Schriftliche Division zweier natürlicher Zahlen"), QStringLiteral("1458"),
-     QStringLiteral("143"), QStringLiteral(" : "), QStringLiteral("Division %1 durch %2"),
-     Division},
+     QStringLiteral("143"), QStringLiteral(" : "), QStringLiteral("Division %1 durch %2"), Division,
+     DivisionBlank, DivisionSpoken},
+    {Mode::Addition, QStringLiteral("addition"), QStringLiteral("Addition"),
+     QStringLiteral("Schriftliche Addition"), QStringLiteral("4785"), QStringLiteral("2396"),
+     QStringLiteral(" + "), QStringLiteral("Addition %1 plus %2"), Addition, nullptr, SignsInWords},
+    {Mode::Subtraction, QStringLiteral("subtraction"), QStringLiteral("Subtraktion"),
+     QStringLiteral("Schriftliche Subtraktion"), QStringLiteral("7203"), QStringLiteral("2468"),
+     QStringLiteral(" \u2212 "), QStringLiteral("Subtraktion %1 minus %2"), Subtraction, nullptr,
+     SignsInWords},
 }};
 
 } // namespace
@@ -46,6 +110,22 @@ std::span<const Method> Methods() {
 
 const Method& MethodOf(Mode mode) {
     return kMethods.at(static_cast<std::size_t>(mode));
+}
+
+QString BlankWords(const Task& task) {
+    const Method& method = MethodOf(task.mode);
+    try {
+        if (method.blank)
+            if (const QString words = method.blank(task); !words.isEmpty()) return words;
+    } catch (const EConvertError& refused) {
+        return refused.Message();
+    }
+    return QStringLiteral("Mit diesen Eingaben wird nichts gerechnet.");
+}
+
+QString SpokenWords(const Task& task, const QString& sentence) {
+    const Method& method = MethodOf(task.mode);
+    return method.speak ? method.speak(task, sentence) : sentence;
 }
 
 const Method* FindMethod(const QString& name) {

@@ -26,12 +26,26 @@ struct Method {
     // its facts with one sentence per step; nothing when the sheet stays blank.
     // Throws EConvertError for a refused operand.
     std::optional<WorksheetFacts> (*paint)(Canvas& canvas, const Task& task);
+    // Why the worksheet of `task` stays blank, in a pupil's words ("Durch 0
+    // kann man nicht teilen."); none where the method has no words of its own.
+    QString (*blank)(const Task& task) = nullptr;
+    // A sentence of the worksheet of `task` as a screen reader should say it;
+    // none where the sentences read well as they are.
+    QString (*speak)(const Task& task, const QString& sentence) = nullptr;
 };
 
 // Every method, in the order of Mode.
 std::span<const Method> Methods();
 
 const Method& MethodOf(Mode mode);
+
+// The words of a blank worksheet of `task`: its method's, else a general
+// sentence. Never throws; a refused operand is told by its message.
+QString BlankWords(const Task& task);
+
+// A sentence of the worksheet of `task` as a screen reader should say it
+// ("55 geteilt durch 9 = 6").
+QString SpokenWords(const Task& task, const QString& sentence);
 
 // The method of a command-line name; nothing for an unknown one.
 const Method* FindMethod(const QString& name);

@@ -2,6 +2,7 @@
 
 #include "division/options.h"
 #include "drawing/colors.h"
+#include "subtraction/options.h"
 
 #include <QSize>
 #include <QString>
@@ -10,7 +11,7 @@
 namespace schriftlich {
 
 // The written methods, in the order the window's mode choice offers them.
-enum class Mode { Multiplication = 0, Division = 1 };
+enum class Mode { Multiplication = 0, Division = 1, Addition = 2, Subtraction = 3 };
 
 // The paint box of the window: the size every worksheet is laid out on unless
 // asked otherwise.
@@ -39,6 +40,7 @@ struct Task {
     Mode mode = Mode::Multiplication;
     QString text1, text2;
     DivisionOptions division;
+    SubtractionMethod subtraction = SubtractionMethod::Unbundle;
     QSize size = kSheetSize;
     StageView view;
     Ink ink = Ink::Screen; // the colours of the screen, or of a printed exercise sheet

@@ -55,7 +55,8 @@ fuzz_one() {
 }
 
 # As many fuzzers at a time as there are cores (at most two), each for its full time.
-targets=(multiplication division multiplication_ops division_ops)
+targets=(multiplication division addition subtraction
+    multiplication_ops division_ops addition_ops subtraction_ops)
 status=0
 for ((i = 0; i < ${#targets[@]}; i += jobs)); do
     pids=()

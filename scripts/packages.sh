@@ -23,9 +23,13 @@ ensure_packages() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# The two programs: Qt and a compiler, nothing else (./run, cmake --install);
-# qt6-translations-l10n makes Qt's own dialogs (save, print) speak German.
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-dejavu-core)
+# The three programs: Qt and a compiler, nothing else (./run, cmake --install);
+# qt6-translations-l10n makes Qt's own dialogs (save, print) speak German; the
+# command-line programs' German and English are built with Qt's lupdate and
+# lrelease (qt6-tools-dev for CMake, qt6-l10n-tools and qt6-tools-dev-tools for
+# the tools themselves).
+BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-dejavu-core
+    qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools)
 # The tests: GoogleTest; ccache, so that the build without tests reuses what the
 # test build compiled with the same flags. The
 # window tests run the real program under Xvfb, type with xdotool and compare
@@ -40,7 +44,8 @@ TEST_PACKAGES=(libgtest-dev ccache xvfb xauth xdotool imagemagick poppler-utils 
     clang libclang-rt-14-dev
     desktop-file-utils appstream dpkg-dev file clang-format shellcheck
     dbus dbus-bin dbus-daemon at-spi2-core python3-pyatspi python3-gi)
-# scripts/bench; scripts/sheet-speed.sh times with hyperfine.
-BENCH_PACKAGES=(libbenchmark-dev hyperfine)
+# scripts/bench; scripts/sheet-speed.sh times with hyperfine; scripts/bench-instructions counts
+# with valgrind (callgrind).
+BENCH_PACKAGES=(libbenchmark-dev hyperfine valgrind)
 # scripts/icons.sh renders the PNG icons from the SVG.
 ICON_PACKAGES=(librsvg2-bin)

@@ -1,57 +1,52 @@
 #include "tools/render_command.h"
 
+#include "division/options.h"
 #include "numbers/integertext.h"
 #include "output/export.h"
-#include "output/filewrite.h"
 #include "output/opsjson.h"
 #include "redraw/methods.h"
 #include "redraw/redraw.h"
 
-#include <QCommandLineParser>
-#include <QFile>
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QRegularExpression>
 #include <algorithm>
 #include <new>
 #include <optional>
-#include <utility>
-#include <vector>
 
 namespace schriftlich {
 
 namespace {
 
+// The render command's texts are translated in the context "Render".
+struct Render {
+    Q_DECLARE_TR_FUNCTIONS(Render)
+};
+
+using Refusal = std::optional<QString>;
+
 constexpr int kMaxSide = 16384;
 
-const char* const kUsage =
-    "usage: schriftlich-render MODE TEXT1 TEXT2 [--size WxH] [--png FILE] [--scale N]\n"
-    "                          [--pdf FILE] [--svg FILE] [--ops FILE] [--text FILE]\n"
-    "                          [--stage N] [--highlight] [--steps]\n"
-    "       schriftlich-render --help | --version\n"
-    "  MODE   multiplication or division\n"
-    "  TEXT1  the first field's text, TEXT2 the second's, taken as they stand\n"
-    "  --size the paint box in pixels (default 1022x609)\n"
-    "  --png  the worksheet as PNG, drawn at --scale 1, 2 or 3 device pixels per\n"
-    "         worksheet pixel (default 1)\n"
-    "  --pdf  the worksheet on one A4 page as vector PDF; --svg as SVG\n"
-    "  --ops  the drawing operations as JSON Lines\n"
-    "         FILE may be - for standard output (for one of them)\n"
-    "  --text the worksheet in words, one sentence per step and line (UTF-8)\n"
-    "  --stage draw only steps 1..N of the worksheet (N >= 1; past the last step\n"
-    "         the whole sheet), in every output\n"
-    "  --highlight mark the newest step drawn, as the window's step mode does\n"
-    "  --steps print the number of steps of the worksheet and exit\n"
-    "exit status: 0 drawn or blank, 1 an operand was refused, 2 usage error,\n"
-    "  3 an output could not be written or the surface not allocated (also when an\n"
-    "  operand was refused; then both are reported); a failed run leaves no file\n";
+// What a run is asked for. The operands and options fill in the task directly,
+// so the task is built in one place: the table below.
+struct RenderSettings {
+    Task task;
+    int scale = 1;
+    bool steps = false;
+    bool method = false; // --method given
+    // The outputs, empty when not asked for.
+    QString png, pdf, svg, ops, text;
+};
 
-void Print(QIODevice& device, const QString& text) {
-    device.write(text.toLocal8Bit());
+QString SizeText(QSize size) {
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
 }
 
-int UsageError(QIODevice& err, const QString& why) {
-    Print(err, QStringLiteral("schriftlich-render: %1\n").arg(why));
-    err.write(kUsage);
-    return kExitUsage;
+QString MethodNames() {
+    QStringList names;
+    for (const Method& method : Methods())
+        names << method.name;
+    return names.join(QStringLiteral(", "));
 }
 
 std::optional<QSize> ParseSize(const QString& text) {
@@ -64,39 +59,12 @@ std::optional<QSize> ParseSize(const QString& text) {
     return QSize(w, h);
 }
 
-// Every output of a run, written whole or not at all: the files are staged
-// first and committed only once all of them and standard output are written, so
-// a run that fails leaves no file of its own behind.
-void WriteOutputs(const std::vector<std::pair<QString, QByteArray>>& outputs, QIODevice& out) {
-    std::vector<std::unique_ptr<StagedFile>> staged;
-    for (const auto& [path, data] : outputs)
-        if (path != QLatin1String("-")) staged.push_back(std::make_unique<StagedFile>(path, data));
-    for (const auto& [path, data] : outputs)
-        if (path == QLatin1String("-")) WriteWhole(out, data, QStringLiteral("standard output"));
-    for (const auto& file : staged)
-        file->Commit();
-}
-
-QString SizeText(QSize size) {
-    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
-}
-
 std::optional<int> ParseScale(const QString& text) {
     static const QRegularExpression form(QStringLiteral("^[0-9]$"));
     if (!form.match(text).hasMatch()) return std::nullopt;
     const int scale = text.toInt();
     if (scale < kMinImageScale || scale > kMaxImageScale) return std::nullopt;
     return scale;
-}
-
-// SOURCE_DATE_EPOCH, the usual way to ask for reproducible output, fixes the
-// PDF's creation date.
-std::optional<PdfOptions> PdfOptionsFromEnvironment() {
-    const QByteArray epoch = qgetenv("SOURCE_DATE_EPOCH");
-    if (epoch.isEmpty()) return PdfOptions{};
-    static const QRegularExpression form(QStringLiteral("^[0-9]{1,12}$"));
-    if (!form.match(QString::fromLatin1(epoch)).hasMatch()) return std::nullopt;
-    return PdfOptions{QDateTime::fromSecsSinceEpoch(epoch.toLongLong(), Qt::UTC)};
 }
 
 std::optional<int> ParseStage(const QString& text) {
@@ -107,11 +75,201 @@ std::optional<int> ParseStage(const QString& text) {
     return stage;
 }
 
-// The sentences of the steps drawn, one per line.
-QByteArray StepText(const Picture& picture, const StageView& view) {
+// SOURCE_DATE_EPOCH, the usual way to ask for reproducible output, fixes the
+// PDF's creation date; nothing when it is not a date a PDF can carry.
+std::optional<PdfOptions> PdfOptionsFromEnvironment() {
+    const auto date = cli::SourceDateEpoch();
+    if (!date) return std::nullopt;
+    if (!date->isValid()) return PdfOptions{};
+    return PdfOptions{*date};
+}
+
+const cli::Operand<RenderSettings> kOperands[] = {
+    {QT_TRANSLATE_NOOP("Render", "MODE"),
+     [](const QString& name, RenderSettings& s) -> Refusal {
+         const Method* method = FindMethod(name);
+         if (!method) return Render::tr("unknown mode '%1' (one of: %2)").arg(name, MethodNames());
+         s.task.mode = method->mode;
+         return {};
+     }},
+    {QT_TRANSLATE_NOOP("Render", "TEXT1"),
+     [](const QString& text, RenderSettings& s) -> Refusal {
+         s.task.text1 = text;
+         return {};
+     }},
+    {QT_TRANSLATE_NOOP("Render", "TEXT2"),
+     [](const QString& text, RenderSettings& s) -> Refusal {
+         s.task.text2 = text;
+         return {};
+     }},
+};
+
+// Every option of the command, one row each: a new option is a new row.
+const cli::Option<RenderSettings> kOptions[] = {
+    {.name = "size",
+     .value = QT_TRANSLATE_NOOP("Render", "WxH"),
+     .help = QT_TRANSLATE_NOOP("Render", "the paint box in pixels (default 1022x609)"),
+     .apply = [](const QString& value, RenderSettings& s) -> Refusal {
+         const auto size = ParseSize(value);
+         if (!size) return Render::tr("--size takes WxH, each from 1 to %1").arg(kMaxSide);
+         s.task.size = *size;
+         return {};
+     }},
+    {.name = "png",
+     .value = QT_TRANSLATE_NOOP("Render", "FILE"),
+     .help = QT_TRANSLATE_NOOP("Render", "the worksheet as PNG, as the window shows it"),
+     .output = true,
+     .apply = [](const QString& path, RenderSettings& s) -> Refusal {
+         s.png = path;
+         return {};
+     }},
+    {.name = "scale",
+     .value = QT_TRANSLATE_NOOP("Render", "N"),
+     .help = QT_TRANSLATE_NOOP("Render", "the PNG drawn at 1, 2 or 3 device pixels per\n"
+                                         "worksheet pixel (default 1)"),
+     .apply = [](const QString& value, RenderSettings& s) -> Refusal {
+         const auto scale = ParseScale(value);
+         if (!scale)
+             return Render::tr("--scale takes %1 to %2").arg(kMinImageScale).arg(kMaxImageScale);
+         s.scale = *scale;
+         return {};
+     }},
+    {.name = "pdf",
+     .value = QT_TRANSLATE_NOOP("Render", "FILE"),
+     .help = QT_TRANSLATE_NOOP("Render", "the worksheet on one A4 page as vector PDF\n"
+                                         "(SOURCE_DATE_EPOCH sets its date)"),
+     .output = true,
+     .apply = [](const QString& path, RenderSettings& s) -> Refusal {
+         s.pdf = path;
+         return {};
+     }},
+    {.name = "svg",
+     .value = QT_TRANSLATE_NOOP("Render", "FILE"),
+     .help = QT_TRANSLATE_NOOP("Render", "the worksheet as SVG"),
+     .output = true,
+     .apply = [](const QString& path, RenderSettings& s) -> Refusal {
+         s.svg = path;
+         return {};
+     }},
+    {.name = "ops",
+     .value = QT_TRANSLATE_NOOP("Render", "FILE"),
+     .help = QT_TRANSLATE_NOOP("Render", "the drawing operations as JSON Lines"),
+     .output = true,
+     .apply = [](const QString& path, RenderSettings& s) -> Refusal {
+         s.ops = path;
+         return {};
+     }},
+    {.name = "text",
+     .value = QT_TRANSLATE_NOOP("Render", "FILE"),
+     .help = QT_TRANSLATE_NOOP("Render", "the worksheet in words, one sentence per step\n"
+                                         "and line (UTF-8)"),
+     .output = true,
+     .apply = [](const QString& path, RenderSettings& s) -> Refusal {
+         s.text = path;
+         return {};
+     }},
+    {.name = "stage",
+     .value = QT_TRANSLATE_NOOP("Render", "N"),
+     .help = QT_TRANSLATE_NOOP("Render", "only steps 1 to N (N >= 1; past the last step\n"
+                                         "the whole sheet), in every output"),
+     .apply = [](const QString& value, RenderSettings& s) -> Refusal {
+         const auto stage = ParseStage(value);
+         if (!stage) return Render::tr("--stage takes a step number from 1");
+         s.task.view.last = *stage;
+         return {};
+     }},
+    {.name = "highlight",
+     .help = QT_TRANSLATE_NOOP("Render", "mark the newest step drawn, as the window's\n"
+                                         "step mode does"),
+     .apply = [](const QString&, RenderSettings& s) -> Refusal {
+         s.task.view.highlight = true;
+         return {};
+     }},
+    {.name = "steps",
+     .help = QT_TRANSLATE_NOOP("Render", "print the number of steps of the worksheet\n"
+                                         "and write nothing else"),
+     .apply = [](const QString&, RenderSettings& s) -> Refusal {
+         s.steps = true;
+         return {};
+     }},
+    {.name = "layout",
+     .value = QT_TRANSLATE_NOOP("Render", "NAME"),
+     .help = QT_TRANSLATE_NOOP("Render", "how a division is written down: compact\n"
+                                         "(default), school or short"),
+     .apply = [](const QString& name, RenderSettings& s) -> Refusal {
+         const auto layout = DivisionLayoutNamed(name);
+         if (!layout) return Render::tr("--layout takes compact, school or short");
+         s.task.division.layout = *layout;
+         return {};
+     }},
+    {.name = "no-minus",
+     .help = QT_TRANSLATE_NOOP("Render", "subtrahends without their minus sign (school)"),
+     .apply = [](const QString&, RenderSettings& s) -> Refusal {
+         s.task.division.minus = false;
+         return {};
+     }},
+    {.name = "remainder",
+     .help = QT_TRANSLATE_NOOP("Render", "divide with remainder, \"17 : 5 = 3 Rest 2\"\n"
+                                         "(school and short)"),
+     .apply = [](const QString&, RenderSettings& s) -> Refusal {
+         s.task.division.remainder = true;
+         return {};
+     }},
+    {.name = "method",
+     .value = QT_TRANSLATE_NOOP("Render", "METHOD"),
+     .help = QT_TRANSLATE_NOOP("Render", "how a subtraction is written: unbundle (a unit\n"
+                                         "of the next place taken apart, the default) or\n"
+                                         "complement (counted up from below)"),
+     .apply = [](const QString& value, RenderSettings& s) -> Refusal {
+         if (value == QLatin1String("unbundle"))
+             s.task.subtraction = SubtractionMethod::Unbundle;
+         else if (value == QLatin1String("complement"))
+             s.task.subtraction = SubtractionMethod::Complement;
+         else
+             return Render::tr("--method takes unbundle or complement");
+         s.method = true;
+         return {};
+     }},
+};
+
+const cli::ExitStatus kExits[] = {
+    {kExitDrawn, QT_TRANSLATE_NOOP("Render", "drawn, or blank (operands that are not accepted)")},
+    {kExitRefused, QT_TRANSLATE_NOOP("Render", "an operand was refused; the message on standard "
+                                               "error")},
+    {kExitUsage, QT_TRANSLATE_NOOP("Render", "usage error; nothing written")},
+    {kExitOutput, QT_TRANSLATE_NOOP("Render", "an output could not be written or the surface\n"
+                                              "not allocated; no file of the run is left\n"
+                                              "behind (also when an operand was refused:\n"
+                                              "then both are reported)")},
+};
+
+QString About() {
+    return Render::tr("  MODE   the method: %1\n"
+                      "  TEXT1  the first field's text, TEXT2 the second's, taken as they stand\n"
+                      "  FILE   a file, or - for standard output (for one of the outputs)")
+        .arg(MethodNames());
+}
+
+const cli::Program<RenderSettings> kRender{
+    "schriftlich-render", "Render", kOperands, kOptions, About, kExits};
+
+// What the options allow only together.
+Refusal CheckTogether(const RenderSettings& s) {
+    if (s.task.size.width() * s.scale > kMaxSide || s.task.size.height() * s.scale > kMaxSide)
+        return Render::tr("--size times --scale must stay within %1 pixels").arg(kMaxSide);
+    if (s.method && s.task.mode != Mode::Subtraction)
+        return Render::tr("--method is for subtraction only");
+    if (!s.pdf.isEmpty() && !PdfOptionsFromEnvironment()) return cli::SourceDateEpochRefused();
+    return {};
+}
+
+// The sentences of the steps drawn, one per line; a blank sheet's words.
+QByteArray StepText(const WorksheetDrawing& drawing, const Task& task) {
+    const StageView& view = task.view;
     QByteArray text;
-    if (picture.facts) {
-        const QStringList& said = picture.facts->steps;
+    if (!drawing.facts) text = BlankWords(task).toUtf8() + '\n';
+    if (drawing.facts) {
+        const QStringList& said = drawing.facts->steps;
         const qsizetype shown =
             view.last > 0 ? std::min<qsizetype>(view.last, said.size()) : said.size();
         for (qsizetype i = 0; i < shown; ++i)
@@ -120,145 +278,85 @@ QByteArray StepText(const Picture& picture, const StageView& view) {
     return text;
 }
 
+QByteArray OpsDump(QSize size, const DrawOps& ops, const std::optional<WorksheetDrawing>& drawing,
+                   const QString& refusal) {
+    QByteArray dump = OpsHeaderLine(size);
+    for (const DrawOp& op : ops)
+        dump += OpLine(op);
+    if (!drawing) return dump + ResultLine(QStringLiteral("error"), refusal);
+    return dump + ResultLine(drawing->drawn ? QStringLiteral("drawn") : QStringLiteral("blank"));
+}
+
 } // namespace
 
 int RunRender(const QStringList& args, QIODevice& out, QIODevice& err) {
-    if (args.size() == 1 && args.front() == QLatin1String("--help")) {
-        out.write(kUsage);
-        return kExitDrawn;
-    }
-    if (args.size() == 1 && args.front() == QLatin1String("--version")) {
-        out.write("schriftlich-render " SCHRIFTLICH_VERSION "\n");
-        return kExitDrawn;
-    }
-    if (args.size() < 3)
-        return UsageError(err, QStringLiteral("MODE, TEXT1 and TEXT2 are required"));
-    const QString& modeName = args[0];
-    const QString& text1 = args[1];
-    const QString& text2 = args[2];
+    cli::Console console(kRender.name, kRender.context, out, err);
+    RenderSettings settings;
+    if (const auto status = cli::Parse(kRender, args, console, settings)) return *status;
+    if (const auto why = CheckTogether(settings)) return cli::UsageError(kRender, console, *why);
+    const Task& task = settings.task;
 
-    const Method* method = FindMethod(modeName);
-    if (!method) return UsageError(err, QStringLiteral("unknown mode '%1'").arg(modeName));
-
-    QCommandLineParser parser;
-    const QCommandLineOption sizeOption(QStringLiteral("size"), QString(), QStringLiteral("WxH"),
-                                        SizeText(kSheetSize));
-    const QCommandLineOption pngOption(QStringLiteral("png"), QString(), QStringLiteral("FILE"));
-    const QCommandLineOption opsOption(QStringLiteral("ops"), QString(), QStringLiteral("FILE"));
-    const QCommandLineOption scaleOption(QStringLiteral("scale"), QString(), QStringLiteral("N"),
-                                         QStringLiteral("1"));
-    const QCommandLineOption pdfOption(QStringLiteral("pdf"), QString(), QStringLiteral("FILE"));
-    const QCommandLineOption svgOption(QStringLiteral("svg"), QString(), QStringLiteral("FILE"));
-    const QCommandLineOption textOption(QStringLiteral("text"), QString(), QStringLiteral("FILE"));
-    const QCommandLineOption stageOption(QStringLiteral("stage"), QString(), QStringLiteral("N"));
-    const QCommandLineOption highlightOption(QStringLiteral("highlight"));
-    const QCommandLineOption stepsOption(QStringLiteral("steps"));
-    parser.addOptions({sizeOption, pngOption, opsOption, scaleOption, pdfOption, svgOption,
-                       textOption, stageOption, highlightOption, stepsOption});
-    // The parser takes the program's name first.
-    if (!parser.parse(QStringList{QStringLiteral("schriftlich-render")} + args.mid(3)))
-        return UsageError(err, parser.errorText());
-    if (!parser.positionalArguments().isEmpty())
-        return UsageError(
-            err,
-            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().front()));
-    const auto size = ParseSize(parser.value(sizeOption));
-    if (!size)
-        return UsageError(err, QStringLiteral("--size takes WxH, each from 1 to %1").arg(kMaxSide));
-    const QString pngPath = parser.value(pngOption);
-    const QString opsPath = parser.value(opsOption);
-    const QString pdfPath = parser.value(pdfOption);
-    const QString svgPath = parser.value(svgOption);
-    const QString textPath = parser.value(textOption);
-    if (QStringList{pngPath, opsPath, pdfPath, svgPath, textPath}.count(QStringLiteral("-")) > 1)
-        return UsageError(err, QStringLiteral("only one output can go to standard output"));
-    const auto scale = ParseScale(parser.value(scaleOption));
-    if (!scale)
-        return UsageError(
-            err, QStringLiteral("--scale takes %1 to %2").arg(kMinImageScale).arg(kMaxImageScale));
-    if (size->width() * *scale > kMaxSide || size->height() * *scale > kMaxSide)
-        return UsageError(
-            err, QStringLiteral("--size times --scale must stay within %1 pixels").arg(kMaxSide));
-    const auto pdfOptions = PdfOptionsFromEnvironment();
-    if (!pdfPath.isEmpty() && !pdfOptions)
-        return UsageError(err,
-                          QStringLiteral("SOURCE_DATE_EPOCH must be whole seconds since 1970"));
-    StageView view;
-    view.highlight = parser.isSet(highlightOption);
-    if (parser.isSet(stageOption)) {
-        const auto stage = ParseStage(parser.value(stageOption));
-        if (!stage) return UsageError(err, QStringLiteral("--stage takes a step number from 1"));
-        view.last = *stage;
-    }
-
-    Task task;
-    task.mode = method->mode;
-    task.text1 = text1;
-    task.text2 = text2;
-    task.size = *size;
-    task.view = view;
-
+    // Laid out first, without pixels: the steps, the words and the operations
+    // need no surface, and a refused operand needs none either.
     DrawOps ops;
-    std::optional<Picture> picture;
-    QString error;
-    std::vector<std::pair<QString, QByteArray>> outputs;
+    std::optional<WorksheetDrawing> drawing;
+    QString refusal;
     try {
+        drawing = LayOutWorksheet(task, &ops);
+    } catch (const EConvertError& e) {
+        refusal = e.Message();
+    }
+    const auto reportRefusal = [&] {
+        if (!drawing) err.write((ErrorReportText(refusal) + u'\n').toUtf8());
+    };
+
+    if (settings.steps) {
+        reportRefusal();
+        if (!drawing) return kExitRefused;
         try {
-            picture = Redraw(task, &ops);
-        } catch (const EConvertError& e) {
-            error = e.Message();
+            console.Print(QByteArray::number(drawing->steps) + '\n');
+        } catch (const OutputError& e) {
+            return console.Failed(e);
         }
-        if (picture && parser.isSet(stepsOption)) {
-            out.write(QByteArray::number(picture->steps) + '\n');
-            return kExitDrawn;
-        }
-        if (picture && !textPath.isEmpty())
-            outputs.emplace_back(textPath, StepText(*picture, view));
-        if (!opsPath.isEmpty()) {
-            QByteArray dump = OpsHeaderLine(*size);
-            for (const DrawOp& op : ops)
-                dump += OpLine(op);
-            dump += picture ? ResultLine(picture->drawn ? QStringLiteral("drawn")
-                                                        : QStringLiteral("blank"))
-                            : ResultLine(QStringLiteral("error"), error);
-            outputs.emplace_back(opsPath, dump);
-        }
-        if (picture && !pngPath.isEmpty()) {
-            FileOptions png;
-            png.scale = *scale;
-            if (*scale == 1) png.picture = picture->image;
-            outputs.emplace_back(pngPath, WorksheetFile(task, FileFormat::Png, png));
-        }
-        if (picture && !pdfPath.isEmpty()) {
-            FileOptions pdf;
-            pdf.pdf = *pdfOptions;
-            outputs.emplace_back(pdfPath, WorksheetFile(task, FileFormat::Pdf, pdf));
-        }
-        if (picture && !svgPath.isEmpty())
-            outputs.emplace_back(svgPath, WorksheetFile(task, FileFormat::Svg));
-    } catch (const std::bad_alloc&) {
-        Print(err, QStringLiteral("schriftlich-render: cannot allocate a worksheet of %1 "
-                                  "pixels: out of memory\n")
-                       .arg(SizeText(*size * *scale)));
-        return kExitOutput;
-    } catch (const OutputError& e) {
-        Print(err, QStringLiteral("schriftlich-render: %1\n").arg(e.Message()));
-        return kExitOutput;
+        return kExitDrawn;
     }
 
-    std::optional<QString> writeError;
+    // Every output is made before any is written, and written together.
+    cli::Outputs outputs(console);
+    std::optional<OutputError> failed;
+    bool outOfMemory = false;
     try {
-        WriteOutputs(outputs, out);
+        if (drawing && !settings.text.isEmpty())
+            outputs.Add(settings.text, StepText(*drawing, task));
+        if (!settings.ops.isEmpty())
+            outputs.Add(settings.ops, OpsDump(task.size, ops, drawing, refusal));
+        if (drawing && !settings.png.isEmpty()) {
+            FileOptions png;
+            png.scale = settings.scale;
+            outputs.Add(settings.png, WorksheetFile(task, FileFormat::Png, png));
+        }
+        if (drawing && !settings.pdf.isEmpty()) {
+            FileOptions pdf;
+            pdf.pdf = *PdfOptionsFromEnvironment();
+            outputs.Add(settings.pdf, WorksheetFile(task, FileFormat::Pdf, pdf));
+        }
+        if (drawing && !settings.svg.isEmpty())
+            outputs.Add(settings.svg, WorksheetFile(task, FileFormat::Svg));
+        outputs.Write();
+    } catch (const std::bad_alloc&) {
+        outOfMemory = true;
     } catch (const OutputError& e) {
-        writeError = e.Message();
+        failed = e;
     }
-    if (!picture) Print(err, ErrorReportText(error) + u'\n');
-    if (writeError) {
-        Print(err, QStringLiteral("schriftlich-render: %1\n").arg(*writeError));
+
+    reportRefusal();
+    if (outOfMemory) {
+        console.Report(Render::tr("cannot allocate a worksheet of %1 pixels: out of memory")
+                           .arg(SizeText(task.size * settings.scale)));
         return kExitOutput;
     }
-    if (!picture) return kExitRefused;
-    return kExitDrawn;
+    if (failed) return console.Failed(*failed);
+    return drawing ? kExitDrawn : kExitRefused;
 }
 
 } // namespace schriftlich

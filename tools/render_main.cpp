@@ -1,8 +1,8 @@
 // schriftlich-render: draws one worksheet without a display. Everything but
 // setting up the process lives in RunRender.
-#include "tools/headless.h"
+#include "tools/frame.h"
 #include "tools/render_command.h"
 
 int main(int argc, char** argv) {
-    return schriftlich::RunHeadless(argc, argv, schriftlich::RunRender);
+    return schriftlich::cli::RunHeadless(argc, argv, schriftlich::RunRender);
 }

@@ -2,45 +2,40 @@
 
 #include "exercises/generate.h"
 #include "exercises/sheetpdf.h"
-#include "output/filewrite.h"
+#include "redraw/methods.h"
 
-#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 namespace schriftlich {
 
 namespace {
 
-const char* const kUsage =
-    "usage: schriftlich-sheet MODE [--count N] [--digits D1:D2] [--decimals K1:K2]\n"
-    "                         [--kind KIND] [--seed S] [--title TEXT] --pdf FILE\n"
-    "       schriftlich-sheet --help | --version\n"
-    "  MODE        multiplication or division\n"
-    "  --count     number of tasks, 1 to 40 (default 12)\n"
-    "  --digits    digits of the first and the second number, each 1 to 9\n"
-    "              (default 3:2 for multiplication, 3:1 for division; a dividend has\n"
-    "              at least as many digits as its divisor)\n"
-    "  --decimals  multiplication: decimals of each factor, at most its digits\n"
-    "              (default 0:0; as many as its digits make it \"0,...\")\n"
-    "  --kind      division: exact, terminating, repeating or any (default)\n"
-    "  --seed      the same seed and options give the same sheet (default: chosen\n"
-    "              and printed); the sheet's footer shows it as \"Nr. S\"\n"
-    "  --title     the task pages' title\n"
-    "  --pdf       the sheet as an A4 PDF: task pages, then the solutions;\n"
-    "              FILE may be - for standard output\n"
-    "exit status: 0 written, 2 usage error or impossible choices (nothing written),\n"
-    "3 the file could not be written (nothing left behind)\n";
+// The sheet command's texts are translated in the context "Sheet".
+struct Sheet {
+    Q_DECLARE_TR_FUNCTIONS(Sheet)
+};
 
-void Print(QIODevice& device, const QString& text) {
-    device.write(text.toUtf8());
-}
+using Refusal = std::optional<QString>;
 
-int UsageError(QIODevice& err, const QString& why) {
-    Print(err, QStringLiteral("schriftlich-sheet: %1\n").arg(why));
-    err.write(kUsage);
-    return kSheetUsage;
+// What a run is asked for. The options fill in the exercise options directly.
+struct SheetSettings {
+    ExerciseOptions options;
+    bool seedGiven = false;
+    std::optional<QString> title;
+    int perPage = 0;
+    QString pdf, solutions;
+};
+
+// The methods sheets are made of.
+QString MethodNames() {
+    QStringList names;
+    for (const Method& method : Methods())
+        if (HasExercises(method.mode)) names << method.name;
+    return names.join(QStringLiteral(", "));
 }
 
 // "3:2" -> (3, 2); the ranges are checked with the other options.
@@ -51,125 +46,356 @@ std::optional<std::pair<int, int>> ParsePair(const QString& text) {
     return std::pair{match.captured(1).toInt(), match.captured(2).toInt()};
 }
 
+QString KindNames() {
+    QStringList names;
+    for (const DivisionKindName& kind : DivisionKinds())
+        names << kind.name;
+    return names.join(QStringLiteral(", "));
+}
+
+QString LayoutNames() {
+    QStringList names;
+    for (const DivisionLayoutName& layout : DivisionLayouts())
+        names << layout.name;
+    return names.join(QStringLiteral(", "));
+}
+
+// "a whole quotient", as a kind is named in a sentence.
+QString KindPhrase(DivisionKind kind) {
+    switch (kind) {
+    case DivisionKind::Any:
+        return {};
+    case DivisionKind::Exact:
+        return Sheet::tr("a whole quotient");
+    case DivisionKind::Terminating:
+        return Sheet::tr("a finite quotient that is not whole");
+    case DivisionKind::Repeating:
+        return Sheet::tr("a repeating quotient (a period of 1 to %1 digits)")
+            .arg(kLongestPeriodBar);
+    case DivisionKind::Remainder:
+        return Sheet::tr("a remainder");
+    }
+    return {};
+}
+
+// "divisions with 1:1 digits and a whole quotient", in the parts the
+// exercises name them in.
+QString Describe(const ExerciseOptions& o) {
+    if (o.mode == Mode::Multiplication)
+        return Sheet::tr("multiplications with %1:%2 digits and %3:%4 decimals")
+            .arg(o.digits1)
+            .arg(o.digits2)
+            .arg(o.decimals1)
+            .arg(o.decimals2);
+    QString text = Sheet::tr("divisions with %1:%2 digits").arg(o.digits1).arg(o.digits2);
+    if (o.decimals1 > 0 || o.decimals2 > 0)
+        text = Sheet::tr("%1 and %2:%3 decimals").arg(text).arg(o.decimals1).arg(o.decimals2);
+    if (o.kind == DivisionKind::Repeating && o.maxPeriod == 1)
+        text = Sheet::tr("%1 and a repeating quotient (a period of 1 digit)").arg(text);
+    else if (o.kind == DivisionKind::Repeating && o.maxPeriod > 1)
+        text = Sheet::tr("%1 and a repeating quotient (a period of 1 to %2 digits)")
+                   .arg(text)
+                   .arg(o.maxPeriod);
+    else if (o.kind != DivisionKind::Any)
+        text = Sheet::tr("%1 and %2").arg(text, KindPhrase(o.kind));
+    else if (o.maxPeriod == 1)
+        text = Sheet::tr("%1 and a period of at most 1 digit").arg(text);
+    else if (o.maxPeriod > 1)
+        text = Sheet::tr("%1 and a period of at most %2 digits").arg(text).arg(o.maxPeriod);
+    if (o.digits2 > 1 && !o.roundDivisors)
+        text = Sheet::tr("%1 without divisors like 10, 20 or 100").arg(text);
+    return text;
+}
+
+// Why the exercises refused the options, in the user's language (in German the
+// window's words).
+QString ProblemText(const ExerciseError& e) {
+    const ExerciseOptions& o = e.Options();
+    using Problem = ExerciseError::Problem;
+    switch (e.Which()) {
+    case Problem::Count:
+        return Sheet::tr("the number of tasks must be from %1 to %2, not %3")
+            .arg(kMinTasks)
+            .arg(kMaxTasks)
+            .arg(o.count);
+    case Problem::Digits:
+        return Sheet::tr("every number has %1 to %2 digits, not %3:%4")
+            .arg(kMinNumberDigits)
+            .arg(kMaxNumberDigits)
+            .arg(o.digits1)
+            .arg(o.digits2);
+    case Problem::ShortDividend:
+        return Sheet::tr("a dividend needs at least as many digits as its divisor, not %1:%2")
+            .arg(o.digits1)
+            .arg(o.digits2);
+    case Problem::KindForMultiplication:
+        return Sheet::tr("the kind of result is for division only");
+    case Problem::PeriodForMultiplication:
+        return Sheet::tr("a period is for division only");
+    case Problem::DivisorsForMultiplication:
+        return Sheet::tr("divisors are for division only");
+    case Problem::Decimals:
+        return (o.mode == Mode::Division
+                    ? Sheet::tr("a dividend and a divisor have at most as many decimals as digits, "
+                                "not %1:%2 with %3:%4 digits")
+                    : Sheet::tr("a factor has at most as many decimals as digits, not %1:%2 with "
+                                "%3:%4 digits"))
+            .arg(o.decimals1)
+            .arg(o.decimals2)
+            .arg(o.digits1)
+            .arg(o.digits2);
+    case Problem::RemainderWithDecimals:
+        return Sheet::tr("a remainder is for whole numbers only, not for %1:%2 decimals")
+            .arg(o.decimals1)
+            .arg(o.decimals2);
+    case Problem::CompactLayout:
+        return Sheet::tr("the compact layout shows no division with decimals or a remainder; "
+                         "please choose school or short");
+    case Problem::PeriodForKind:
+        return Sheet::tr("a longest period goes only with a repeating or any quotient, not with %1")
+            .arg(KindPhrase(o.kind));
+    case Problem::PeriodLength:
+        return Sheet::tr("the longest period has 1 to %1 digits, not %2")
+            .arg(kLongestPeriodBar)
+            .arg(o.maxPeriod);
+    case Problem::PerPage:
+        return Sheet::tr("a page holds 1 to %1 tasks, not %2")
+            .arg(kMaxPerPage)
+            .arg(static_cast<qint64>(e.Found()));
+    case Problem::TitleTooLong:
+        return Sheet::tr("the title is too long: it does not fit the page in %1 lines")
+            .arg(e.Found());
+    case Problem::TooFew:
+        return Sheet::tr("there are only %1 different %2, not %3")
+            .arg(e.Found())
+            .arg(Describe(o))
+            .arg(o.count);
+    case Problem::TooRare:
+        return Sheet::tr("%1 are too rare: %2 tries found only %3 of %4 tasks; please choose other "
+                         "digits or another kind")
+            .arg(Describe(o))
+            .arg(e.Tries())
+            .arg(e.Found())
+            .arg(o.count);
+    }
+    return e.Message();
+}
+
+const cli::Operand<SheetSettings> kOperands[] = {
+    {QT_TRANSLATE_NOOP("Sheet", "MODE"),
+     [](const QString& name, SheetSettings& s) -> Refusal {
+         const Method* method = FindMethod(name);
+         if (!method || !HasExercises(method->mode))
+             return Sheet::tr("unknown mode '%1' (one of: %2)").arg(name, MethodNames());
+         s.options = DefaultOptions(method->mode);
+         return {};
+     }},
+};
+
+// Every option of the command, one row each: a new option is a new row.
+const cli::Option<SheetSettings> kOptions[] = {
+    {.name = "count",
+     .value = QT_TRANSLATE_NOOP("Sheet", "N"),
+     .help = QT_TRANSLATE_NOOP("Sheet", "number of tasks, 1 to 40 (default 12)"),
+     .apply = [](const QString& value, SheetSettings& s) -> Refusal {
+         bool ok = false;
+         s.options.count = value.toInt(&ok);
+         if (!ok)
+             return Sheet::tr("--count takes a number from %1 to %2").arg(kMinTasks).arg(kMaxTasks);
+         return {};
+     }},
+    {.name = "digits",
+     .value = QT_TRANSLATE_NOOP("Sheet", "D1:D2"),
+     .help = QT_TRANSLATE_NOOP("Sheet", "digits of the first and the second number, each 1 to 9\n"
+                                        "(default 3:2 for multiplication, 3:1 for division;\n"
+                                        "a dividend has at least as many digits as its divisor)"),
+     .apply = [](const QString& value, SheetSettings& s) -> Refusal {
+         const auto digits = ParsePair(value);
+         if (!digits) return Sheet::tr("--digits takes D1:D2, such as 4:2");
+         std::tie(s.options.digits1, s.options.digits2) = *digits;
+         return {};
+     }},
+    {.name = "decimals",
+     .value = QT_TRANSLATE_NOOP("Sheet", "K1:K2"),
+     .help = QT_TRANSLATE_NOOP("Sheet", "decimals of each number, at most its digits\n"
+                                        "(default 0:0; as many as its digits make it\n"
+                                        "\"0,...\"); a division shifts both commas"),
+     .apply = [](const QString& value, SheetSettings& s) -> Refusal {
+         const auto decimals = ParsePair(value);
+         if (!decimals) return Sheet::tr("--decimals takes K1:K2, such as 1:1");
+         std::tie(s.options.decimals1, s.options.decimals2) = *decimals;
+         return {};
+     }},
+    {.name = "kind",
+     .value = QT_TRANSLATE_NOOP("Sheet", "KIND"),
+     .help = QT_TRANSLATE_NOOP("Sheet", "division: exact, terminating, repeating,\n"
+                                        "remainder (\"17 : 5 = 3 Rest 2\") or any (default;\n"
+                                        "never a quotient cut short)"),
+     .apply = [](const QString& value, SheetSettings& s) -> Refusal {
+         if (s.options.mode != Mode::Division) return Sheet::tr("--kind is for division only");
+         const auto kind = DivisionKindNamed(value);
+         if (!kind) return Sheet::tr("--kind takes one of: %1").arg(KindNames());
+         s.options.kind = *kind;
+         return {};
+     }},
+    {.name = "max-period",
+     .value = QT_TRANSLATE_NOOP("Sheet", "N"),
+     .help = QT_TRANSLATE_NOOP("Sheet", "division: the longest period of a repeating\n"
+                                        "quotient, 1 to 24 (with --kind repeating or any)"),
+     .apply = [](const QString& value, SheetSettings& s) -> Refusal {
+         if (s.options.mode != Mode::Division)
+             return Sheet::tr("--max-period is for division only");
+         bool ok = false;
+         s.options.maxPeriod = value.toInt(&ok);
+         if (!ok || s.options.maxPeriod < 1)
+             return Sheet::tr("--max-period takes a number from 1 to %1").arg(kLongestPeriodBar);
+         return {};
+     }},
+    {.name = "round-divisors",
+     .help = QT_TRANSLATE_NOOP("Sheet", "division: divisors like 10, 20 or 100 too"),
+     .apply = [](const QString&, SheetSettings& s) -> Refusal {
+         if (s.options.mode != Mode::Division)
+             return Sheet::tr("--round-divisors is for division only");
+         s.options.roundDivisors = true;
+         return {};
+     }},
+    {.name = "layout",
+     .value = QT_TRANSLATE_NOOP("Sheet", "NAME"),
+     .help = QT_TRANSLATE_NOOP("Sheet", "division: how the solutions are written: school\n"
+                                        "(default), short or compact"),
+     .apply = [](const QString& value, SheetSettings& s) -> Refusal {
+         if (s.options.mode != Mode::Division) return Sheet::tr("--layout is for division only");
+         const auto layout = DivisionLayoutNamed(value);
+         if (!layout) return Sheet::tr("--layout takes one of: %1").arg(LayoutNames());
+         s.options.layout = *layout;
+         return {};
+     }},
+    {.name = "no-minus",
+     .help = QT_TRANSLATE_NOOP("Sheet", "division: the solutions' subtrahends without their\n"
+                                        "minus sign"),
+     .apply = [](const QString&, SheetSettings& s) -> Refusal {
+         if (s.options.mode != Mode::Division) return Sheet::tr("--no-minus is for division only");
+         s.options.minus = false;
+         return {};
+     }},
+    {.name = "seed",
+     .value = QT_TRANSLATE_NOOP("Sheet", "S"),
+     .help = QT_TRANSLATE_NOOP("Sheet", "the same seed and options give the same sheet\n"
+                                        "(default: chosen and printed); the sheet's footer\n"
+                                        "shows it as \"Nr. S\""),
+     .apply = [](const QString& value, SheetSettings& s) -> Refusal {
+         const auto seed = ParseSeed(value);
+         if (!seed) return Sheet::tr("--seed takes a whole number from 0 to 18446744073709551615");
+         s.options.seed = *seed;
+         s.seedGiven = true;
+         return {};
+     }},
+    {.name = "title",
+     .value = QT_TRANSLATE_NOOP("Sheet", "TEXT"),
+     .help = QT_TRANSLATE_NOOP("Sheet", "the task pages' title; a long one wraps, a line\n"
+                                        "break in it starts a new line"),
+     .apply = [](const QString& value, SheetSettings& s) -> Refusal {
+         s.title = value;
+         return {};
+     }},
+    {.name = "per-page",
+     .value = QT_TRANSLATE_NOOP("Sheet", "N"),
+     .help = QT_TRANSLATE_NOOP("Sheet", "at most N tasks on a pupils' page, for more room\n"
+                                        "(default: as many as fit)"),
+     .apply = [](const QString& value, SheetSettings& s) -> Refusal {
+         bool ok = false;
+         s.perPage = value.toInt(&ok);
+         if (!ok || s.perPage < 1 || s.perPage > kMaxPerPage)
+             return Sheet::tr("--per-page takes a number from 1 to %1").arg(kMaxPerPage);
+         return {};
+     }},
+    {.name = "pdf",
+     .value = QT_TRANSLATE_NOOP("Sheet", "FILE"),
+     .help = QT_TRANSLATE_NOOP("Sheet", "the sheet as an A4 PDF: task pages, then the\n"
+                                        "solutions; - for standard output\n"
+                                        "(SOURCE_DATE_EPOCH sets its date, else today)"),
+     .output = true,
+     .required = true,
+     .apply = [](const QString& path, SheetSettings& s) -> Refusal {
+         s.pdf = path;
+         return {};
+     }},
+    {.name = "solutions",
+     .value = QT_TRANSLATE_NOOP("Sheet", "FILE"),
+     .help = QT_TRANSLATE_NOOP("Sheet", "the solution pages as a PDF of their own; the\n"
+                                        "sheet then holds the tasks alone"),
+     .output = true,
+     .apply = [](const QString& path, SheetSettings& s) -> Refusal {
+         s.solutions = path;
+         return {};
+     }},
+};
+
+const cli::ExitStatus kExits[] = {
+    {kSheetWritten, QT_TRANSLATE_NOOP("Sheet", "written")},
+    {kSheetFault, QT_TRANSLATE_NOOP("Sheet", "a task's worksheet did not come out as checked\n"
+                                             "(a fault of the program; nothing written)")},
+    {kSheetUsage, QT_TRANSLATE_NOOP("Sheet", "usage error or impossible choices; nothing written")},
+    {kSheetNotSaved,
+     QT_TRANSLATE_NOOP("Sheet", "the file could not be written; nothing left behind")},
+};
+
+QString About() {
+    return Sheet::tr("  MODE   the method: %1").arg(MethodNames());
+}
+
+const cli::Program<SheetSettings> kSheet{
+    "schriftlich-sheet", "Sheet", kOperands, kOptions, About, kExits};
+
 } // namespace
 
 int RunSheet(const QStringList& args, QIODevice& out, QIODevice& err) {
-    if (args.size() == 1 && args.front() == QLatin1String("--help")) {
-        out.write(kUsage);
-        return kSheetWritten;
-    }
-    if (args.size() == 1 && args.front() == QLatin1String("--version")) {
-        out.write("schriftlich-sheet " SCHRIFTLICH_VERSION "\n");
-        return kSheetWritten;
-    }
-    if (args.isEmpty()) return UsageError(err, QStringLiteral("MODE is required"));
-
-    Mode mode;
-    if (args[0] == QLatin1String("multiplication"))
-        mode = Mode::Multiplication;
-    else if (args[0] == QLatin1String("division"))
-        mode = Mode::Division;
-    else
-        return UsageError(err, QStringLiteral("unknown mode '%1'").arg(args[0]));
-    ExerciseOptions options = DefaultOptions(mode);
-
-    QCommandLineParser parser;
-    const QCommandLineOption countOption(QStringLiteral("count"), QString(), QStringLiteral("N"));
-    const QCommandLineOption digitsOption(QStringLiteral("digits"), QString(),
-                                          QStringLiteral("D1:D2"));
-    const QCommandLineOption decimalsOption(QStringLiteral("decimals"), QString(),
-                                            QStringLiteral("K1:K2"));
-    const QCommandLineOption kindOption(QStringLiteral("kind"), QString(), QStringLiteral("KIND"));
-    const QCommandLineOption seedOption(QStringLiteral("seed"), QString(), QStringLiteral("S"));
-    const QCommandLineOption titleOption(QStringLiteral("title"), QString(),
-                                         QStringLiteral("TEXT"));
-    const QCommandLineOption pdfOption(QStringLiteral("pdf"), QString(), QStringLiteral("FILE"));
-    parser.addOptions({countOption, digitsOption, decimalsOption, kindOption, seedOption,
-                       titleOption, pdfOption});
-    if (!parser.parse(QStringList{QStringLiteral("schriftlich-sheet")} + args.mid(1)))
-        return UsageError(err, parser.errorText());
-    if (!parser.positionalArguments().isEmpty())
-        return UsageError(
-            err,
-            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().front()));
-    for (const QCommandLineOption* option : {&countOption, &digitsOption, &decimalsOption,
-                                             &kindOption, &seedOption, &titleOption, &pdfOption})
-        if (parser.values(*option).size() > 1)
-            return UsageError(
-                err, QStringLiteral("--%1 given more than once").arg(option->names().front()));
-
-    if (parser.isSet(countOption)) {
-        bool ok = false;
-        options.count = parser.value(countOption).toInt(&ok);
-        if (!ok) return UsageError(err, QStringLiteral("--count takes a number from 1 to 40"));
-    }
-    if (parser.isSet(digitsOption)) {
-        const auto digits = ParsePair(parser.value(digitsOption));
-        if (!digits) return UsageError(err, QStringLiteral("--digits takes D1:D2, such as 4:2"));
-        std::tie(options.digits1, options.digits2) = *digits;
-    }
-    if (parser.isSet(decimalsOption)) {
-        if (mode != Mode::Multiplication)
-            return UsageError(err, QStringLiteral("--decimals is for multiplication only"));
-        const auto decimals = ParsePair(parser.value(decimalsOption));
-        if (!decimals)
-            return UsageError(err, QStringLiteral("--decimals takes K1:K2, such as 1:1"));
-        std::tie(options.decimals1, options.decimals2) = *decimals;
-    }
-    if (parser.isSet(kindOption)) {
-        if (mode != Mode::Division)
-            return UsageError(err, QStringLiteral("--kind is for division only"));
-        const auto kind = DivisionKindNamed(parser.value(kindOption));
-        if (!kind)
-            return UsageError(err,
-                              QStringLiteral("--kind takes exact, terminating, repeating or any"));
-        options.kind = *kind;
-    }
-    const bool seedGiven = parser.isSet(seedOption);
-    if (seedGiven) {
-        const auto seed = ParseSeed(parser.value(seedOption));
-        if (!seed)
-            return UsageError(
-                err, QStringLiteral("--seed takes a whole number from 0 to 18446744073709551615"));
-        options.seed = *seed;
-    }
-    const QString title =
-        parser.isSet(titleOption) ? parser.value(titleOption) : DefaultTitle(mode);
-    const QString path = parser.value(pdfOption);
-    if (path.isEmpty()) return UsageError(err, QStringLiteral("--pdf FILE is required"));
-
+    cli::Console console(kSheet.name, kSheet.context, out, err);
+    SheetSettings settings;
+    if (const auto status = cli::Parse(kSheet, args, console, settings)) return *status;
+    ExerciseOptions& options = settings.options;
     try {
         CheckOptions(options);
     } catch (const ExerciseError& e) {
-        return UsageError(err, e.Message());
+        return cli::UsageError(kSheet, console, ProblemText(e));
     }
-    if (!seedGiven) options.seed = ChooseSeed();
+    if (!settings.seedGiven) options.seed = ChooseSeed();
 
-    QByteArray pdf;
+    const auto date = cli::SourceDateEpoch();
+    if (!date) return cli::UsageError(kSheet, console, cli::SourceDateEpochRefused());
+    SheetOptions sheet;
+    sheet.title = settings.title.value_or(DefaultTitle(options.mode));
+    sheet.perPage = settings.perPage;
+    sheet.separateSolutions = !settings.solutions.isEmpty();
+    sheet.created = date->isValid() ? *date : QDateTime(QDate::currentDate(), QTime(0, 0), Qt::UTC);
+
+    SheetPdfs pdfs;
     try {
-        pdf = ExerciseSheetPdf(options, GenerateExercises(options), title);
+        pdfs = ExerciseSheetPdfs(options, GenerateExercises(options), sheet);
     } catch (const ExerciseError& e) {
-        Print(err, QStringLiteral("schriftlich-sheet: %1\n").arg(e.Message()));
+        console.Report(ProblemText(e));
         return kSheetUsage;
     } catch (const std::logic_error& e) {
-        Print(err, QStringLiteral("schriftlich-sheet: %1\n").arg(QString::fromUtf8(e.what())));
+        console.Report(QString::fromUtf8(e.what()));
         return kSheetFault;
     }
 
+    cli::Outputs outputs(console);
+    outputs.Add(settings.pdf, pdfs.pupils);
+    if (sheet.separateSolutions) outputs.Add(settings.solutions, pdfs.solutions);
+    // A chosen seed is told, so that the same sheet can be made again: on
+    // standard output with the sheet, unless the sheet itself goes there.
+    const QByteArray note =
+        Sheet::tr("Nr. %1 (the same sheet again: --seed %1)").arg(options.seed).toUtf8() + '\n';
+    const bool noteToOut = !settings.seedGiven && !cli::ToStandardOutput(settings.pdf) &&
+                           !cli::ToStandardOutput(settings.solutions);
+    if (noteToOut) outputs.Add(QStringLiteral("-"), note);
     try {
-        if (path == QLatin1String("-"))
-            WriteWhole(out, pdf, QStringLiteral("standard output"));
-        else
-            WriteWholeFile(path, pdf);
+        outputs.Write();
     } catch (const OutputError& e) {
-        Print(err, QStringLiteral("schriftlich-sheet: %1\n").arg(e.Message()));
-        return kSheetNotSaved;
+        return console.Failed(e);
     }
-    if (!seedGiven) {
-        const QString note =
-            QStringLiteral("Nr. %1 (the same sheet again: --seed %1)\n").arg(options.seed);
-        Print(path == QLatin1String("-") ? err : out, note);
-    }
+    if (!settings.seedGiven && !noteToOut) err.write(note);
     return kSheetWritten;
 }
 

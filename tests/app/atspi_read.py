@@ -1,6 +1,7 @@
 """Reads the running program's window through the accessibility bus, as a
-screen reader does: the fields' names, the worksheet's description, and the
-description again after a digit has been typed into the first field.
+screen reader does: the fields' names, the worksheet's description, the
+description again after a digit has been typed into the first field and in the
+step mode, and the four methods of the mode choice, each chosen through the bus.
 
     atspi_read.py WINDOW_ID
 Prints the tree it read; exits 1 when something is not as a reader needs it.
@@ -113,4 +114,39 @@ for _ in range(100):
 print("after F5: description=%r" % stepped)
 if not stepped.startswith("Schritt 1 von 9: Aufgabe: 145,87 · 14,03."):
     fail("in the step mode the worksheet is described as %r" % stepped)
-print("the worksheet reads as the sheet in words, before and after an edit and step by step")
+
+# The four methods, chosen as a screen reader's user does, through the bus.
+subprocess.run(["xdotool", "key", "Escape"], check=True)
+
+
+def described_as(start):
+    text = sheet.description
+    for _ in range(100):
+        text = sheet.description
+        if text.startswith(start):
+            break
+        time.sleep(0.1)
+    return text
+
+
+_, found = read_tree(window)
+methods = {
+    "Addition": "Aufgabe: 4785 plus 2396. ",
+    "Subtraktion": "Aufgabe: 7203 minus 2468 (Abziehen mit Entbündeln). ",
+    "Division": "Aufgabe: 1458 : 143.",
+    "Multiplikation": "Aufgabe: 145,8 · 14,03.",
+}
+for label, start in methods.items():
+    item = found.get(("radio button", label))
+    if item is None:
+        fail("no radio button %r" % label)
+    action = item.queryAction()
+    action.doAction(0)
+    text = described_as(start)
+    print("%s chosen: description=%r" % (label, text))
+    if not text.startswith(start):
+        fail("with %s chosen the worksheet is described as %r" % (label, text))
+    if label == "Subtraktion" and "Einer: 3 minus 8 geht nicht" not in text:
+        fail("the subtraction's columns are not said: %r" % text)
+print("the worksheet reads as the sheet in words, before and after an edit, step by step and in "
+      "all four methods")

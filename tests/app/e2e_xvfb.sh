@@ -34,7 +34,7 @@ trap cleanup EXIT
 start_xvfb 1280x1024 "$work"
 
 mkdir -m 700 "$work/runtime"
-XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb SCHRIFTLICH_PROBE_FIRST_PAINT=1 \
+XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb SCHRIFTLICH_PROBE_FIRST_PAINT=1 \
     "$program" >"$work/app.out" 2>"$work/app.err" &
 app_pid=$!
 

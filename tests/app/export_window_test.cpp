@@ -216,13 +216,12 @@ TEST_F(ExportWindowTest, FailedSaveShowsOneGermanBoxNamingTheFileAndCancelDoesNo
     actions->Save()->trigger();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, ApplicationTitle());
-    // The reason as the system gives it, in German with Qt's translations.
+    // The reason, known by its error number, in German.
     const QString sentence =
         QStringLiteral("Das Arbeitsblatt konnte nicht als „%1“ gespeichert werden.\n\n")
             .arg(QDir::toNativeSeparators(target));
     EXPECT_TRUE(boxes[0].text.startsWith(sentence)) << boxes[0].text.toStdString();
-    EXPECT_GT(boxes[0].text.size(), sentence.size() + 5);
-    EXPECT_FALSE(boxes[0].text.contains("cannot write"));
+    EXPECT_EQ(boxes[0].text, sentence + QStringLiteral("Den Ordner gibt es nicht."));
     EXPECT_FALSE(QFile::exists(target));
 
     answer.reset();

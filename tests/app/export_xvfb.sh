@@ -48,7 +48,7 @@ mkdir -m 700 "$work/runtime"
 window=
 start_program() {
     : >"$work/app.err"
-    env "$@" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb SCHRIFTLICH_PROBE_FIRST_PAINT=1 \
+    env "$@" XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb SCHRIFTLICH_PROBE_FIRST_PAINT=1 \
         "$program" >"$work/app.out" 2>"$work/app.err" &
     app_pid=$!
     window=$(timeout 20 xdotool search --sync --name "^$title\$" | head -n 1) ||

@@ -1,11 +1,13 @@
 // Runs with QT_SCALE_FACTOR set (see CMakeLists.txt): the window draws the
 // worksheet at the screen's device pixel ratio, not a 1× picture blown up.
 #include "app/falgebra.h"
+#include "app/stepmode.h"
 #include "output/export.h"
 
 #include <QApplication>
 #include <QRadioButton>
 #include <QTest>
+#include <QtMath>
 #include <gtest/gtest.h>
 
 using namespace schriftlich;
@@ -41,6 +43,24 @@ TEST(ScaledWindow, PaintBoxHoldsTheWorksheetDrawnAtTheDevicePixelRatio) {
     } else {
         EXPECT_EQ(grabbed.size(), division.size());
     }
+}
+
+TEST(ScaledWindow, StepBandSpansTheBottomOfTheWorksheet) {
+    const qreal ratio = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
+    TFalgebra form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.ModeChoice()->Item(1)->click();
+    form.GetStepMode()->Start();
+    ASSERT_TRUE(form.GetStepMode()->Running());
+    // The dark band lies along the bottom of the 1022 × 609 sheet, from its
+    // left to its right edge, at every device pixel ratio.
+    const QImage shown = Rgb32(form.Worksheet()->Picture());
+    const QRgb band = qRgb(0x1F, 0x3A, 0x68);
+    for (const QPoint corner : {QPoint(1, 607), QPoint(1020, 607)})
+        EXPECT_EQ(shown.pixel(qFloor(corner.x() * ratio), qFloor(corner.y() * ratio)), band)
+            << corner.x() << "," << corner.y();
+    EXPECT_NE(shown.pixel(qFloor(1 * ratio), qFloor(400 * ratio)), band);
 }
 
 } // namespace

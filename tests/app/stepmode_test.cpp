@@ -1,6 +1,7 @@
 #include "app/accessibility.h"
 #include "app/falgebra.h"
 #include "app/stepmode.h"
+#include "app/subtractionchoice.h"
 #include "redraw/redraw.h"
 
 #include <QAccessible>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -30,6 +32,8 @@ QImage Rgb32(const QImage& image) {
 class StepModeTest : public ::testing::Test {
 public:
     void SetUp() override {
+        // Each test starts without a remembered subtraction method.
+        QSettings(kSettingsScope, kSettingsScope).remove(kSubtractionMethodKey);
         form = std::make_unique<TFalgebra>();
         redraws = std::make_unique<QSignalSpy>(form.get(), &TFalgebra::redrawn);
         form->SetErrorReporter([this](const QString&, const QString& text) { reports << text; });
@@ -221,6 +225,36 @@ TEST_F(StepModeTest, ScreenReadersGetNamedFieldsAndTheSheetInWords) {
     Key(Qt::Key_Right);
     EXPECT_EQ(sheet->text(QAccessible::Description), "Schritt 2 von 9: 3 · 1 = 3.");
     EXPECT_EQ(announced.size(), 2);
+}
+
+// Addition and subtraction write signs a screen reader might skip or spell;
+// their description says them as words, in the step mode too.
+TEST_F(StepModeTest, ScreenReadersHearPlusAndMinusAsWords) {
+    QAccessibleInterface* sheet = QAccessible::queryAccessibleInterface(form->Worksheet());
+    ASSERT_NE(sheet, nullptr);
+    form->ModeChoice()->Item(2)->click();
+    form->FirstField()->setText("478");
+    form->SecondField()->setText("256");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sheet->text(QAccessible::Description),
+              "Aufgabe: 478 plus 256. Die Zahlen stehen stellengerecht untereinander. Einer: 8 "
+              "plus 6 gleich 14, schreibe 4, Übertrag 1. Zehner: 7 plus 5 plus 1 gleich 13, "
+              "schreibe 3, Übertrag 1. Hunderter: 4 plus 2 plus 1 gleich 7, schreibe 7. "
+              "Ergebnis: 478 plus 256 gleich 734.");
+
+    form->ModeChoice()->Item(3)->click();
+    form->FirstField()->setText("572");
+    form->SecondField()->setText("149");
+    QCoreApplication::processEvents();
+    Key(Qt::Key_F5);
+    EXPECT_EQ(sheet->text(QAccessible::Description),
+              "Schritt 1 von 5: Aufgabe: 572 minus 149 (Abziehen mit Entbündeln). Die Zahlen "
+              "stehen stellengerecht untereinander.");
+    Key(Qt::Key_End);
+    EXPECT_EQ(sheet->text(QAccessible::Description),
+              "Schritt 5 von 5: Ergebnis: 572 minus 149 gleich 423.");
+    // The band on the sheet shows the signs as written.
+    EXPECT_EQ(Steps().Caption(), "Schritt 5 von 5: Ergebnis: 572 \u2212 149 = 423.");
 }
 
 } // namespace

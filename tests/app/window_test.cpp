@@ -1,8 +1,10 @@
 #include "app/application.h"
 #include "app/errortext.h"
 #include "app/falgebra.h"
+#include "app/subtractionchoice.h"
 #include "redraw/redraw.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -10,6 +12,7 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -47,6 +50,8 @@ public:
     void SetUp() override { Fresh(); }
 
     void Fresh() {
+        // Each test starts without a remembered subtraction method.
+        Settings().remove(kSubtractionMethodKey);
         form = std::make_unique<TFalgebra>();
         redraws = std::make_unique<QSignalSpy>(form.get(), &TFalgebra::redrawn);
         reports.clear();
@@ -73,6 +78,8 @@ public:
     int PaintRedraws() const { return Redraws(true); }
 
     void Select(int item) { form->ModeChoice()->Item(item)->click(); }
+
+    static QSettings Settings() { return QSettings(kSettingsScope, kSettingsScope); }
 
     void Type(QLineEdit* edit, const QString& text) {
         for (const QChar c : text)
@@ -141,7 +148,7 @@ const Placement kPlacements[] = {
     {"PB8", {0, 81, 1022, 609}, false},     {"L41", {24, 16, 0, 0}, true},
     {"L17", {24, 48, 0, 0}, true},          {"L20", {240, 48, 0, 0}, true},
     {"K13", {448, 48, 0, 0}, true},         {"E57", {88, 44, 121, 22}, false},
-    {"E58", {304, 44, 121, 22}, false},     {"RG1", {776, 12, 137, 57}, false},
+    {"E58", {304, 44, 121, 22}, false},     {"RG1", {728, 12, 262, 57}, false},
 };
 
 TEST_F(WindowTest, ControlsSitWhereTheLayoutPutsThem) {
@@ -207,6 +214,12 @@ const RedrawCase kRedraws[] = {
      "145,8", "14,03"},
     {"Division selected", nullptr, [](WindowTest& t, TFalgebra&) { t.Select(1); }, 3,
      Mode::Division, "1458", "143"},
+    {"Addition selected", nullptr, [](WindowTest& t, TFalgebra&) { t.Select(2); }, 3,
+     Mode::Addition, "4785", "2396"},
+    {"Subtraktion selected", nullptr, [](WindowTest& t, TFalgebra&) { t.Select(3); }, 3,
+     Mode::Subtraction, "7203", "2468"},
+    {"Multiplikation selected after Subtraktion", [](WindowTest& t, TFalgebra&) { t.Select(3); },
+     [](WindowTest& t, TFalgebra&) { t.Select(0); }, 3, Mode::Multiplication, "145,8", "14,03"},
     {"Multiplikation selected", [](WindowTest& t, TFalgebra&) { t.Select(1); },
      [](WindowTest& t, TFalgebra&) { t.Select(0); }, 3, Mode::Multiplication, "145,8", "14,03"},
     {"selected item clicked again", nullptr, [](WindowTest& t, TFalgebra&) { t.Select(0); }, 0,
@@ -411,6 +424,9 @@ TEST_F(WindowTest, ErrorBoxIsolatesTheQuotedText) {
         {"'' is not a valid integer value.", "\u200E'\u2068\u2069' is not a valid integer value."},
         {"no quotes", "no quotes"},
         {"one ' quote", "one ' quote"},
+        {"\u201A12a\u2018 ist keine Zahl.", "\u200E\u201A\u206812a\u2069\u2018 ist keine Zahl."},
+        {"\u201A-6\u2018 ist negativ: Bitte nur Zahlen ohne Minus eingeben.",
+         "\u200E\u201A\u2068-6\u2069\u2018 ist negativ: Bitte nur Zahlen ohne Minus eingeben."},
     };
     for (const auto& [text, shown] : texts)
         EXPECT_EQ(IsolateQuotedText(text), shown);
@@ -448,6 +464,116 @@ TEST_F(WindowTest, FailedPaintReportsOnceAfterThePaint) {
     form->Worksheet()->repaint();
     QCoreApplication::processEvents();
     EXPECT_EQ(reports.size(), 2u);
+}
+
+// Four methods in two columns: multiplication and division where they always
+// were, addition and subtraction beside them, each with its title and defaults.
+TEST_F(WindowTest, FourMethodsInTwoColumns) {
+    Show();
+    const struct {
+        QString label, title, first, second;
+        Mode mode;
+    } methods[] = {
+        {"Multiplikation", kMultiplicationTitle, "145,8", "14,03", Mode::Multiplication},
+        {"Division", kDivisionTitle, "1458", "143", Mode::Division},
+        {"Addition", "Schriftliche Addition", "4785", "2396", Mode::Addition},
+        {"Subtraktion", "Schriftliche Subtraktion", "7203", "2468", Mode::Subtraction},
+    };
+    TRadioGroup* choice = form->ModeChoice();
+    const auto At = [choice](int i) { return choice->Item(i)->geometry(); };
+    EXPECT_EQ(At(0).left(), At(1).left());
+    EXPECT_EQ(At(2).left(), At(3).left());
+    EXPECT_GE(At(2).left(), At(0).right());
+    EXPECT_EQ(At(0).top(), At(2).top());
+    EXPECT_EQ(At(1).top(), At(3).top());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(choice->rect().contains(At(i))) << i;
+    for (int i : {2, 3, 1, 0}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(choice->Item(i)->text(), methods[i].label);
+        Select(i);
+        EXPECT_EQ(form->Title()->text(), methods[i].title);
+        EXPECT_EQ(form->FirstField()->text(), methods[i].first);
+        EXPECT_EQ(form->SecondField()->text(), methods[i].second);
+        EXPECT_EQ(form->CurrentMode(), methods[i].mode);
+        ExpectShows(methods[i].mode, methods[i].first, methods[i].second);
+    }
+    EXPECT_EQ(form->windowTitle(), "Schriftliche Multiplikation und Division");
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(WindowTest, ArrowKeyReachesTheSecondColumn) {
+    Show();
+    form->ModeChoice()->Item(0)->setFocus();
+    QTest::keyClick(form->ModeChoice()->Item(0), Qt::Key_Right);
+    EXPECT_EQ(form->CurrentMode(), Mode::Addition);
+    EXPECT_TRUE(reports.empty());
+}
+
+QAction* Named(TFalgebra& form, const char* name) {
+    return form.findChild<QAction*>(QLatin1String(name));
+}
+
+// The subtraction's method is chosen in the worksheet's context menu, which
+// offers it only while a subtraction is shown; the choice redraws once and is
+// kept for the next start.
+TEST_F(WindowTest, SubtractionMethodFromTheContextMenuIsKept) {
+    Show();
+    QAction* unbundle = Named(*form, "subtraction-unbundle");
+    QAction* complement = Named(*form, "subtraction-complement");
+    ASSERT_TRUE(unbundle && complement);
+    EXPECT_EQ(unbundle->text(), "Abziehen mit Entbündeln");
+    EXPECT_EQ(complement->text(), "Ergänzen mit Erweitern");
+    EXPECT_TRUE(form->Worksheet()->actions().contains(complement));
+    EXPECT_FALSE(unbundle->isVisible());
+    EXPECT_FALSE(complement->isVisible());
+
+    Select(3);
+    EXPECT_TRUE(unbundle->isVisible() && unbundle->isChecked());
+    EXPECT_TRUE(complement->isVisible());
+    EXPECT_FALSE(complement->isChecked());
+    const Task unbundled = form->CurrentTask();
+    EXPECT_EQ(unbundled.subtraction, SubtractionMethod::Unbundle);
+
+    const int before = EventRedraws();
+    complement->trigger();
+    EXPECT_EQ(EventRedraws() - before, 1);
+    EXPECT_TRUE(complement->isChecked());
+    EXPECT_FALSE(unbundle->isChecked());
+    Task counted = unbundled;
+    counted.subtraction = SubtractionMethod::Complement;
+    EXPECT_EQ(form->CurrentTask(), counted);
+    EXPECT_EQ(Rgb32(form->Worksheet()->Picture()), Rgb32(Redraw(counted).image));
+    EXPECT_NE(Rgb32(form->Worksheet()->Picture()), Rgb32(Redraw(unbundled).image));
+    EXPECT_EQ(Settings().value(kSubtractionMethodKey).toString(), "complement");
+
+    // In another method the choice is no redraw of its own, and stays hidden.
+    Select(2);
+    EXPECT_FALSE(complement->isVisible());
+    const int other = EventRedraws();
+    unbundle->trigger();
+    EXPECT_EQ(EventRedraws(), other);
+    complement->trigger();
+
+    form.reset();
+    form = std::make_unique<TFalgebra>();
+    form->show();
+    form->ModeChoice()->Item(3)->click();
+    EXPECT_TRUE(Named(*form, "subtraction-complement")->isChecked());
+    EXPECT_EQ(form->CurrentTask().subtraction, SubtractionMethod::Complement);
+    EXPECT_EQ(Rgb32(form->Worksheet()->Picture()), Rgb32(Redraw(counted).image));
+}
+
+// A subtraction whose result would be negative is refused like any input the
+// worksheet does not accept, with the German reason.
+TEST_F(WindowTest, NegativeDifferenceIsRefused) {
+    Show();
+    Select(3);
+    const QImage before = form->Worksheet()->Picture();
+    form->SecondField()->setText("8000");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].text, "Das Ergebnis wäre negativ, denn 8000 ist größer als 7203.");
+    EXPECT_EQ(form->Worksheet()->Picture(), before);
 }
 
 } // namespace

@@ -84,6 +84,11 @@ ExerciseOptions WithDecimals(ExerciseOptions o, int k1, int k2) {
     return o;
 }
 
+ExerciseOptions InLayout(ExerciseOptions o, DivisionLayout layout) {
+    o.layout = layout;
+    return o;
+}
+
 ExerciseOptions WithRoundDivisors(ExerciseOptions o) {
     o.roundDivisors = true;
     return o;
@@ -108,15 +113,14 @@ void ExpectTasksMeet(const ExerciseOptions& o, const std::vector<Exercise>& task
         EXPECT_FALSE(x.leadingZero || y.leadingZero);
         EXPECT_FALSE(x.trailingZero || y.trailingZero);
 
-        const bool decimalDivision =
-            o.mode == Mode::Division && (o.decimals1 > 0 || o.decimals2 > 0);
-        const Picture picture = Redraw(Task{o.mode, task.first, task.second, kWindowSheet});
-        ASSERT_EQ(picture.drawn && picture.facts, !decimalDivision);
-        const WorksheetFacts facts = picture.facts.value_or(WorksheetFacts{});
-        if (!decimalDivision) {
-            EXPECT_EQ(facts.first, task.first);
-            EXPECT_EQ(facts.second, task.second);
-        }
+        // Drawn by the worksheet that solves it on the sheet.
+        Task drawn{o.mode, task.first, task.second, kWindowSheet};
+        drawn.division = {o.layout, o.minus, o.kind == DivisionKind::Remainder};
+        const Picture picture = Redraw(drawn);
+        ASSERT_TRUE(picture.drawn && picture.facts);
+        const WorksheetFacts& facts = *picture.facts;
+        EXPECT_EQ(facts.first, task.first);
+        EXPECT_EQ(facts.second, task.second);
 
         if (o.mode == Mode::Multiplication) {
             EXPECT_FALSE(x.value == 1 && x.decimals == 0);
@@ -130,6 +134,11 @@ void ExpectTasksMeet(const ExerciseOptions& o, const std::vector<Exercise>& task
         if (!o.roundDivisors) {
             EXPECT_NE(b % 10, 0u) << "a round divisor";
         }
+        if (o.kind == DivisionKind::Remainder) {
+            EXPECT_NE(a % b, 0u) << "nothing left";
+            EXPECT_EQ(facts.result, QStringLiteral("%1 Rest %2").arg(a / b).arg(a % b));
+            continue;
+        }
         // The value of the quotient without commas: a · 10^K2 : b · 10^K1.
         const unsigned long long n = a * Power10(y.decimals);
         const unsigned long long d = b * Power10(x.decimals);
@@ -141,12 +150,17 @@ void ExpectTasksMeet(const ExerciseOptions& o, const std::vector<Exercise>& task
         if (o.maxPeriod > 0) {
             EXPECT_LE(e.period.size(), o.maxPeriod);
         }
-        if (o.decimals1 > 0 || o.decimals2 > 0) {
+        const QString whole = QString::number(e.whole);
+        EXPECT_EQ(facts.period.size(), e.period.size());
+        if (o.layout != DivisionLayout::Compact) {
+            // The school forms write the quotient in its shortest form.
             EXPECT_LE(SchoolSteps(a, x.decimals, b, y.decimals), 26);
+            const QString decimals = e.lead + e.period;
+            EXPECT_EQ(facts.result, decimals.isEmpty() ? whole : whole + u',' + decimals);
+            EXPECT_EQ(facts.period, e.period);
         } else {
-            const QString whole = QString::number(e.whole);
-            // The quotient as drawn is the true expansion, as far as it goes, and
-            // the window's worksheet shows it whole.
+            // The compact sheet's quotient is the true expansion, as far as it
+            // goes, its period marked where its own count puts it.
             QString expansion = whole + u',' + e.lead;
             for (int i = 0; i < 30; ++i)
                 expansion += e.period;
@@ -154,7 +168,6 @@ void ExpectTasksMeet(const ExerciseOptions& o, const std::vector<Exercise>& task
                 EXPECT_EQ(facts.result, whole);
             else
                 EXPECT_TRUE(expansion.startsWith(facts.result)) << facts.result.toStdString();
-            EXPECT_EQ(facts.period.size(), e.period.size());
             if (e.period.isEmpty()) {
                 EXPECT_EQ(facts.result, e.lead.isEmpty() ? whole : whole + u',' + e.lead);
             }
@@ -172,6 +185,7 @@ void ExpectTasksMeet(const ExerciseOptions& o, const std::vector<Exercise>& task
             EXPECT_GE(e.period.size(), 1);
             break;
         case DivisionKind::Any:
+        case DivisionKind::Remainder:
             break;
         }
     }
@@ -211,6 +225,11 @@ TEST(GenerateExercises, EveryTaskMeetsItsOptions) {
         WithDecimals(Division(40, 8, 3, DivisionKind::Terminating, 29), 5, 0),
         WithDecimals(Division(12, 2, 1, DivisionKind::Any, 30), 2, 1), // "0,37 : 0,5"
         WithRoundDivisors(Division(40, 3, 2, DivisionKind::Exact, 31)),
+        Division(40, 3, 1, DivisionKind::Remainder, 32),
+        Division(40, 6, 2, DivisionKind::Remainder, 33),
+        InLayout(Division(40, 4, 2, DivisionKind::Repeating, 34), DivisionLayout::Compact),
+        InLayout(Division(40, 9, 5, DivisionKind::Any, 35), DivisionLayout::Compact),
+        InLayout(Division(40, 5, 2, DivisionKind::Terminating, 36), DivisionLayout::Short),
     };
     for (const ExerciseOptions& o : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << int(o.mode) << " digits " << o.digits1 << ":"
@@ -307,6 +326,13 @@ TEST(GenerateExercises, ImpossibleChoicesAreRefusedNamingTheConflict) {
         {WithMaxPeriod(Division(40, 1, 1, DivisionKind::Repeating, 1), 1),
          "Es gibt nur 20 verschiedene Divisionen mit 1:1 Stellen und periodischem Ergebnis "
          "(Periode von 1 Stelle), nicht 40."},
+        {WithDecimals(Division(12, 3, 2, DivisionKind::Remainder, 1), 1, 1),
+         "Mit Rest wird nur mit ganzen Zahlen geteilt, nicht mit 1:1 Nachkommastellen."},
+        {InLayout(Division(12, 3, 1, DivisionKind::Remainder, 1), DivisionLayout::Compact),
+         "Divisionen mit Komma oder mit Rest zeigt die Darstellung ‚Kompakt‘ nicht"},
+        {WithMaxPeriod(Division(12, 3, 1, DivisionKind::Remainder, 1), 2),
+         "Eine längste Periode passt nur zu periodischem oder beliebigem Ergebnis, nicht zu "
+         "einem Rest."},
         // A whole quotient of numbers with more decimals in the dividend would
         // end in 0.
         {WithDecimals(Division(5, 3, 1, DivisionKind::Exact, 1), 1, 0),

@@ -46,8 +46,9 @@ TEST(ExerciseDialog, SavesTheSheetChosenInTheWindow) {
     EXPECT_EQ(dialog->title->text(), QStringLiteral("Schriftliche Division"));
     EXPECT_EQ(dialog->digits1->value(), 3);
     EXPECT_EQ(dialog->digits2->value(), 1);
-    EXPECT_FALSE(dialog->decimals1->isVisibleTo(dialog));
+    EXPECT_TRUE(dialog->decimals1->isVisibleTo(dialog));
     EXPECT_TRUE(dialog->kind->isVisibleTo(dialog));
+    EXPECT_TRUE(dialog->layout->isVisibleTo(dialog));
 
     QTemporaryDir dir;
     std::vector<Report> reports;
@@ -81,6 +82,8 @@ TEST(ExerciseDialog, SavesTheSheetChosenInTheWindow) {
     EXPECT_TRUE(
         reports[1].text.startsWith(QStringLiteral("Das Arbeitsblatt wurde nicht gespeichert.")));
     EXPECT_TRUE(reports[1].text.contains(answer));
+    EXPECT_TRUE(reports[1].text.endsWith(QStringLiteral("Den Ordner gibt es nicht.")))
+        << reports[1].text.toStdString();
     EXPECT_TRUE(dialog->isVisible());
 
     // Saved: the sheet of these choices, and the dialog closes.
@@ -118,7 +121,7 @@ TEST(ExerciseDialog, FollowsTheModeChosenInIt) {
     dialog.mode->setCurrentIndex(1);
     EXPECT_EQ(dialog.title->text(), QStringLiteral("Schriftliche Division"));
     EXPECT_EQ(dialog.digits2->value(), 1);
-    EXPECT_EQ(dialog.Options().decimals1, 0) << "decimals belong to multiplication";
+    EXPECT_EQ(dialog.Options().decimals1, 0) << "another method starts from its defaults";
     dialog.title->setText(QStringLiteral("Klasse 6a"));
     dialog.mode->setCurrentIndex(0);
     EXPECT_EQ(dialog.title->text(), QStringLiteral("Klasse 6a")) << "a typed title stays";

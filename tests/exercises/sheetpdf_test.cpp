@@ -40,6 +40,17 @@ ExerciseOptions Division(int count, int d1, int d2, DivisionKind kind, std::uint
     return o;
 }
 
+ExerciseOptions WithDecimals(ExerciseOptions o, int k1, int k2) {
+    o.decimals1 = k1;
+    o.decimals2 = k2;
+    return o;
+}
+
+ExerciseOptions InLayout(ExerciseOptions o, DivisionLayout layout) {
+    o.layout = layout;
+    return o;
+}
+
 ExerciseOptions Multiplication(int count, int d1, int d2, int k1, int k2, std::uint64_t seed) {
     ExerciseOptions o = Options(Mode::Multiplication, count, d1, d2, seed);
     o.decimals1 = k1;
@@ -136,6 +147,10 @@ TEST_F(SheetPdf, KeyHasALinePerTaskWithTheExactResult) {
         Division(16, 5, 2, DivisionKind::Any, 8),
         Division(20, 3, 2, DivisionKind::Repeating, 9),
         Division(40, 4, 3, DivisionKind::Any, 10, 4),
+        Division(12, 3, 1, DivisionKind::Remainder, 16),
+        WithDecimals(Division(12, 4, 2, DivisionKind::Any, 17, 6), 2, 1), // "12,75 : 1,5"
+        InLayout(Division(12, 4, 2, DivisionKind::Repeating, 18, 3), DivisionLayout::Compact),
+        InLayout(Division(12, 4, 1, DivisionKind::Exact, 19), DivisionLayout::Short),
     };
     for (const ExerciseOptions& o : cases) {
         SCOPED_TRACE(testing::Message()
@@ -218,6 +233,12 @@ TEST_F(SheetPdf, KeyHasALinePerTaskWithTheExactResult) {
                 continue;
             }
             EXPECT_EQ(key.sign, QStringLiteral(":"));
+            if (o.kind == DivisionKind::Remainder) {
+                EXPECT_EQ(
+                    key.result,
+                    QStringLiteral("%1 Rest %2").arg(a.digits / b.digits).arg(a.digits % b.digits));
+                continue;
+            }
             const auto e = division_model::Expand(
                 (unsigned long long)a.digits * division_model::Power10(b.decimals),
                 (unsigned long long)b.digits * division_model::Power10(a.decimals));

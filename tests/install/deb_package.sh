@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Builds the .deb with cpack, unpacks it into a scratch root with dpkg -x and
-# draws a worksheet with the schriftlich-render found there, Qt coming from the
-# system. The picture must equal the build's own.
-#   deb_package.sh BUILD_DIR RENDER
+# draws a worksheet with the schriftlich-render found there and an exercise sheet
+# with the schriftlich-sheet, Qt coming from the system. Both must equal the
+# build's own.
+#   deb_package.sh BUILD_DIR RENDER SHEET
 set -euo pipefail
 
 build=$1
 render=$2
+sheet=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() {
@@ -31,10 +33,14 @@ done
 
 dpkg -x "$deb" "$work/root"
 packaged="$work/root/usr/bin/schriftlich-render"
-[[ -x $packaged && -x $work/root/usr/bin/schriftlich ]] || fail "the package holds no programs"
+for program in schriftlich schriftlich-render schriftlich-sheet schriftlich-check; do
+    [ -x "$work/root/usr/bin/$program" ] || fail "the package holds no $program"
+done
 version=$(dpkg-deb --field "$deb" Version)
-[ "$(env -u LD_LIBRARY_PATH "$packaged" --version)" = "schriftlich-render $version" ] ||
-    fail "the packaged program is not version $version"
+for program in schriftlich-render schriftlich-sheet schriftlich-check; do
+    [ "$(env -u LD_LIBRARY_PATH "$work/root/usr/bin/$program" --version)" = "$program $version" ] ||
+        fail "the packaged $program is not version $version"
+done
 
 env -u LD_LIBRARY_PATH "$packaged" division 1458 143 --png "$work/packaged.png"
 "$render" division 1458 143 --png "$work/expected.png"
@@ -43,3 +49,20 @@ file -b "$work/packaged.png" | grep -q '^PNG image data, 1022 x 609,' ||
 cmp -s "$work/packaged.png" "$work/expected.png" ||
     fail "the packaged program draws 1458 : 143 differently from the build"
 echo "the packaged schriftlich-render draws 1458 : 143 as the build does"
+
+packagedSheet="$work/root/usr/bin/schriftlich-sheet"
+env -u LD_LIBRARY_PATH "$packagedSheet" division --count 5 --seed 7 --pdf "$work/packaged.pdf"
+"$sheet" division --count 5 --seed 7 --pdf "$work/expected.pdf"
+cmp -s "$work/packaged.pdf" "$work/expected.pdf" ||
+    fail "the packaged program makes sheet 7 differently from the build"
+echo "the packaged schriftlich-sheet makes sheet 7 as the build does"
+
+# The check program needs nothing but the package either: 408 : 4 = 12 is the
+# quotient's 0 forgotten, exit status 4.
+status=0
+verdict=$(env -u LD_LIBRARY_PATH "$work/root/usr/bin/schriftlich-check" division 408 4 --answer 12) ||
+    status=$?
+[ "$status" = 4 ] || fail "the packaged schriftlich-check ended with $status, not 4, for 408 : 4 = 12"
+[[ $verdict == *'"error":"zero-in-quotient-forgotten"'* ]] ||
+    fail "the packaged schriftlich-check said: $verdict"
+echo "the packaged schriftlich-check finds the 0 forgotten in 408 : 4 = 12"

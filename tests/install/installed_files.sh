@@ -20,13 +20,24 @@ usr="$work/root/usr"
 
 desktop="$usr/share/applications/$id.desktop"
 metainfo="$usr/share/metainfo/$id.metainfo.xml"
-for file in bin/schriftlich bin/schriftlich-render "share/applications/$id.desktop" \
+for file in bin/schriftlich bin/schriftlich-render bin/schriftlich-sheet bin/schriftlich-check \
+    "share/applications/$id.desktop" \
     "share/metainfo/$id.metainfo.xml" "share/icons/hicolor/scalable/apps/$id.svg" \
     "share/icons/hicolor/64x64/apps/$id.png" share/doc/schriftlich/LICENSE; do
     [ -f "$usr/$file" ] || fail "/usr/$file was not installed"
 done
-[[ -x $usr/bin/schriftlich && -x $usr/bin/schriftlich-render ]] ||
-    fail "the programs were installed without execute permission"
+for program in schriftlich schriftlich-render schriftlich-sheet schriftlich-check; do
+    [ -x "$usr/bin/$program" ] || fail "/usr/bin/$program was installed without execute permission"
+done
+
+# The command-line programs carry their translations: nothing beside them is needed.
+for program in schriftlich-render schriftlich-sheet schriftlich-check; do
+    help=$(env -u LC_ALL -u LANGUAGE LANG=de_DE.UTF-8 "$usr/bin/$program" --help | head -1)
+    [[ $help == "Aufruf: $program "* ]] || fail "the installed $program speaks no German: $help"
+    help=$(env -u LC_ALL -u LANGUAGE LANG=C.UTF-8 "$usr/bin/$program" --help | head -1)
+    [[ $help == "usage: $program "* ]] || fail "the installed $program speaks no English: $help"
+done
+echo "the installed command-line programs speak German and English"
 
 echo "== desktop-file-validate"
 # It exits 0 on hints and warnings too; here any remark fails.

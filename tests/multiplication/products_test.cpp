@@ -1,5 +1,5 @@
-#include "multiplication/operands.h"
 #include "numbers/integertext.h"
+#include "numbers/operands.h"
 #include "redraw/redraw.h"
 #include "sheet_ops.h"
 

@@ -11,7 +11,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <QtMath>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -84,6 +87,80 @@ TEST(ImageScale, TwoDrawsTheLayoutAtDoubleResolutionNotTheEnlargedPicture) {
         for (int x2 = 0; x2 + 1 < two.width(); x2 += 2)
             if (two.pixel(x2, y) != two.pixel(x2 + 1, y + 1)) ++ownEdges;
     EXPECT_GT(ownEdges, 100);
+}
+
+// How far two pictures of the same size differ: the pixels that differ, and the
+// largest difference of one colour channel.
+struct Difference {
+    int pixels = 0;
+    int largest = 0;
+};
+Difference Compare(const QImage& a, const QImage& b) {
+    Difference d;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            if (p == q) continue;
+            ++d.pixels;
+            d.largest = std::max({d.largest, std::abs(qRed(p) - qRed(q)),
+                                  std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    return d;
+}
+
+// The same sheet with every glyph painted by Qt itself: a clip (even one that
+// clips nothing) keeps the canvas from copying glyph pixels.
+QImage PaintedByQt(const Task& task, qreal scale) {
+    QImage image(qCeil(task.size.width() * scale), qCeil(task.size.height() * scale),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setDevicePixelRatio(scale);
+    QPainter painter(&image);
+    painter.setClipRect(QRect(QPoint(0, 0), task.size));
+    DrawWorksheet(painter, task);
+    return image;
+}
+
+// Glyphs are copied from a cache wherever they land on one colour, at every
+// scale whose glyph positions are exact binary fractions. The copies are Qt's
+// own pixels as long as Qt keeps the glyph in its glyph cache (up to 64 device
+// pixels: the 20-point digits up to a ratio of 2.25). Larger glyphs Qt fills from
+// an outline it builds in the painter's coordinates at the glyph's place, with
+// divisions by 3, so that the same glyph filled at two places differs in the
+// last bits of some coordinates, and now and then in how finely a curve is cut
+// into lines. Their copies, all filled at one place, differ from Qt's own at a
+// few anti-aliased edge pixels, never in shape or place.
+TEST(ImageScale, CopiedGlyphsAreQtsOwnPixelsAtEveryScale) {
+    Task school{Mode::Division, "1", "97"};
+    school.division.layout = DivisionLayout::School;
+    const Task tasks[] = {
+        {Mode::Multiplication, "999999999", "999999999"},
+        {Mode::Multiplication, "1,23456789", "98765,4321"},
+        // The marked third step: text on the marker's colour and across it.
+        {Mode::Multiplication, "145,8", "14,03", kSheet, {3, true}},
+        {Mode::Division, "1", "97"},
+        {Mode::Division, "1458", "143", kSheet, {5, true}},
+        // Glyphs cut off at the edges of a small sheet.
+        {Mode::Division, "2147483647", "3", QSize(260, 170)},
+        // Digits on squared paper.
+        school,
+    };
+    for (const qreal scale : {1.0, 1.25, 1.5, 1.75, 2.0, 2.25, 2.5, 3.0})
+        for (const Task& task : tasks) {
+            SCOPED_TRACE(testing::Message() << task.text1.toStdString() << " "
+                                            << task.text2.toStdString() << " at " << scale);
+            const QImage ours = RenderImage(task, scale).image;
+            const QImage qt = PaintedByQt(task, scale);
+            ASSERT_EQ(ours.size(), qt.size());
+            const Difference d = Compare(ours, qt);
+            if (scale <= 2.25) {
+                EXPECT_EQ(d.pixels, 0);
+            } else {
+                EXPECT_LE(d.largest, 64);
+                EXPECT_LE(d.pixels, 200);
+            }
+        }
 }
 
 TEST(ImageScale, RefusedOperandsThrowAtEveryScale) {

@@ -1,5 +1,6 @@
 #include "multiplication/worksheet.h"
 #include "numbers/integertext.h"
+#include "redraw/methods.h"
 #include "redraw/redraw.h"
 
 #include <QRegularExpression>
@@ -23,11 +24,14 @@ struct Example {
     Mode mode;
     const char* text1;
     const char* text2;
+    SubtractionMethod subtraction = SubtractionMethod::Unbundle;
 };
 
 // The worked examples: defaults, carries into a new column, the widest
 // multiplication, moved subtrahends, zero remainders, bring-down rows, the step
-// limit with three column wraps.
+// limit with three column wraps; additions with carries, three summands, a
+// filled-in zero and a new column; subtractions in both methods, across zeros
+// and with commas.
 const Example kExamples[] = {
     {Mode::Multiplication, "145,8", "14,03"},
     {Mode::Multiplication, "3", "34"},
@@ -45,10 +49,26 @@ const Example kExamples[] = {
     {Mode::Division, "1", "1024"},
     {Mode::Division, "999999999", "234881024"},
     {Mode::Division, "2147483647", "1"},
+    {Mode::Addition, "478", "256"},
+    {Mode::Addition, "345+278", "99"},
+    {Mode::Addition, "3,5", "12,25"},
+    {Mode::Addition, "999", "1"},
+    {Mode::Subtraction, "572", "149"},
+    {Mode::Subtraction, "572", "149", SubtractionMethod::Complement},
+    {Mode::Subtraction, "1300", "522"},
+    {Mode::Subtraction, "1300", "522", SubtractionMethod::Complement},
+    {Mode::Subtraction, "12,5", "3,75"},
 };
 
 std::string Name(const Example& e) {
-    return std::string(e.text1) + (e.mode == Mode::Division ? " : " : " * ") + e.text2;
+    return std::string(e.text1) + MethodOf(e.mode).sign.toStdString() + e.text2 +
+           (e.subtraction == SubtractionMethod::Complement ? " (complement)" : "");
+}
+
+Task TaskOf(const Example& e, const StageView& view = {}) {
+    Task task{e.mode, e.text1, e.text2, kSheet, view};
+    task.subtraction = e.subtraction;
+    return task;
 }
 
 // The whole sheet with the step of each operation.
@@ -60,7 +80,7 @@ struct Sheet {
 
 Sheet Draw(const Example& e, const StageView& view = {}) {
     Sheet sheet;
-    sheet.picture = Redraw(Task{e.mode, e.text1, e.text2, kSheet, view}, &sheet.ops, &sheet.steps);
+    sheet.picture = Redraw(TaskOf(e, view), &sheet.ops, &sheet.steps);
     return sheet;
 }
 
@@ -91,7 +111,7 @@ TEST(Steps, EveryOperationBelongsToExactlyOneStepAndEveryStepDrawsSomething) {
 
         // Recording the steps changes nothing of the sheet.
         DrawOps plain;
-        const Picture unmarked = Redraw(Task{e.mode, e.text1, e.text2, kSheet}, &plain);
+        const Picture unmarked = Redraw(TaskOf(e), &plain);
         EXPECT_EQ(plain, sheet.ops);
         EXPECT_EQ(unmarked.image, sheet.picture.image);
     }
@@ -166,9 +186,32 @@ TEST(Steps, SentencesOfTheWorkedExamples) {
              "1458 · 0 = 0, um zwei Stellen nach rechts versetzt.",
              "1458 · 3 = 4374, um drei Stellen nach rechts versetzt.",
              "Unter die Teilprodukte kommt ein Strich: Sie werden addiert.",
-             "Spaltenweise von rechts addiert, mit den Überträgen 1, 1 und 1: 2045574.",
-             "Gesamtkommastellen: 1 + 2 = 3.",
+             "Spaltenweise von rechts addiert, mit den Überträgen 1 aus der 4. Spalte, 1 aus der "
+             "5. Spalte und 1 aus der 6. Spalte: 2045574.",
+             "Nachkommastellen: 1 + 2 = 3.",
              "Ergebnis, das Komma drei Stellen von rechts: 145,8 · 14,03 = 2045,574.",
+         }},
+        // Whole factors: no count of decimal places, only that there is no comma.
+        {{Mode::Multiplication, "3", "34"},
+         {
+             "Aufgabe: 3 · 34.",
+             "3 · 3 = 9.",
+             "3 · 4 = 12, um eine Stelle nach rechts versetzt.",
+             "Unter die Teilprodukte kommt ein Strich: Sie werden addiert.",
+             "Spaltenweise von rechts addiert, mit dem Übertrag 1 aus der 2. Spalte: 102.",
+             "Beide Faktoren sind ganze Zahlen: Das Ergebnis bekommt kein Komma.",
+             "Ergebnis: 3 · 34 = 102.",
+         }},
+        // Too few digits for the comma: zeros in front.
+        {{Mode::Multiplication, "0,05", "0,02"},
+         {
+             "Aufgabe: 0,05 · 0,02. Gerechnet wird zuerst ohne Komma: 5 · 2.",
+             "5 · 2 = 10.",
+             "Unter das Teilprodukt kommt ein Strich.",
+             "Das Teilprodukt ist schon das Produkt: 10.",
+             "Nachkommastellen: 2 + 2 = 4.",
+             "Ergebnis, das Komma vier Stellen von rechts, vorne werden drei Nullen ergänzt: 0,05 "
+             "· 0,02 = 0,0010.",
          }},
         {{Mode::Division, "1458", "143"},
          {
@@ -394,25 +437,34 @@ TEST(Steps, MultiplicationSentencesSayWhatTheirStepsDraw) {
         EXPECT_EQ(rows, sheet.picture.facts->steps.size() - 5);
 
         // Product digits in the digit font, carries small and bold, the label.
+        // A carry out of column e (the units column 1) is drawn over column
+        // e + 1, inset into its cell.
         const int addition = rows + 3;
         QString product;
-        QStringList carries;
+        int units = 0;
+        std::vector<std::pair<int, TextOp>> carries;
         for (std::size_t i = 0; i < sheet.ops.size(); ++i) {
             const auto* text = std::get_if<TextOp>(&sheet.ops[i]);
             if (sheet.steps[i] != addition || !text) continue;
-            if (text->size == 20) product += text->s;
-            if (text->size == 10 && text->bold) carries << text->s;
+            if (text->size == 20) {
+                product += text->s;
+                units = text->x;
+            }
+            if (text->size == 10 && text->bold) carries.emplace_back(0, *text);
+        }
+        QStringList drawn;
+        for (auto& [column, text] : carries) {
+            column = (units + 5 - text.x) / 21;
+            drawn << text.s + " aus der " + QString::number(column) + ". Spalte";
         }
         const QString& sentence = said[addition - 1];
         EXPECT_TRUE(sentence.endsWith(": " + product + ".")) << sentence.toStdString();
-        static const QRegularExpression carried(QStringLiteral("Übertr\\S* ([0-9, und]+):"));
-        const auto listed = carried.match(sentence);
-        if (carries.isEmpty()) {
-            EXPECT_FALSE(listed.hasMatch()) << sentence.toStdString();
-        } else {
-            ASSERT_TRUE(listed.hasMatch()) << sentence.toStdString();
-            EXPECT_EQ(listed.captured(1).split(QRegularExpression(", | und ")), carries);
-        }
+        static const QRegularExpression carried(QStringLiteral("(\\d+ aus der \\d+\\. Spalte)"));
+        QStringList listed;
+        for (auto it = carried.globalMatch(sentence); it.hasNext();)
+            listed << it.next().captured(1);
+        EXPECT_EQ(listed, drawn) << sentence.toStdString();
+        EXPECT_EQ(sentence.contains("ohne Übertrag"), drawn.isEmpty() && rows > 1);
     }
 }
 
@@ -476,8 +528,15 @@ TEST(Steps, EveryMultiplicationStepDrawsWhatItsSentenceSays) {
         const int decimals = drawnCount.captured(1).toInt();
         EXPECT_EQ(decimals,
                   int(facts.first.section(u',', 1).size() + facts.second.section(u',', 1).size()));
-        EXPECT_TRUE(said[steps.Decimals() - 1].contains(QString::number(decimals)))
-            << said[steps.Decimals() - 1].toStdString();
+        // Whole factors have no decimal places to count: the sentence says
+        // there is no comma instead.
+        const QString& decimalsSaid = said[steps.Decimals() - 1];
+        if (decimals > 0) {
+            EXPECT_TRUE(decimalsSaid.contains(QString::number(decimals)))
+                << decimalsSaid.toStdString();
+        } else {
+            EXPECT_TRUE(decimalsSaid.contains("kein Komma")) << decimalsSaid.toStdString();
+        }
 
         // The result: the product with its comma, drawn and said.
         const QStringList result = TextsOf(sheet, steps.Result());

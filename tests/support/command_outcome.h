@@ -3,22 +3,27 @@
 // Running a command of the tools, in-process or as the real program, and what it
 // gave back.
 
-#include "tools/headless.h"
+#include "tools/frame.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
 
 struct Outcome {
     int exitCode = -1;
     QByteArray out;
     QByteArray err;
+    bool crashed = false; // ended by a signal
 };
 
 // The command in-process: arguments in, standard output, standard error and the
-// exit status out.
-inline Outcome RunInProcess(schriftlich::Command command, const QStringList& args) {
+// exit status out. Its texts are English unless a cli::Language is installed.
+inline Outcome RunInProcess(schriftlich::cli::Command command, const QStringList& args) {
     Outcome outcome;
     QBuffer out(&outcome.out);
     QBuffer err(&outcome.err);
@@ -28,14 +33,53 @@ inline Outcome RunInProcess(schriftlich::Command command, const QStringList& arg
     return outcome;
 }
 
+// How a real program is started, beyond its arguments.
+struct Start {
+    // Added to the environment ("LANG=de_DE.UTF-8"). Without them the program
+    // runs in the C locale and speaks English, whatever the test's locale.
+    QStringList environment;
+    // A descriptor that stands as the program's standard output (a file opened
+    // for appending, the write end of a pipe nobody reads); -1: read here.
+    int standardOutput = -1;
+    rlim_t fileSizeLimit = RLIM_INFINITY; // bytes
+    rlim_t memoryLimit = RLIM_INFINITY;   // bytes of address space
+};
+
+// The test's environment in the C locale, so that a program speaks English
+// whatever the locale the tests run in.
+inline QProcessEnvironment EnglishEnvironment() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    return environment;
+}
+
 // A real program, for what only a process shows: its argv taken verbatim, its
-// exit status, the files it leaves.
-inline Outcome RunProgram(const QString& program, const QStringList& args, int msecs = 120000) {
+// exit status, the files it leaves. A closed pipe and a file size limit have
+// their default effect, ending the process, unless the program itself deals
+// with them.
+inline Outcome RunProgram(const QString& program, const QStringList& args,
+                          const Start& start = {}) {
     QProcess process;
+    QProcessEnvironment environment = EnglishEnvironment();
+    for (const QString& setting : start.environment)
+        environment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    process.setProcessEnvironment(environment);
+    process.setChildProcessModifier([start] {
+        // Only what is safe between fork and exec.
+        std::signal(SIGPIPE, SIG_DFL);
+        std::signal(SIGXFSZ, SIG_DFL);
+        if (start.standardOutput >= 0) dup2(start.standardOutput, STDOUT_FILENO);
+        const rlimit fileSize{start.fileSizeLimit, start.fileSizeLimit};
+        if (start.fileSizeLimit != RLIM_INFINITY) setrlimit(RLIMIT_FSIZE, &fileSize);
+        const rlimit memory{start.memoryLimit, start.memoryLimit};
+        if (start.memoryLimit != RLIM_INFINITY) setrlimit(RLIMIT_AS, &memory);
+    });
     process.start(program, args);
-    process.waitForFinished(msecs);
+    process.waitForFinished(120000);
     return Outcome{process.exitCode(), process.readAllStandardOutput(),
-                   process.readAllStandardError()};
+                   process.readAllStandardError(), process.exitStatus() == QProcess::CrashExit};
 }
 
 inline QByteArray ReadFile(const QString& path) {

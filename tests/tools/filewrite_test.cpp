@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -25,12 +26,15 @@ QStringList Entries(const QTemporaryDir& dir) {
         .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
-// The message of the OutputError that `write` throws, or "" when it throws none.
-template <typename F> std::string ErrorOf(F write) {
+// The message of the OutputError that `write` throws, or "" when it throws none;
+// `error` receives its errno.
+template <typename F> std::string ErrorOf(F write, int* error = nullptr) {
     try {
         write();
     } catch (const OutputError& e) {
         EXPECT_EQ(e.Message().toStdString(), e.what());
+        EXPECT_EQ(e.Message(), QStringLiteral("cannot write %1: %2").arg(e.Path(), e.Reason()));
+        if (error) *error = e.Errno();
         return e.what();
     }
     return "";
@@ -59,7 +63,7 @@ TEST(StagedFile, ReplacesTheTargetOnlyOnCommit) {
 }
 
 // Every way a file cannot be written throws one message naming it and the
-// reason, and leaves the folder as it was.
+// reason, with the system's error number, and leaves the folder as it was.
 TEST(StagedFile, FailuresNameTheFileAndTheReasonAndLeaveNothing) {
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
@@ -68,14 +72,29 @@ TEST(StagedFile, FailuresNameTheFileAndTheReasonAndLeaveNothing) {
     const struct {
         QString path;
         std::string message;
+        int error;
     } cases[] = {
-        {"/dev/full", "cannot write /dev/full: No space left on device"},
-        {missing, "cannot write " + missing.toStdString() + ": No such file or directory"},
-        {folder, "cannot write " + folder.toStdString() + ": Filename refers to a directory"},
+        {"/dev/full", "cannot write /dev/full: No space left on device", ENOSPC},
+        {missing, "cannot write " + missing.toStdString() + ": No such file or directory", ENOENT},
+        {folder, "cannot write " + folder.toStdString() + ": Is a directory", EISDIR},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ErrorOf([&] { WriteWholeFile(c.path, "data"); }), c.message);
+        int error = 0;
+        EXPECT_EQ(ErrorOf([&] { WriteWholeFile(c.path, "data"); }, &error), c.message);
+        EXPECT_EQ(error, c.error) << c.message;
         EXPECT_EQ(Entries(dir), QStringList{"folder"}) << c.message;
+    }
+
+    // A folder that cannot be written into: the reason is the permission.
+    if (geteuid() != 0) {
+        ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        int error = 0;
+        const QString locked = folder + "/x.pdf";
+        EXPECT_EQ(ErrorOf([&] { WriteWholeFile(locked, "data"); }, &error),
+                  "cannot write " + locked.toStdString() + ": Permission denied");
+        EXPECT_EQ(error, EACCES);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner);
     }
 }
 
@@ -92,11 +111,14 @@ TEST(StagedFile, AFullDiskLeavesTheOldFile) {
     rlimit small = saved;
     small.rlim_cur = 4096;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const std::string error = ErrorOf([&] { WriteWholeFile(path, QByteArray(100000, 'x')); });
+    int errorNumber = 0;
+    const std::string error =
+        ErrorOf([&] { WriteWholeFile(path, QByteArray(100000, 'x')); }, &errorNumber);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
 
     EXPECT_EQ(error, "cannot write " + path.toStdString() + ": File too large");
+    EXPECT_EQ(errorNumber, EFBIG);
     EXPECT_EQ(Read(path), "old");
     EXPECT_EQ(Entries(dir), QStringList{"sheet.png"});
 }
@@ -135,8 +157,10 @@ TEST(WriteWhole, ChecksEveryWriteAndTheFlush) {
 
     QFile full("/dev/full");
     ASSERT_TRUE(full.open(QIODevice::WriteOnly)); // buffered: the error shows at the flush
-    EXPECT_EQ(ErrorOf([&] { WriteWhole(full, "x", "standard output"); }),
+    int error = 0;
+    EXPECT_EQ(ErrorOf([&] { WriteWhole(full, "x", "standard output"); }, &error),
               "cannot write standard output: No space left on device");
+    EXPECT_EQ(error, ENOSPC);
 }
 
 } // namespace

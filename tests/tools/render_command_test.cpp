@@ -38,7 +38,8 @@ protected:
     QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
 };
 
-TEST_F(RenderCommand, ExitCodesTellDrawnBlankRefusedAndUsage) {
+// Usage errors and their exact messages: command_line_test.cpp, with the sheet's.
+TEST_F(RenderCommand, ExitCodesTellDrawnBlankAndRefused) {
     struct Case {
         QStringList args;
         int exitCode;
@@ -51,24 +52,16 @@ TEST_F(RenderCommand, ExitCodesTellDrawnBlankRefusedAndUsage) {
         {{"division", "abc", "143"}, 0, ""},
         {{"multiplication", "12a", "1"}, 1, "'12a' is not a valid integer value.\n"},
         {{"multiplication", "5", "-3"}, 1, "'-' is not a valid integer value.\n"},
-        {{"multiplication", "145,8"}, 2, nullptr},
-        {{"subtraction", "1", "2"}, 2, nullptr},
-        {{"multiplication", "1", "2", "--size", "0x5"}, 2, nullptr},
-        {{"multiplication", "1", "2", "--size", "abc"}, 2, nullptr},
-        {{"multiplication", "1", "2", "--colour", "red"}, 2, nullptr},
-        {{"multiplication", "1", "2", "extra"}, 2, nullptr},
-        {{"multiplication", "1", "2", "--png", "-", "--ops", "-"}, 2, nullptr},
-        {{"multiplication", "1", "2", "--pdf", "-", "--svg", "-"}, 2, nullptr},
-        {{"multiplication", "1", "2", "--png", "-", "--pdf", "-"}, 2, nullptr},
-        {{"multiplication", "1", "2", "--scale", "0", "--png", "-"}, 2, nullptr},
-        {{"multiplication", "1", "2", "--scale", "4", "--png", "-"}, 2, nullptr},
-        {{"multiplication", "1", "2", "--scale", "1.5", "--png", "-"}, 2, nullptr},
-        {{"multiplication", "1", "2", "--scale", "02", "--png", "-"}, 2, nullptr},
-        {{"multiplication", "1", "2", "--scale", "", "--png", "-"}, 2, nullptr},
-        {{"multiplication", "1", "2", "--size", "6000x10", "--scale", "3", "--png", "-"},
-         2,
-         nullptr},
-        {{"multiplication", "1", "2", "--pdf"}, 2, nullptr},
+        {{"addition", "345+278", "99"}, 0, ""},
+        {{"addition", "1+2+3+4+5", "6"},
+         1,
+         "Es können höchstens 5 Zahlen addiert werden, nicht 6.\n"},
+        {{"subtraction", "572", "149"}, 0, ""},
+        {{"subtraction", "572", "149", "--method", "complement"}, 0, ""},
+        {{"subtraction", "572", "149", "--method", "unbundle"}, 0, ""},
+        {{"subtraction", "149", "572", "--method", "complement"},
+         1,
+         "Das Ergebnis wäre negativ, denn 572 ist größer als 149.\n"},
     };
     for (const auto& c : cases) {
         const Outcome run = Render(c.args);
@@ -76,11 +69,30 @@ TEST_F(RenderCommand, ExitCodesTellDrawnBlankRefusedAndUsage) {
         if (c.err) {
             EXPECT_EQ(run.err.toStdString(), c.err) << c.args.join(' ').toStdString();
         }
-        if (c.exitCode == 2) {
-            EXPECT_TRUE(run.err.contains("usage:"));
-            EXPECT_TRUE(run.out.isEmpty());
-        }
     }
+}
+
+// The subtraction's method chooses the worksheet and its words.
+TEST_F(RenderCommand, SubtractionMethodChoosesTheWorksheet) {
+    const Outcome unbundled =
+        Render({"subtraction", "1300", "522", "--method", "unbundle", "--text", "-"});
+    const Outcome plain = Render({"subtraction", "1300", "522", "--text", "-"});
+    const Outcome counted =
+        Render({"subtraction", "1300", "522", "--method", "complement", "--text", "-"});
+    ASSERT_EQ(counted.exitCode, 0);
+    EXPECT_EQ(unbundled.out, plain.out);
+    const QStringList lines = QString::fromUtf8(counted.out).split(u'\n');
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[1], "Einer: Von 2 bis 10 sind es 8, schreibe 8, Übertrag 1.");
+    EXPECT_TRUE(QString::fromUtf8(unbundled.out).contains("einen Hunderter entbündeln"));
+
+    Task task{Mode::Subtraction, "1300", "522"};
+    task.subtraction = SubtractionMethod::Complement;
+    const QString png = Path("counted.png");
+    ASSERT_EQ(
+        Render({"subtraction", "1300", "522", "--method", "complement", "--png", png}).exitCode, 0);
+    EXPECT_EQ(QImage(png).convertToFormat(QImage::Format_RGB32),
+              Redraw(task).image.convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(RenderCommand, FieldTextsAreTakenVerbatimEvenWhenTheyLookLikeOptions) {
@@ -197,8 +209,9 @@ TEST_F(RenderCommand, OutputsThatCannotBeWrittenFailTheRunAndLeaveNothing) {
                                      : c.where == Where::DevFullStdout ? "exec \"$@\" >/dev/full"
                                      : c.where == Where::MemoryLimit
                                          ? "ulimit -v 800000; exec \"$@\""
-                                         : "trap '' XFSZ; ulimit -f 8; exec \"$@\"";
+                                         : "ulimit -f 8; exec \"$@\"";
             QProcess process;
+            process.setProcessEnvironment(EnglishEnvironment());
             process.start(QStringLiteral("bash"),
                           QStringList{"-c", redirect, "bash", QStringLiteral(RENDER_COMMAND)} +
                               args);

@@ -60,7 +60,39 @@ TEST_F(RenderSteps, TextIsOneSentencePerStepInUtf8UpToTheStage) {
               (lines[0] + u'\n' + lines[1] + u'\n').toUtf8());
     EXPECT_EQ(Render({"multiplication", "145,8", "14,03", "--text", "-", "--stage", "99"}).out,
               text);
-    EXPECT_EQ(Render({"division", "0", "3", "--text", "-"}).out, "");
+    // A blank sheet says why it stays blank.
+    EXPECT_EQ(Render({"division", "5", "0", "--text", "-"}).out,
+              "Durch 0 kann man nicht teilen.\n");
+}
+
+// The division's layout and options from the command line: the school form
+// with its sentences, a refused operand with its German message and status 1,
+// an unknown layout a usage error.
+TEST_F(RenderSteps, LayoutsAndTheirOptions) {
+    const Outcome school =
+        Render({"division", "17", "5", "--layout", "school", "--remainder", "--text", "-"});
+    EXPECT_EQ(school.exitCode, kExitDrawn);
+    EXPECT_TRUE(school.out.endsWith(QString::fromUtf8("17 : 5 = 3 Rest 2.\n").toUtf8()))
+        << school.out.toStdString();
+    EXPECT_EQ(Render({"division", "714", "3", "--layout", "short", "--steps"}).out, "4\n");
+
+    // Without minus signs the same sheet has fewer operations, not more steps.
+    const QByteArray with =
+        Render({"division", "1458", "9", "--layout", "school", "--ops", "-"}).out;
+    const QByteArray without =
+        Render({"division", "1458", "9", "--layout", "school", "--no-minus", "--ops", "-"}).out;
+    EXPECT_EQ(OpLines(with).size(), OpLines(without).size() + 3);
+
+    const Outcome refused = Render({"division", "12a", "3", "--layout", "school", "--text", "-"});
+    EXPECT_EQ(refused.exitCode, kExitRefused);
+    EXPECT_TRUE(refused.err.contains(QString::fromUtf8("‚12a‘ ist keine Zahl.").toLocal8Bit()))
+        << refused.err.toStdString();
+    EXPECT_EQ(Render({"division", "12,75", "1,5", "--text", "-"}).out,
+              QString::fromUtf8("Mit Komma teilen: Darstellung ‚Schulheft‘ wählen.\n").toUtf8());
+
+    const Outcome unknown = Render({"division", "1", "3", "--layout", "austria"});
+    EXPECT_EQ(unknown.exitCode, kExitUsage);
+    EXPECT_TRUE(unknown.err.contains("--layout")) << unknown.err.toStdString();
 }
 
 TEST_F(RenderSteps, StageAppliesToOpsAndPngAndGrowsToTheWholeSheet) {
@@ -106,7 +138,7 @@ TEST_F(RenderSteps, BadStagesAndUnwritableTextAreRefused) {
 
     const Outcome unwritable =
         Render({"division", "1", "3", "--text", Path("missing/dir/steps.txt")});
-    EXPECT_NE(unwritable.exitCode, kExitDrawn);
+    EXPECT_EQ(unwritable.exitCode, kExitOutput);
     EXPECT_TRUE(unwritable.err.contains("steps.txt")) << unwritable.err.toStdString();
 }
 

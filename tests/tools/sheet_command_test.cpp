@@ -1,9 +1,11 @@
 #include "exercises/generate.h"
 #include "redraw/redraw.h"
 #include "support/command_outcome.h"
+#include "tools/frame.h"
 #include "tools/sheet_command.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -135,14 +137,16 @@ TEST_F(SheetCommand, PagesHoldEveryTaskAndEverySolution) {
         const std::vector<Exercise> tasks = GenerateExercises(c.options);
         const QString solutions = Squeezed(solutionsText);
         for (size_t i = 0; i < tasks.size(); ++i) {
-            const QString task = tasks[i].Text(c.options.mode);
-            SCOPED_TRACE(task.toStdString());
+            const QString text = tasks[i].Text(c.options.mode);
+            SCOPED_TRACE(text.toStdString());
             // As a pupil copies it, a character to a square.
-            const QString copied = QStringLiteral("%1)%2=").arg(i + 1).arg(Squeezed(task));
+            const QString copied = QStringLiteral("%1)%2=").arg(i + 1).arg(Squeezed(text));
             EXPECT_TRUE(Squeezed(tasksText).contains(copied)) << copied.toStdString();
             EXPECT_TRUE(solutions.contains(QStringLiteral("%1)").arg(i + 1)));
-            const Picture drawn =
-                Redraw(Task{c.options.mode, tasks[i].first, tasks[i].second, QSize(1022, 609)});
+            // As the sheet solves it: a division in the school form.
+            Task task{c.options.mode, tasks[i].first, tasks[i].second, QSize(1022, 609)};
+            task.division.layout = c.options.layout;
+            const Picture drawn = Redraw(task);
             ASSERT_TRUE(drawn.facts);
             EXPECT_TRUE(solutions.contains(Squeezed(drawn.facts->result)))
                 << drawn.facts->result.toStdString();
@@ -193,35 +197,63 @@ TEST_F(SheetCommand, RefusalsWriteNothing) {
         {{QStringLiteral("division")}, 2, "--pdf FILE is required"},
         {{QStringLiteral("division"), QStringLiteral("--count"), QStringLiteral("41")},
          2,
-         "von 1 bis 40"},
+         "the number of tasks must be from 1 to 40, not 41"},
         {{QStringLiteral("division"), QStringLiteral("--count"), QStringLiteral("zwölf")},
          2,
          "--count takes a number"},
         {{QStringLiteral("division"), QStringLiteral("--digits"), QStringLiteral("2:3")},
          2,
-         "Der Dividend braucht mindestens so viele Stellen wie der Divisor"},
-        {{QStringLiteral("division"), QStringLiteral("--decimals"), QStringLiteral("1:0")},
+         "a dividend needs at least as many digits as its divisor, not 2:3"},
+        {{QStringLiteral("division"), QStringLiteral("--kind"), QStringLiteral("remainder"),
+          QStringLiteral("--decimals"), QStringLiteral("1:1")},
          2,
-         "--decimals is for multiplication only"},
+         "a remainder is for whole numbers only, not for 1:1 decimals"},
+        {{QStringLiteral("division"), QStringLiteral("--max-period"), QStringLiteral("3"),
+          QStringLiteral("--kind"), QStringLiteral("terminating")},
+         2,
+         "a longest period goes only with a repeating or any quotient, not with a finite "
+         "quotient that is not whole"},
+        {{QStringLiteral("multiplication"), QStringLiteral("--max-period"), QStringLiteral("3")},
+         2,
+         "--max-period is for division only"},
+        {{QStringLiteral("division"), QStringLiteral("--max-period"), QStringLiteral("25")},
+         2,
+         "the longest period has 1 to 24 digits, not 25"},
+        {{QStringLiteral("division"), QStringLiteral("--layout"), QStringLiteral("compact"),
+          QStringLiteral("--decimals"), QStringLiteral("0:1")},
+         2,
+         "the compact layout shows no division with decimals or a remainder"},
+        {{QStringLiteral("division"), QStringLiteral("--layout"), QStringLiteral("tidy")},
+         2,
+         "--layout takes one of: compact, school, short"},
+        {{QStringLiteral("division"), QStringLiteral("--per-page"), QStringLiteral("0")},
+         2,
+         "--per-page takes a number from 1 to 40"},
+        {{QStringLiteral("division"), QStringLiteral("--count"), QStringLiteral("40"),
+          QStringLiteral("--digits"), QStringLiteral("1:1"), QStringLiteral("--kind"),
+          QStringLiteral("repeating"), QStringLiteral("--max-period"), QStringLiteral("1")},
+         2,
+         "there are only 20 different divisions with 1:1 digits and a repeating quotient (a "
+         "period of 1 digit), not 40"},
         {{QStringLiteral("multiplication"), QStringLiteral("--kind"), QStringLiteral("exact")},
          2,
          "--kind is for division only"},
         {{QStringLiteral("multiplication"), QStringLiteral("--digits"), QStringLiteral("2:2"),
           QStringLiteral("--decimals"), QStringLiteral("3:0")},
          2,
-         "höchstens so viele Nachkommastellen wie Stellen"},
+         "a factor has at most as many decimals as digits, not 3:0 with 2:2 digits"},
         {{QStringLiteral("division"), QStringLiteral("--kind"), QStringLiteral("exact"),
           QStringLiteral("--digits"), QStringLiteral("1:1"), QStringLiteral("--count"),
           QStringLiteral("40")},
          2,
-         "Es gibt nur 6 verschiedene Divisionen mit 1:1 Stellen und ganzzahligem Ergebnis"},
+         "there are only 6 different divisions with 1:1 digits and a whole quotient, not 40"},
         {{QStringLiteral("division"), QStringLiteral("--seed"), QStringLiteral("-1")},
          2,
          "--seed takes a whole number"},
         {{QStringLiteral("division"), QStringLiteral("--count"), QStringLiteral("2"),
           QStringLiteral("--count"), QStringLiteral("3")},
          2,
-         "--count given more than once"},
+         "--count is given more than once"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(u' ').toStdString());
@@ -249,6 +281,104 @@ TEST_F(SheetCommand, RefusalsWriteNothing) {
     const Outcome version = Sheet({QStringLiteral("--version")});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_TRUE(version.out.startsWith("schriftlich-sheet "));
+}
+
+// Choices the exercises refuse are told by their fields: in English in the
+// command's words, in German exactly as the window says them.
+TEST(SheetChoices, RefusedInEnglishAndInTheWindowsGerman) {
+    struct Case {
+        QStringList args;
+        const char* english;
+    };
+    const Case cases[] = {
+        {{"division", "--count", "41"}, "the number of tasks must be from 1 to 40, not 41"},
+        {{"multiplication", "--digits", "10:2"}, "every number has 1 to 9 digits, not 10:2"},
+        {{"division", "--digits", "2:3"},
+         "a dividend needs at least as many digits as its divisor, not 2:3"},
+        {{"multiplication", "--digits", "2:2", "--decimals", "3:0"},
+         "a factor has at most as many decimals as digits, not 3:0 with 2:2 digits"},
+        {{"division", "--kind", "exact", "--digits", "1:1", "--count", "40"},
+         "there are only 6 different divisions with 1:1 digits and a whole quotient, not 40"},
+        {{"division", "--kind", "terminating", "--digits", "1:1", "--count", "40"},
+         "there are only 30 different divisions with 1:1 digits and a finite quotient that is not "
+         "whole, not 40"},
+        {{"division", "--digits", "9:9", "--kind", "repeating", "--count", "40", "--seed", "1"},
+         "divisions with 9:9 digits and a repeating quotient (a period of 1 to 24 digits) without "
+         "divisors like 10, 20 or 100 are too rare: 1000000 tries found only"},
+        {{"division", "--digits", "2:2", "--decimals", "3:0"},
+         "a dividend and a divisor have at most as many decimals as digits, not 3:0 with 2:2 "
+         "digits"},
+        {{"division", "--kind", "remainder", "--decimals", "0:1"},
+         "a remainder is for whole numbers only, not for 0:1 decimals"},
+        {{"division", "--kind", "remainder", "--layout", "compact"},
+         "the compact layout shows no division with decimals or a remainder; please choose "
+         "school or short"},
+        {{"division", "--kind", "exact", "--max-period", "2"},
+         "a longest period goes only with a repeating or any quotient, not with a whole "
+         "quotient"},
+        {{"division", "--kind", "remainder", "--max-period", "2"},
+         "a longest period goes only with a repeating or any quotient, not with a remainder"},
+        {{"division", "--max-period", "30"}, "the longest period has 1 to 24 digits, not 30"},
+        {{"division", "--digits", "1:1", "--kind", "repeating", "--max-period", "1", "--count",
+          "40"},
+         "there are only 20 different divisions with 1:1 digits and a repeating quotient (a "
+         "period of 1 digit), not 40"},
+        {{"division", "--digits", "3:2", "--decimals", "1:1", "--kind", "exact", "--max-period",
+          "3", "--count", "40"},
+         "a longest period goes only with a repeating or any quotient, not with a whole "
+         "quotient"},
+        {{"division", "--digits", "2:2", "--decimals", "2:0", "--kind", "exact", "--count", "5"},
+         "there are only 0 different divisions with 2:2 digits and 2:0 decimals and a whole "
+         "quotient without divisors like 10, 20 or 100, not 5"},
+    };
+    QTemporaryDir folder;
+    for (const Case& c : cases) {
+        const QStringList args = c.args + QStringList{"--pdf", folder.filePath("x.pdf")};
+        const std::string name = args.join(' ').toStdString();
+        const Outcome english = RunInProcess(RunSheet, args);
+        EXPECT_EQ(english.exitCode, kSheetUsage) << name;
+        EXPECT_TRUE(english.err.startsWith("schriftlich-sheet: " + QByteArray(c.english)))
+            << name << "\n"
+            << english.err.toStdString();
+
+        // What the exercises themselves say, for the window.
+        QString window;
+        try {
+            const ExerciseOptions options = [&] {
+                ExerciseOptions o =
+                    DefaultOptions(c.args[0] == "division" ? Mode::Division : Mode::Multiplication);
+                for (qsizetype i = 1; i + 1 < c.args.size(); i += 2) {
+                    const QString& value = c.args[i + 1];
+                    if (c.args[i] == "--count") o.count = value.toInt();
+                    if (c.args[i] == "--digits") {
+                        o.digits1 = value.section(':', 0, 0).toInt();
+                        o.digits2 = value.section(':', 1, 1).toInt();
+                    }
+                    if (c.args[i] == "--decimals") {
+                        o.decimals1 = value.section(':', 0, 0).toInt();
+                        o.decimals2 = value.section(':', 1, 1).toInt();
+                    }
+                    if (c.args[i] == "--kind") o.kind = *DivisionKindNamed(value);
+                    if (c.args[i] == "--seed") o.seed = value.toULongLong();
+                    if (c.args[i] == "--max-period") o.maxPeriod = value.toInt();
+                    if (c.args[i] == "--layout") o.layout = *DivisionLayoutNamed(value);
+                }
+                o.roundDivisors = c.args.contains(QStringLiteral("--round-divisors"));
+                return o;
+            }();
+            GenerateExercises(options);
+            ADD_FAILURE() << name << ": not refused";
+        } catch (const ExerciseError& e) {
+            window = e.Message();
+        }
+        const cli::Language german(QLocale(QLocale::German, QLocale::Germany));
+        const Outcome deutsch = RunInProcess(RunSheet, args);
+        EXPECT_EQ(deutsch.exitCode, kSheetUsage) << name;
+        EXPECT_FALSE(QFile::exists(folder.filePath("x.pdf"))) << name;
+        EXPECT_EQ(QString::fromUtf8(deutsch.err).section(u'\n', 0, 0).toStdString(),
+                  ("schriftlich-sheet: " + window).toStdString())
+            << name;
+    }
 }
 
 } // namespace

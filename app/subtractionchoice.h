@@ -1,0 +1,25 @@
+#pragma once
+
+#include "subtraction/options.h"
+
+#include <QString>
+
+namespace schriftlich {
+
+class TFalgebra;
+
+// The subtraction's method in the worksheet's context menu, shown while the
+// subtraction is chosen: "Abziehen mit Entbündeln" (the default) or "Ergänzen
+// mit Erweitern", checked as a pair. The choice is kept in the user's settings
+// and is the window's from its start.
+void AddSubtractionChoice(TFalgebra* window);
+
+// Where the choice is kept: the user's settings of the window (on Linux
+// ~/.config/schriftlich/schriftlich.conf, organisation and application both
+// kSettingsScope), and its value there: "unbundle" or "complement", as the
+// render command names them.
+inline const QString kSettingsScope = QStringLiteral("schriftlich");
+inline const QString kSubtractionMethodKey = QStringLiteral("subtraction/method");
+QString SettingsName(SubtractionMethod method);
+
+} // namespace schriftlich

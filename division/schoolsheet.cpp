@@ -1,0 +1,335 @@
+#include "division/school.h"
+
+#include "drawing/canvas.h"
+#include "numbers/integertext.h"
+
+#include <algorithm>
+#include <map>
+
+namespace schriftlich {
+
+namespace {
+
+// Squared paper, one character per square: 16-point digits in squares of 24
+// pixels; a division too wide for them goes on squares of 16 pixels with
+// 10-point digits.
+struct Squares {
+    int points;
+    int size;
+};
+constexpr Squares kLargeSquares{16, 24};
+constexpr Squares kSmallSquares{10, 16};
+
+constexpr int kPaperLeft = 16; // the paper's left edge on the sheet
+constexpr int kPaperTop = 4;
+constexpr int kPaperMargin = 1; // empty squares around the writing
+// A line's pixels, and the drawn extent around them, reach this far past it.
+constexpr int kLineReach = 2;
+constexpr int kRuleInset = 2; // a rule ends this far inside its outer squares
+constexpr int kRuleWidth = 2;
+constexpr int kBarInset = 2; // the period bar ends this far inside its squares
+constexpr int kBarWidth = 2;
+constexpr int kPaperLineWidth = 1;
+constexpr TColor kPaperLine = 0xE8D8C8; // light blue-grey, $00BBGGRR
+
+const QString kDivide = QStringLiteral(":");
+const QString kEquals = QStringLiteral("=");
+const QString kMinusSign = QStringLiteral("-");
+const QString kComma = QStringLiteral(",");
+const QString kRest = QStringLiteral("Rest");
+const QString kCut = QStringLiteral("...");
+
+// A character in its square of the task line, and the commas on the lines
+// between squares.
+struct LineText {
+    std::vector<std::pair<int, QString>> squares; // column, character
+    std::vector<int> commasAfter;                 // the column left of each comma
+    int next = 1; // the first free column; column 0 is kept for a minus sign
+
+    void Write(const QString& text) {
+        for (const QChar c : text)
+            squares.emplace_back(next++, QString(c));
+    }
+    void Write(const DecimalNumber& number) {
+        Write(number.whole);
+        if (number.fraction.isEmpty()) return;
+        commasAfter.push_back(next - 1);
+        Write(number.fraction);
+    }
+};
+
+// Where each step's rows go: a column of steps that reaches the foot of the
+// sheet continues at the top of a new column of steps, right of the one before
+// wherever their numbers would otherwise meet, with the working number written
+// again at its head.
+struct StepRows {
+    int part = 0;        // the column of steps, counted from 0
+    int repeated = -1;   // the row of the repeated working number; -1 without
+    int subtrahend = -1; // -1 in the short form
+    int next = 0;        // the difference with the digit brought down, or the last rest
+};
+
+// A row's written squares, first to last column (before a part's shift).
+struct Span {
+    int row, first, last;
+};
+
+// How many whole squares fit across `extent` from the paper's edge at `edge`.
+int SquaresOnSheet(int extent, int edge, int square) {
+    return (extent - edge - kLineReach) / square;
+}
+
+int Length(std::int64_t value) {
+    return int(IntToStr(value).size());
+}
+
+// Everything the drawing needs to know about where things go, in squares.
+struct Arrangement {
+    Squares squares;
+    bool twoLines = false; // the shifted task on a line of its own
+    LineText line;         // the first line (the whole task when on one line)
+    LineText second;       // the shifted task and the quotient, when on two lines
+    int quotientRow = 0;
+    int quotientColumn = 0; // the first digit of the quotient
+    int dividendRow = 0;
+    int dividendColumn = 0; // the shifted dividend's first digit
+    std::vector<StepRows> rows;
+    std::vector<int> partShift; // columns each part of steps moves right
+    int restSquares = 0;        // the word "Rest" after the quotient, then the remainder
+    int lastColumn = 0;         // the rightmost written square
+    int lastRow = 0;
+};
+
+// The last square of the line: the quotient (its comma on a line), and then
+// "Rest n" or the dots of a quotient cut short.
+int QuotientEnd(const SchoolDivision& division, int column, int restSquares) {
+    const int digits = int(division.steps.size());
+    int end = column + digits - 1;
+    if (division.end == SchoolEnd::Remainder) end += restSquares + Length(division.rest);
+    if (division.end == SchoolEnd::Stopped) end += 1;
+    return end;
+}
+
+Arrangement Arrange(Canvas& canvas, const SchoolDivision& division, const DivisionOptions& options,
+                    Squares squares, bool twoLines) {
+    const SchoolTask& task = division.task;
+    const bool school = options.layout != DivisionLayout::Short;
+    Arrangement a;
+    a.squares = squares;
+    a.twoLines = twoLines;
+    a.restSquares = (canvas.TextWidth(kRest) + squares.size - 1) / squares.size;
+
+    a.line.Write(task.dividend);
+    a.line.Write(kDivide);
+    a.line.Write(task.divisor);
+    a.line.Write(kEquals);
+    LineText& shifted = twoLines ? a.second : a.line;
+    a.dividendRow = twoLines ? 1 : 0;
+    if (task.shift > 0) {
+        a.dividendColumn = shifted.next;
+        shifted.Write(task.shifted);
+        shifted.Write(kDivide);
+        shifted.Write(IntToStr(task.by));
+        shifted.Write(kEquals);
+    } else {
+        a.dividendColumn = 1;
+    }
+    a.quotientRow = a.dividendRow;
+    a.quotientColumn = shifted.next;
+    a.lastColumn =
+        std::max(a.line.next - 1, QuotientEnd(division, a.quotientColumn, a.restSquares));
+
+    // Rows of working under the line, parts of steps as the sheet's height
+    // allows: a part holds at least one step.
+    const int firstRow = a.dividendRow + 1;
+    const int lastUsable =
+        SquaresOnSheet(canvas.Height(), kPaperTop, squares.size) - 1 - 2 * kPaperMargin;
+    const int rowsOfStep = school ? 2 : 1;
+    std::vector<std::vector<Span>> spans(1);
+    int row = firstRow;
+    for (const SchoolStep& step : division.steps) {
+        StepRows at;
+        at.part = int(spans.size()) - 1;
+        const bool partStarted = row > firstRow;
+        if (partStarted && row + rowsOfStep - 1 > lastUsable) {
+            spans.emplace_back();
+            at.part = int(spans.size()) - 1;
+            row = firstRow;
+            at.repeated = row++;
+            spans.back().push_back({at.repeated, step.end - step.width + 1, step.end});
+        }
+        if (school) {
+            at.subtrahend = row++;
+            const int first = step.end - Length(step.subtrahend) + 1;
+            spans.back().push_back({at.subtrahend, options.minus ? first - 1 : first, step.end});
+        }
+        at.next = row++;
+        const bool more = !step.broughtDown.isNull();
+        spans.back().push_back(
+            {at.next, step.end - Length(step.difference) + 1, step.end + (more ? 1 : 0)});
+        a.rows.push_back(at);
+        a.lastRow = std::max(a.lastRow, at.next);
+    }
+
+    // Each part moves right only as far as it must to keep one empty square
+    // between its numbers and those of the parts before it, row by row.
+    std::map<int, int> rightmost; // row -> last written column so far
+    for (const std::vector<Span>& part : spans) {
+        int shift = 0;
+        for (const Span& s : part)
+            if (const auto it = rightmost.find(s.row); it != rightmost.end())
+                shift = std::max(shift, it->second + 2 - (a.dividendColumn + s.first));
+        a.partShift.push_back(shift);
+        for (const Span& s : part) {
+            const int last = a.dividendColumn + s.last + shift;
+            rightmost[s.row] = std::max(rightmost[s.row], last);
+            a.lastColumn = std::max(a.lastColumn, last);
+        }
+    }
+    return a;
+}
+
+bool Fits(const Arrangement& a, const Canvas& canvas) {
+    return a.lastColumn + 1 + 2 * kPaperMargin <=
+           SquaresOnSheet(canvas.Width(), kPaperLeft, a.squares.size);
+}
+
+} // namespace
+
+std::optional<SchoolDivision> PaintSchoolDivision(Canvas& canvas, const QString& text1,
+                                                  const QString& text2,
+                                                  const DivisionOptions& options) {
+    const auto read = ReadSchoolTask(text1, text2, options);
+    const auto* task = std::get_if<SchoolTask>(&read);
+    if (!task) return std::nullopt;
+    const SchoolDivision division = WorkSchoolDivision(*task, options.remainder);
+    const bool school = options.layout != DivisionLayout::Short;
+
+    // The largest squares the division fits on, on one line if it can.
+    canvas.SetFontName(QStringLiteral("Verdana"));
+    canvas.SetFontStyle(FontStyle::Bold);
+    std::optional<Arrangement> chosen;
+    for (const Squares squares : {kLargeSquares, kSmallSquares})
+        for (const bool twoLines : {false, true}) {
+            if (chosen || (twoLines && task->shift == 0)) continue;
+            canvas.SetFontSize(squares.points);
+            Arrangement a = Arrange(canvas, division, options, squares, twoLines);
+            if (Fits(a, canvas) || (squares.size == kSmallSquares.size && twoLines))
+                chosen = std::move(a);
+        }
+    if (!chosen) {
+        canvas.SetFontSize(kSmallSquares.points);
+        chosen = Arrange(canvas, division, options, kSmallSquares, false);
+    }
+    const Arrangement& a = *chosen;
+    const int square = a.squares.size;
+    canvas.SetFontSize(a.squares.points);
+    canvas.SetBrushStyle(BrushStyle::Clear);
+
+    // Column and row of a square to pixels; column -1 and row -1 are the
+    // paper's margin.
+    const int left = kPaperLeft + kPaperMargin * square;
+    const int top = kPaperTop + kPaperMargin * square;
+    const auto X = [&](int column) { return left + column * square; };
+    const auto Y = [&](int row) { return top + row * square; };
+    // Digits have no descender: the ink sits above the text's cell centre by
+    // about a tenth of its height, so the cell goes up that much to centre it.
+    const int textHeight = canvas.TextHeight(kEquals);
+    const int textDrop = (square - textHeight) / 2 - textHeight / 10;
+    const auto Write = [&](int column, int row, const QString& character) {
+        canvas.TextOut(X(column) + (square - canvas.TextWidth(character)) / 2, Y(row) + textDrop,
+                       character);
+    };
+    const auto WriteComma = [&](int columnBefore, int row) {
+        canvas.TextOut(X(columnBefore + 1) - canvas.TextWidth(kComma) / 2, Y(row) + textDrop,
+                       kComma);
+    };
+    // A number right-aligned with its last digit in `end`.
+    const auto WriteNumber = [&](const QString& digits, int end, int row) {
+        for (qsizetype i = 0; i < digits.size(); ++i)
+            Write(end - int(digits.size() - 1 - i), row, digits.mid(i, 1));
+    };
+
+    // The paper, under every step: lines on the squares' edges around what is
+    // written, within the sheet.
+    const int paperColumns = std::min(a.lastColumn + 1 + 2 * kPaperMargin,
+                                      SquaresOnSheet(canvas.Width(), kPaperLeft, square));
+    const int paperRows = std::min(a.lastRow + 1 + 2 * kPaperMargin,
+                                   SquaresOnSheet(canvas.Height(), kPaperTop, square));
+    const int paperRight = kPaperLeft + paperColumns * square;
+    const int paperBottom = kPaperTop + paperRows * square;
+    canvas.SetPenColor(kPaperLine);
+    canvas.SetPenWidth(kPaperLineWidth);
+    for (int i = 0; i <= paperColumns; ++i) {
+        canvas.MoveTo(kPaperLeft + i * square, kPaperTop);
+        canvas.LineTo(kPaperLeft + i * square, paperBottom);
+    }
+    for (int j = 0; j <= paperRows; ++j) {
+        canvas.MoveTo(kPaperLeft, kPaperTop + j * square);
+        canvas.LineTo(paperRight, kPaperTop + j * square);
+    }
+
+    // Step 1: the task, and the shifted task where the divisor had a comma.
+    int step = 1;
+    canvas.SetStep(step);
+    canvas.SetFontColor(clBlack);
+    for (const auto& [row, text] : {std::pair{0, &a.line}, std::pair{1, &a.second}}) {
+        for (const auto& [column, character] : text->squares)
+            Write(column, row, character);
+        for (const int column : text->commasAfter)
+            WriteComma(column, row);
+    }
+
+    // One step per quotient digit: the digit in red after "=", then the
+    // subtraction under the working number and the digit brought down.
+    canvas.SetPenColor(clBlack);
+    canvas.SetPenWidth(kRuleWidth);
+    int quotientColumn = a.quotientColumn;
+    for (std::size_t s = 0; s < division.steps.size(); ++s) {
+        const SchoolStep& at = division.steps[s];
+        const StepRows& rows = a.rows[s];
+        canvas.SetStep(++step);
+        canvas.SetFontColor(clRed);
+        Write(quotientColumn, a.quotientRow, QString(QChar(u'0' + at.digit)));
+        if (at.comma) WriteComma(quotientColumn, a.quotientRow);
+        ++quotientColumn;
+
+        canvas.SetFontColor(clBlack);
+        const int end = a.dividendColumn + a.partShift[std::size_t(rows.part)] + at.end;
+        if (rows.repeated >= 0) WriteNumber(at.Working(), end, rows.repeated);
+        if (school) {
+            const QString subtrahend = IntToStr(at.subtrahend);
+            const int first = end - int(subtrahend.size()) + 1;
+            const int ruleFrom = options.minus ? first - 1 : first;
+            if (options.minus) Write(first - 1, rows.subtrahend, kMinusSign);
+            WriteNumber(subtrahend, end, rows.subtrahend);
+            canvas.MoveTo(X(ruleFrom) + kRuleInset, Y(rows.subtrahend + 1));
+            canvas.LineTo(X(end + 1) - kRuleInset, Y(rows.subtrahend + 1));
+        }
+        WriteNumber(IntToStr(at.difference), end, rows.next);
+        if (!at.broughtDown.isNull()) Write(end + 1, rows.next, QString(at.broughtDown));
+    }
+
+    // How the last step ends the line: the bar over the period, the rest, or
+    // the dots of a quotient cut short.
+    canvas.SetFontColor(clRed);
+    canvas.SetPenColor(clRed);
+    if (division.end == SchoolEnd::Period) {
+        canvas.SetPenWidth(kBarWidth);
+        const int barY = Y(a.quotientRow) + kBarInset;
+        canvas.MoveTo(X(quotientColumn - division.periodLength) + kBarInset, barY);
+        canvas.LineTo(X(quotientColumn) - kBarInset, barY);
+    }
+    if (division.end == SchoolEnd::Remainder) {
+        // "Rest" centred on the squares it needs, right after the quotient.
+        const int word = quotientColumn;
+        canvas.TextOut(X(word) + (a.restSquares * square - canvas.TextWidth(kRest)) / 2,
+                       Y(a.quotientRow) + textDrop, kRest);
+        WriteNumber(IntToStr(division.rest), word + a.restSquares + Length(division.rest) - 1,
+                    a.quotientRow);
+    }
+    if (division.end == SchoolEnd::Stopped) Write(quotientColumn, a.quotientRow, kCut);
+    return division;
+}
+
+} // namespace schriftlich

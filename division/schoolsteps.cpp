@@ -1,0 +1,150 @@
+#include "division/school.h"
+
+#include "numbers/integertext.h"
+
+#include <QRegularExpression>
+#include <array>
+
+namespace schriftlich {
+
+namespace {
+
+const QString kTimes = QStringLiteral(" \u00B7 ");
+const QString kMinus = QStringLiteral(" \u2212 ");
+const QString kArrow = QStringLiteral(" \u2192 ");
+
+QString N(std::int64_t value) {
+    return IntToStr(value);
+}
+
+// The opening: the task, the shifted commas, and why the first working number
+// has as many digits as it has ("1 ist kleiner als 9: zuerst wird 14
+// geteilt."). Nothing of that when its first digit will do, or when the whole
+// number part is below the divisor, which its own step says.
+QString Opening(const SchoolDivision& division) {
+    const SchoolTask& task = division.task;
+    QString said =
+        QStringLiteral("Aufgabe: %1 : %2.").arg(task.dividend.Text(), task.divisor.Text());
+    if (task.shift > 0)
+        said += QStringLiteral(" Zuerst wird das Komma verschoben, bis der Teiler keins mehr hat: "
+                               "beide Zahlen mal 1%1, das gibt %2 : %3.")
+                    .arg(QString(task.shift, u'0'), task.shifted.Text(), N(task.by));
+    const SchoolStep& first = division.steps.front();
+    if (first.width > 1 && first.digit > 0)
+        said += QStringLiteral(" %1 ist kleiner als %2: zuerst wird %3 geteilt.")
+                    .arg(task.Digits().left(first.width - 1), N(task.by), first.Working());
+    return said;
+}
+
+// Teilen, malnehmen, abziehen, as the layout writes them.
+QString Divide(const SchoolStep& step, std::int64_t by, bool school) {
+    const QString working = N(step.working);
+    if (step.digit == 0)
+        return QStringLiteral("%1 : %2 = 0 \u2013 ins Ergebnis kommt eine 0.").arg(working, N(by));
+    const QString divide =
+        QStringLiteral("Teilen: %1 : %2 = %3.").arg(working, N(by)).arg(step.digit);
+    if (!school)
+        return divide + QStringLiteral(" Malnehmen und abziehen im Kopf: %1%2%3%4%5 = %6.")
+                            .arg(working, kMinus, QString::number(step.digit), kTimes, N(by),
+                                 N(step.difference));
+    return divide + QStringLiteral(" Malnehmen: %1%2%3 = %4. Abziehen: %5%6%4 = %7.")
+                        .arg(QString::number(step.digit), kTimes, N(by), N(step.subtrahend),
+                             working, kMinus, N(step.difference));
+}
+
+// Herunterholen, and the comma it brings into the quotient.
+QString BringDown(const SchoolStep& step) {
+    const QString digit = QString(step.broughtDown);
+    QString said =
+        step.fromDividend
+            ? QStringLiteral(" Herunterholen: die %1%2%3.").arg(digit, kArrow, step.Next())
+            : QStringLiteral(" Herunterholen: eine 0%1%2.").arg(kArrow, step.Next());
+    if (step.comma)
+        said += step.fromDividend ? QStringLiteral(" Die erste Ziffer nach dem Komma ist "
+                                                   "heruntergeholt: ins Ergebnis kommt das Komma.")
+                                  : QStringLiteral(" Alle Ziffern sind heruntergeholt: ins "
+                                                   "Ergebnis kommt das Komma.");
+    return said;
+}
+
+// How the division ends, with the task as typed and its result; a quotient
+// cut short is no equation, and says so with "≈".
+QString Ending(const SchoolDivision& division) {
+    const QString task =
+        division.task.dividend.Text() + QStringLiteral(" : ") + division.task.divisor.Text();
+    switch (division.end) {
+    case SchoolEnd::Exact:
+        return QStringLiteral(" Die Division geht auf: %1 = %2.").arg(task, division.quotient);
+    case SchoolEnd::Remainder:
+        return QStringLiteral(" Alle Ziffern sind heruntergeholt, es bleibt der Rest %1: %2 = %3.")
+            .arg(N(division.rest), task, division.Result());
+    case SchoolEnd::Period:
+        return QStringLiteral(" Der Rest %1 kam schon vor: ab hier wiederholt sich alles. "
+                              "%2 = %3 Periode %4.")
+            .arg(N(division.rest), task, division.quotient, division.Period());
+    case SchoolEnd::Stopped:
+        break;
+    }
+    if (division.periodFirst > 0)
+        return QStringLiteral(" Der Rest %1 kam schon vor, aber die Periode hat mehr als %2 "
+                              "Ziffern: hier wird aufgehört. %3 \u2248 %4.")
+            .arg(N(division.rest))
+            .arg(kLongestPeriodBar)
+            .arg(task, division.quotient);
+    return QStringLiteral(
+               " Nach %1 Schritten wird aufgehört, obwohl ein Rest bleibt: %2 \u2248 %3.")
+        .arg(division.steps.size())
+        .arg(task, division.quotient);
+}
+
+QString DigitWords(const QString& digits) {
+    static const std::array<const char*, 10> words = {"null", "eins",  "zwei",   "drei", "vier",
+                                                      "fünf", "sechs", "sieben", "acht", "neun"};
+    QStringList said;
+    for (const QChar c : digits)
+        said << QString::fromUtf8(words[std::size_t(c.digitValue())]);
+    return said.join(u' ');
+}
+
+} // namespace
+
+QString DivisionBlankWords(const QString& text1, const QString& text2,
+                           const DivisionOptions& options) {
+    if (options.layout == DivisionLayout::Compact) return CompactBlankWords(text1, text2);
+    const auto read = ReadSchoolTask(text1, text2, options);
+    if (const auto* words = std::get_if<QString>(&read)) return *words;
+    return {};
+}
+
+QStringList SchoolSentences(const SchoolDivision& division, const DivisionOptions& options) {
+    const bool school = options.layout != DivisionLayout::Short;
+    QStringList said{Opening(division)};
+    for (const SchoolStep& step : division.steps) {
+        QString sentence = Divide(step, division.task.by, school);
+        if (!step.broughtDown.isNull()) sentence += BringDown(step);
+        said << sentence;
+    }
+    said.back() += Ending(division);
+    return said;
+}
+
+QString Spoken(const QString& sentence) {
+    static const QRegularExpression period(QStringLiteral("Periode (\\d+)"));
+    QString spoken;
+    qsizetype from = 0;
+    for (auto it = period.globalMatch(sentence); it.hasNext();) {
+        const auto found = it.next();
+        spoken += sentence.mid(from, found.capturedStart(0) - from) + QStringLiteral("Periode ") +
+                  DigitWords(found.captured(1));
+        from = found.capturedEnd(0);
+    }
+    spoken += sentence.mid(from);
+    spoken.replace(QStringLiteral(" : "), QStringLiteral(" geteilt durch "));
+    spoken.replace(kTimes, QStringLiteral(" mal "));
+    spoken.replace(kMinus, QStringLiteral(" minus "));
+    spoken.replace(kArrow, QStringLiteral(" ergibt "));
+    spoken.replace(QStringLiteral(" \u2248 "), QStringLiteral(" ist ungefähr "));
+    return spoken;
+}
+
+} // namespace schriftlich

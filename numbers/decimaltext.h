@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+namespace schriftlich {
+
+// A non-negative decimal number as it is written: the digits before the comma
+// without leading zeros ("0" when there are none) and the digits after it as
+// typed, trailing zeros included ("1,50" stays 1,50).
+struct DecimalNumber {
+    QString whole = QStringLiteral("0");
+    QString fraction;
+    bool operator==(const DecimalNumber&) const = default;
+
+    // "12,75", "0,5", "7"
+    QString Text() const;
+    // Digits as a pupil counts them: those before the comma without leading
+    // zeros, and every one after it ("0,05": 2, "120": 3).
+    int Digits() const;
+    bool IsZero() const;
+};
+
+// The one parser of the decimal syntax: blanks (U+0020), an optional "+", then
+// digits with one decimal comma or point among or around them ("12,75", ",5",
+// "3."), at least one digit, nothing after. Empty when the text is not such a
+// number; a sign "-" is not part of the syntax.
+std::optional<DecimalNumber> ParseDecimal(QStringView text);
+
+} // namespace schriftlich

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace schriftlich {
+
+// A factor as the worksheet computes with it: its digit string (the typed text
+// without the decimal separator and without leading zeros) and its number of
+// decimal places.
+struct Factor {
+    QString digits;
+    int decimals = 0;
+    bool operator==(const Factor&) const = default;
+};
+
+// The first comma becomes the decimal point; every character after the first
+// point counts as a decimal place; all points go; leading zeros go but a lone
+// "0" stays.
+Factor NormaliseFactor(QString text);
+
+// `digits` with a decimal comma before its last `decimals` characters, padded
+// with leading zeros so that one digit stands before the comma; nothing rounded
+// and no trailing zero dropped ("2045574", 3 -> "2045,574"; "5", 2 -> "0,05").
+QString PlaceComma(QString digits, int decimals);
+
+// A number as PlaceComma writes it, filled with zeros to `decimals` places
+// after its comma ("3,5", 2 -> "3,50"; "5", 1 -> "5,0").
+QString FillDecimals(const QString& written, int decimals);
+
+// Length in characters (code points), as the digit limit counts them.
+int CharCount(const QString& text);
+
+// At most this many characters in a digit string.
+inline constexpr int kMaxDigits = 9;
+
+// An operand of the column methods (written addition and subtraction): the
+// factor syntax, with blanks around it allowed, whose digit string holds decimal
+// digits alone, since every digit is written in the column of its place value.
+// Nothing for an empty text or one of more than kMaxDigits digits or decimals
+// (the sheet stays blank, as for a factor); EConvertError naming the digit
+// string for any other character.
+std::optional<Factor> ReadColumnOperand(const QString& text);
+// All operands of one column worksheet, read as ReadColumnOperand does: nothing
+// when any of them leaves the sheet blank; otherwise the first that is refused
+// is named.
+std::optional<std::vector<Factor>> ReadColumnOperands(const QStringList& texts);
+
+// The places a column operand takes when written with its comma: 10^place for
+// the digit `place`, place 0 the ones. The written form has at least one digit
+// before its comma ("0,5"), so the highest place is at least 0.
+int HighestPlace(const Factor& operand);
+// The digit of `operand` at 10^place as written with its comma, or nothing where
+// it has no digit (left of its first digit, right of its last decimal).
+std::optional<int> DigitAt(const Factor& operand, int place);
+
+} // namespace schriftlich

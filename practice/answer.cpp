@@ -1,0 +1,58 @@
+#include "practice/answer.h"
+
+#include <QRegularExpression>
+
+namespace schriftlich {
+
+namespace {
+
+Written FromText(const QString& integer, const QString& fraction) {
+    return Written{(integer + fraction).toStdString(), static_cast<int>(fraction.size()), 0};
+}
+
+} // namespace
+
+std::optional<Outcome> ParseAnswer(const QString& text) {
+    if (text.size() > kLongestAnswer) return std::nullopt;
+    static const QRegularExpression form(
+        QStringLiteral(R"(^\s*([0-9]*)(?:([,.])([0-9]*)(?:\(([0-9]+)\))?)?)"
+                       R"((?:\s*\(\s*periode\s*([0-9]+)\s*\)|\s*periode\s*([0-9]+))?)"
+                       R"((?:\s*(?:rest|r)\s*([0-9]*)(?:[,.]([0-9]*))?)?\s*$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch()) return std::nullopt;
+
+    const QString integer = match.captured(1);
+    const bool comma = match.hasCaptured(2);
+    const QString fraction = match.captured(3);
+    const QString bracketed = match.captured(4);
+    const QString named = match.hasCaptured(5) ? match.captured(5) : match.captured(6);
+    if (integer.isEmpty() && fraction.isEmpty() && bracketed.isEmpty()) return std::nullopt;
+    if (!named.isEmpty() && (!comma || !bracketed.isEmpty())) return std::nullopt;
+
+    Outcome answer;
+    answer.value = FromText(integer, fraction);
+    const QString period = bracketed.isEmpty() ? named : bracketed;
+    if (!period.isEmpty()) {
+        // Digits that already end with the period have it under the bar;
+        // others are followed by it. Both readings give the same value where
+        // both are possible ("0,3(3)" and "0,(3)").
+        if (!fraction.endsWith(period)) {
+            answer.value.digits += period.toStdString();
+            answer.value.decimals += static_cast<int>(period.size());
+        }
+        answer.value.period = static_cast<int>(period.size());
+    }
+
+    const bool remainder = match.capturedStart(7) >= 0 || match.capturedStart(8) >= 0;
+    if (remainder) {
+        const QString whole = match.captured(7);
+        const QString part = match.captured(8);
+        if (whole.isEmpty() && part.isEmpty()) return std::nullopt;
+        if (answer.value.period > 0) return std::nullopt;
+        answer.remainder = FromText(whole, part);
+    }
+    return answer;
+}
+
+} // namespace schriftlich

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "practice/written.h"
+
+#include <QString>
+#include <optional>
+
+namespace schriftlich {
+
+// Reads an answer as a pupil writes it (blanks around it and between its parts
+// do not matter, letters in any case):
+//   "734", "3,75" or "3.75", ",5" (0,5)      a number with a decimal comma or point
+//   "3 Rest 2" or "3 R 2"                    a quotient with its remainder
+//   "0,16 Periode 6" or "0,16 (Periode 6)"   a repeating decimal: the digits
+//                                            written, the last of them under the bar
+//   "0,1(6)"                                 the same, the period in brackets
+// With "Periode", the digits named after it follow the number written before it
+// when that does not already end with them ("0,1 Periode 6" is 0,1666…). Empty
+// when the text is none of these, or longer than kLongestAnswer characters.
+std::optional<Outcome> ParseAnswer(const QString& text);
+
+inline constexpr int kLongestAnswer = 1000;
+
+} // namespace schriftlich

@@ -1,0 +1,140 @@
+#include "practice/mistake.h"
+
+#include "practice/exercise.h"
+#include "practice/plan.h"
+
+namespace schriftlich {
+
+QString MistakeId(Mistake mistake) {
+    switch (mistake) {
+    case Mistake::CarryForgotten:
+        return QStringLiteral("carry-forgotten");
+    case Mistake::LastCarryDropped:
+        return QStringLiteral("last-carry-dropped");
+    case Mistake::SmallerFromLarger:
+        return QStringLiteral("smaller-from-larger");
+    case Mistake::BorrowNotRepaid:
+        return QStringLiteral("borrow-not-repaid");
+    case Mistake::BorrowAcrossZero:
+        return QStringLiteral("borrow-across-zero");
+    case Mistake::ZeroMinusDigit:
+        return QStringLiteral("zero-minus-digit");
+    case Mistake::PartialNotShifted:
+        return QStringLiteral("partial-not-shifted");
+    case Mistake::ZeroRowSkipped:
+        return QStringLiteral("zero-row-skipped");
+    case Mistake::DecimalPlaces:
+        return QStringLiteral("decimal-places");
+    case Mistake::CommasNotAligned:
+        return QStringLiteral("commas-not-aligned");
+    case Mistake::ZeroInQuotientForgotten:
+        return QStringLiteral("zero-in-quotient-forgotten");
+    case Mistake::RemainderMissing:
+        return QStringLiteral("remainder-missing");
+    case Mistake::PeriodMissing:
+        return QStringLiteral("period-missing");
+    case Mistake::FactError:
+        return QStringLiteral("fact-error");
+    case Mistake::Unknown:
+        return QStringLiteral("unknown");
+    }
+    return {};
+}
+
+QString MistakeText(Mistake mistake, const Exercise& exercise) {
+    const bool complement = exercise.operation == Operation::Subtraction &&
+                            exercise.method == SubtractionMethod::Complement;
+    switch (mistake) {
+    case Mistake::CarryForgotten:
+        return QStringLiteral("Du hast einen Übertrag vergessen: Die kleine Zahl, die du dir "
+                              "merkst, musst du beim nächsten Schritt dazuzählen.");
+    case Mistake::LastCarryDropped:
+        return QStringLiteral("Du hast den letzten Übertrag weggelassen: Was in der letzten "
+                              "Spalte übrig bleibt, schreibst du vorne ganz hin.");
+    case Mistake::SmallerFromLarger:
+        return QStringLiteral("Du hast die kleinere Ziffer von der größeren abgezogen: Es wird "
+                              "immer die untere Ziffer von der oberen abgezogen, auch wenn die "
+                              "obere kleiner ist.");
+    case Mistake::BorrowNotRepaid:
+        return complement
+                   ? QStringLiteral("Du hast erweitert, aber die 1 nicht in die nächste Spalte "
+                                    "unten geschrieben: Dort musst du sie dazuzählen.")
+                   : QStringLiteral("Du hast entbündelt, aber die nächste Ziffer oben nicht "
+                                    "durchgestrichen: Sie wird um 1 kleiner.");
+    case Mistake::BorrowAcrossZero:
+        return QStringLiteral("Beim Entbündeln über eine 0 hast du nur die 0 zur 9 gemacht: "
+                              "Auch die Ziffer links daneben wird um 1 kleiner.");
+    case Mistake::ZeroMinusDigit:
+        return complement
+                   ? QStringLiteral("Bei 0 minus eine Ziffer hast du die Ziffer hingeschrieben: "
+                                    "Ergänze bis 10 und schreib die 1 in die nächste Spalte.")
+                   : QStringLiteral("Bei 0 minus eine Ziffer hast du die Ziffer hingeschrieben: "
+                                    "Hol dir einen Zehner von der nächsten Ziffer.");
+    case Mistake::PartialNotShifted:
+        return QStringLiteral("Du hast die Teilergebnisse nicht eingerückt: Jedes Teilergebnis "
+                              "endet genau unter der Ziffer, mit der du malnimmst.");
+    case Mistake::ZeroRowSkipped:
+        return QStringLiteral("Du hast die Zeile für die 0 weggelassen und bist dabei verrutscht: "
+                              "Auch dann endet das nächste Teilergebnis unter seiner Ziffer.");
+    case Mistake::DecimalPlaces:
+        switch (exercise.operation) {
+        case Operation::Multiplication:
+            return QStringLiteral("Die Ziffern stimmen, aber das Komma steht falsch: Das Ergebnis "
+                                  "hat so viele Stellen nach dem Komma wie beide Zahlen zusammen.");
+        case Operation::Division:
+            return QStringLiteral("Die Ziffern stimmen, aber das Komma steht falsch: Setz es, "
+                                  "sobald du die erste Ziffer nach dem Komma herunterholst.");
+        case Operation::Addition:
+        case Operation::Subtraction:
+            break;
+        }
+        return QStringLiteral("Die Ziffern stimmen, aber das Komma steht falsch: Schreib Komma "
+                              "unter Komma.");
+    case Mistake::CommasNotAligned:
+        return QStringLiteral("Du hast die Zahlen rechtsbündig untereinandergeschrieben: Schreib "
+                              "Komma unter Komma und füll fehlende Stellen mit 0 auf.");
+    case Mistake::ZeroInQuotientForgotten:
+        return QStringLiteral("Du hast eine 0 im Ergebnis vergessen: Wenn die Zahl kleiner ist "
+                              "als die, durch die du teilst, kommt eine 0 ins Ergebnis.");
+    case Mistake::RemainderMissing:
+        return QStringLiteral("Du hast den Rest vergessen: Was am Ende übrig bleibt, schreibst du "
+                              "dazu, zum Beispiel „3 Rest 2“.");
+    case Mistake::PeriodMissing:
+        return QStringLiteral("Die Ziffern hören nie auf, sie wiederholen sich: Schreib die "
+                              "Periode dazu, zum Beispiel „0,3 Periode 3“.");
+    case Mistake::FactError:
+        return QStringLiteral("Du hast dich bei einer einzelnen Rechnung vertan, alles andere "
+                              "ist richtig: Rechne die Schritte noch einmal nach.");
+    case Mistake::Unknown:
+        return QStringLiteral("Das Ergebnis stimmt nicht, und ich finde keinen typischen Fehler: "
+                              "Rechne noch einmal Schritt für Schritt.");
+    }
+    return {};
+}
+
+QString FactText(const Fact& fact, std::int64_t wrong) {
+    QString task;
+    const auto term = [&fact](int i) {
+        return QString::number(fact.terms[static_cast<std::size_t>(i)]);
+    };
+    switch (fact.sign) {
+    case '*':
+        task = term(0) + QStringLiteral(" · ") + term(1);
+        for (int i = 2; i < fact.count; ++i)
+            task += QStringLiteral(" + ") + term(i);
+        break;
+    case ':':
+        task = term(0) + QStringLiteral(" : ") + term(1);
+        break;
+    default:
+        task = term(0);
+        for (int i = 1; i < fact.count; ++i)
+            task += (fact.sign == '-' ? QStringLiteral(" − ") : QStringLiteral(" + ")) + term(i);
+        break;
+    }
+    if (fact.count == 1) // a digit carried down into the sum alone
+        return QStringLiteral("statt %1 steht %2 da").arg(fact.result).arg(wrong);
+    return QStringLiteral("%1 ist %2, nicht %3").arg(task).arg(fact.result).arg(wrong);
+}
+
+} // namespace schriftlich

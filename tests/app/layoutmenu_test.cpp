@@ -1,0 +1,187 @@
+#include "app/accessibility.h"
+#include "app/falgebra.h"
+#include "app/layoutmenu.h"
+#include "app/stepmode.h"
+#include "redraw/redraw.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+using namespace schriftlich;
+
+namespace {
+
+QImage Rgb32(const QImage& image) {
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// A window on the division, with nothing remembered from an earlier one: the
+// test program keeps its settings apart, and each test starts them empty.
+class LayoutMenuTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        QSettings(QStringLiteral("schriftlich"), QStringLiteral("schriftlich")).clear();
+        Open();
+    }
+    void TearDown() override {
+        form.reset();
+        QSettings(QStringLiteral("schriftlich"), QStringLiteral("schriftlich")).clear();
+    }
+
+    void Open() {
+        form = std::make_unique<TFalgebra>();
+        form->SetErrorReporter([this](const QString&, const QString& text) { reports << text; });
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        form->ModeChoice()->Item(1)->click();
+        QCoreApplication::processEvents();
+        redraws = std::make_unique<QSignalSpy>(form.get(), &TFalgebra::redrawn);
+    }
+
+    QMenu* Menu() const {
+        for (QAction* action : form->Worksheet()->actions())
+            if (action->menu() && action->text() == QStringLiteral("Darstellung"))
+                return action->menu();
+        return nullptr;
+    }
+    QAction* Entry(const QString& text) const {
+        for (QAction* action : Menu()->actions())
+            if (action->text() == text) return action;
+        return nullptr;
+    }
+    void Choose(const QString& text) {
+        Entry(text)->trigger();
+        QCoreApplication::processEvents();
+    }
+    QImage Expected(const DivisionOptions& options) const {
+        Task task = form->CurrentTask();
+        task.division = options;
+        return Rgb32(Redraw(task).image);
+    }
+
+    std::unique_ptr<TFalgebra> form;
+    std::unique_ptr<QSignalSpy> redraws;
+    QStringList reports;
+};
+
+TEST_F(LayoutMenuTest, TheSubmenuOffersTheLayoutsAndStartsCompact) {
+    ASSERT_NE(Menu(), nullptr);
+    QStringList texts;
+    for (QAction* action : Menu()->actions())
+        if (!action->isSeparator()) texts << action->text();
+    EXPECT_EQ(texts,
+              (QStringList{"Kompakt", "Schulheft", QString::fromUtf8("Kurzform (Österreich)"),
+                           "ohne Minuszeichen", "mit Rest"}));
+    EXPECT_TRUE(Entry("Kompakt")->isChecked());
+    EXPECT_FALSE(Entry("ohne Minuszeichen")->isEnabled());
+    EXPECT_FALSE(Entry("mit Rest")->isEnabled());
+    EXPECT_EQ(form->CurrentTask().division, DivisionOptions{});
+}
+
+// A choice redraws the worksheet once, in the new form, and applies to what the
+// window hands on: the task, the screen reader's words, the step mode.
+TEST_F(LayoutMenuTest, AChoiceRedrawsOnceAndReachesTheTaskAndTheScreenReader) {
+    form->FirstField()->setText("1458");
+    form->SecondField()->setText("9");
+    QCoreApplication::processEvents();
+    redraws->clear();
+
+    Choose("Schulheft");
+    EXPECT_EQ(redraws->size(), 1);
+    DivisionOptions school;
+    school.layout = DivisionLayout::School;
+    EXPECT_EQ(form->CurrentTask().division, school);
+    EXPECT_EQ(Rgb32(form->Worksheet()->Picture()), Expected(school));
+    EXPECT_TRUE(Entry("ohne Minuszeichen")->isEnabled());
+    EXPECT_TRUE(WorksheetDescription(*form).contains(
+        "Teilen: 55 geteilt durch 9 = 6. Malnehmen: 6 mal 9 = 54. Abziehen: 55 minus 54 = 1."))
+        << WorksheetDescription(*form).toStdString();
+
+    Choose("ohne Minuszeichen");
+    school.minus = false;
+    EXPECT_EQ(form->CurrentTask().division, school);
+    EXPECT_EQ(Rgb32(form->Worksheet()->Picture()), Expected(school));
+
+    // The step mode develops the school form, step by step.
+    StepMode& steps = *form->GetStepMode();
+    steps.Start();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(steps.Running());
+    EXPECT_EQ(steps.Steps(), 4);
+    EXPECT_EQ(steps.Caption(),
+              "Schritt 1 von 4: Aufgabe: 1458 : 9. 1 ist kleiner als 9: zuerst wird 14 geteilt.");
+    EXPECT_EQ(WorksheetDescription(*form), "Schritt 1 von 4: Aufgabe: 1458 geteilt durch 9. 1 ist "
+                                           "kleiner als 9: zuerst wird 14 geteilt.");
+    // Another choice ends it, as an edit does.
+    Choose("Kurzform (Österreich)");
+    EXPECT_FALSE(steps.Running());
+    EXPECT_TRUE(reports.isEmpty());
+}
+
+TEST_F(LayoutMenuTest, TheChoiceIsRememberedForTheNextWindow) {
+    Choose(QString::fromUtf8("Kurzform (Österreich)"));
+    Choose("mit Rest");
+    form.reset();
+    Open();
+    DivisionOptions remembered;
+    remembered.layout = DivisionLayout::Short;
+    remembered.remainder = true;
+    EXPECT_EQ(form->CurrentTask().division, remembered);
+    EXPECT_TRUE(Entry(QString::fromUtf8("Kurzform (Österreich)"))->isChecked());
+    EXPECT_TRUE(Entry("mit Rest")->isChecked());
+    EXPECT_EQ(Rgb32(form->Worksheet()->Picture()), Expected(remembered));
+
+    // Settings that cannot be read give the compact sheet.
+    QSettings(QStringLiteral("schriftlich"), QStringLiteral("schriftlich"))
+        .setValue("division/layout", "sideways");
+    EXPECT_EQ(LayoutMenu::Remembered().layout, DivisionLayout::Compact);
+}
+
+// A blank or refused division sheet still has words: for the screen reader,
+// and in the step mode's band.
+TEST_F(LayoutMenuTest, BlankAndRefusedSheetsAreNotSilent) {
+    form->SecondField()->setText("0");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(WorksheetDescription(*form), "Leeres Arbeitsblatt: Durch 0 kann man nicht teilen.");
+    StepMode& steps = *form->GetStepMode();
+    steps.Start();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(steps.Running());
+    EXPECT_EQ(steps.Caption(), "Durch 0 kann man nicht teilen.");
+    steps.Go(2); // nothing to go to
+    EXPECT_EQ(steps.Caption(), "Durch 0 kann man nicht teilen.");
+    steps.Leave();
+
+    form->FirstField()->setText("12,75");
+    form->SecondField()->setText("1,5");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(WorksheetDescription(*form),
+              QString::fromUtf8(
+                  "Leeres Arbeitsblatt: Mit Komma teilen: Darstellung ‚Schulheft‘ wählen."));
+    Choose("Schulheft");
+    EXPECT_TRUE(WorksheetDescription(*form).endsWith("12,75 geteilt durch 1,5 = 8,5."))
+        << WorksheetDescription(*form).toStdString();
+
+    reports.clear();
+    form->FirstField()->setText("12a");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reports, QStringList{QString::fromUtf8("‚12a‘ ist keine Zahl.")});
+    EXPECT_EQ(WorksheetDescription(*form),
+              QString::fromUtf8("Eingabe abgelehnt: ‚12a‘ ist keine Zahl."));
+}
+
+} // namespace

@@ -1,0 +1,124 @@
+#include "practice/answer.h"
+#include "practice/exercise.h"
+#include "practice/written.h"
+
+#include <gtest/gtest.h>
+
+using namespace schriftlich;
+
+TEST(Written, CanonicalFormIsOnePerValue) {
+    struct Case {
+        Written written;
+        Canonical canonical;
+    };
+    const Case cases[] = {
+        {{"0778", 0, 0}, {"778", "", ""}},
+        {{"100", 2, 0}, {"1", "", ""}},
+        {{"5", 2, 0}, {"0", "05", ""}},
+        {{"1333", 2, 1}, {"13", "", "3"}},  // 13,33 Periode 3
+        {{"01616", 4, 2}, {"0", "", "16"}}, // 0,1616 Periode 16
+        {{"03333", 4, 2}, {"0", "", "3"}},  // 0,3333 Periode 33
+        {{"019", 2, 1}, {"0", "2", ""}},    // 0,19 Periode 9
+        {{"99", 1, 1}, {"10", "", ""}},     // 9,9 Periode 9
+        {{"0250", 3, 1}, {"0", "25", ""}},  // 0,250 Periode 0
+        {{"0142857", 6, 6}, {"0", "", "142857"}},
+        {{"011", 2, 1}, {"0", "", "1"}}, // 0,11 Periode 1
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CanonicalOf(c.written), c.canonical) << c.written.digits;
+}
+
+TEST(Written, ReadsAnswersAsPupilsWriteThem) {
+    struct Case {
+        const char* text;
+        Written value;
+        std::optional<Written> remainder;
+    };
+    const Case cases[] = {
+        {"734", {"734", 0, 0}, std::nullopt},
+        {" 3,75 ", {"375", 2, 0}, std::nullopt},
+        {"3.75", {"375", 2, 0}, std::nullopt},
+        {",5", {"5", 1, 0}, std::nullopt},
+        {"3 Rest 2", {"3", 0, 0}, Written{"2", 0, 0}},
+        {"3 R 2", {"3", 0, 0}, Written{"2", 0, 0}},
+        {"3r2", {"3", 0, 0}, Written{"2", 0, 0}},
+        {"0,8 rest 0,7", {"08", 1, 0}, Written{"07", 1, 0}},
+        {"0,3 Periode 3", {"03", 1, 1}, std::nullopt},
+        {"0,16 (Periode 6)", {"016", 2, 1}, std::nullopt},
+        {"0,1 Periode 6", {"016", 2, 1}, std::nullopt},
+        {"0,(3)", {"03", 1, 1}, std::nullopt},
+        {"0,1(6)", {"016", 2, 1}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto answer = ParseAnswer(QString::fromUtf8(c.text));
+        ASSERT_TRUE(answer) << c.text;
+        EXPECT_EQ(answer->value, c.value) << c.text;
+        EXPECT_EQ(answer->remainder, c.remainder) << c.text;
+    }
+    for (const char* text :
+         {"", " ", "abc", "-3", "3,4,5", "1 300", "3 Rest", "Rest 2", ",", "3 Periode 3",
+          "0,(3) Periode 3", "0,(3) Rest 1", "0,3 Periode", "٣", "3 Rest 2 Rest 1"})
+        EXPECT_FALSE(ParseAnswer(QString::fromUtf8(text))) << text;
+    EXPECT_FALSE(ParseAnswer(QString(kLongestAnswer + 1, u'1')));
+}
+
+TEST(Exercise, ReadsOperandsAsTheWindowTakesThem) {
+    const Exercise sum =
+        ReadExercise(Operation::Addition, QStringLiteral("345+2,78"), QStringLiteral("99"));
+    EXPECT_EQ(sum.operands, (std::vector<Operand>{{"345", 0}, {"278", 2}, {"99", 0}}));
+    const Exercise product =
+        ReadExercise(Operation::Multiplication, QStringLiteral("0,05"), QStringLiteral("007"));
+    EXPECT_EQ(product.operands, (std::vector<Operand>{{"5", 2}, {"7", 0}}));
+    const Exercise shifted =
+        ReadExercise(Operation::Division, QStringLiteral("12,75"), QStringLiteral("1,5"),
+                     {DivisionLayout::School, {}, false});
+    EXPECT_EQ(shifted.operands, (std::vector<Operand>{{"1275", 1}, {"15", 0}}));
+    EXPECT_EQ(shifted.shift, 1);
+    const Exercise hexadecimal =
+        ReadExercise(Operation::Division, QStringLiteral("$FF"), QStringLiteral(" 5"));
+    EXPECT_EQ(hexadecimal.operands, (std::vector<Operand>{{"255", 0}, {"5", 0}}));
+    const Exercise widened =
+        ReadExercise(Operation::Division, QStringLiteral("16"), QStringLiteral("0,25"),
+                     {DivisionLayout::School, {}, false});
+    EXPECT_EQ(widened.operands, (std::vector<Operand>{{"1600", 0}, {"25", 0}}));
+}
+
+TEST(Exercise, RefusesWhatCannotBePractised) {
+    struct Case {
+        Operation operation;
+        const char* first;
+        const char* second;
+        ExerciseOptions options;
+        Refusal reason;
+    };
+    const Case cases[] = {
+        {Operation::Multiplication, "", "5", {}, Refusal::Empty},
+        {Operation::Multiplication, "12a", "5", {}, Refusal::NotANumber},
+        {Operation::Multiplication, "-3", "5", {}, Refusal::NotANumber},
+        {Operation::Multiplication, "1234567890", "5", {}, Refusal::TooManyDigits},
+        {Operation::Addition, "1+2+3+4+5", "6", {}, Refusal::TooManySummands},
+        {Operation::Addition, "1++2", "6", {}, Refusal::Empty},
+        {Operation::Subtraction, "12,5", "12,51", {}, Refusal::NegativeDifference},
+        {Operation::Division, "17", "0", {}, Refusal::DivisionByZero},
+        {Operation::Division, "1,5", "3", {}, Refusal::CommaInDivision},
+        {Operation::Division, "2147483648", "3", {}, Refusal::NotANumber},
+        {Operation::Division, "-6", "3", {}, Refusal::NotANumber},
+        {Operation::Division, "12a", "3", {}, Refusal::NotANumber},
+        {Operation::Division,
+         "1,5",
+         "0,0",
+         {DivisionLayout::School, {}, false},
+         Refusal::Worksheet},
+        {Operation::Division, "12,5", "5", {DivisionLayout::School, {}, true}, Refusal::Worksheet},
+        {Operation::Division, "125", "0,5", {DivisionLayout::School, {}, true}, Refusal::Worksheet},
+    };
+    for (const Case& c : cases) {
+        try {
+            ReadExercise(c.operation, QString::fromUtf8(c.first), QString::fromUtf8(c.second),
+                         c.options);
+            ADD_FAILURE() << c.first << " " << c.second << " accepted";
+        } catch (const RefusedOperand& refused) {
+            EXPECT_EQ(refused.reason, c.reason) << c.first << " " << c.second;
+        }
+    }
+}

@@ -1,0 +1,245 @@
+// The check program: its verdict as JSON Lines, its exact exit statuses, and
+// its help and messages in both languages. In-process through RunCheck; the
+// real program where only a process shows it (a full device, the locale).
+
+#include "support/command_outcome.h"
+#include "tools/check_command.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <optional>
+#include <unistd.h>
+
+namespace {
+
+using schriftlich::RunCheck;
+namespace cli = schriftlich::cli;
+
+const QString kCheck = QStringLiteral(CHECK_COMMAND);
+
+Outcome Check(const QStringList& args) {
+    return RunInProcess(RunCheck, args);
+}
+
+QList<QJsonObject> Lines(const QByteArray& jsonl) {
+    QList<QJsonObject> lines;
+    for (const QByteArray& line : jsonl.split('\n'))
+        if (!line.isEmpty()) lines << QJsonDocument::fromJson(line).object();
+    return lines;
+}
+
+QString FirstLine(const QByteArray& text) {
+    return QString::fromUtf8(text).section(u'\n', 0, 0);
+}
+
+} // namespace
+
+// Names in failure messages as text.
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+// The first line exactly as documented, then one line per mistake with its
+// German sentence; a right answer has the first line alone.
+TEST(CheckCommand, WritesTheVerdictAsJsonLines) {
+    const Outcome wrong = Check({"addition", "478", "256", "--answer", "624"});
+    EXPECT_EQ(wrong.exitCode, schriftlich::kCheckWrong);
+    EXPECT_TRUE(wrong.err.isEmpty());
+    EXPECT_EQ(wrong.out.toStdString(),
+              "{\"correct\":false,\"expected\":\"734\",\"answer\":\"624\"}\n"
+              "{\"error\":\"carry-forgotten\",\"text\":\"Du hast einen Übertrag vergessen: Die "
+              "kleine Zahl, die du dir merkst, musst du beim nächsten Schritt dazuzählen.\"}\n");
+
+    const Outcome right = Check({"multiplication", "145,8", "14,03", "--answer", "2045.574"});
+    EXPECT_EQ(right.exitCode, schriftlich::kCheckRight);
+    EXPECT_EQ(right.out.toStdString(),
+              "{\"correct\":true,\"expected\":\"2045,574\",\"answer\":\"2045,574\"}\n");
+}
+
+// Every option where it means something, and the mistakes it changes.
+TEST(CheckCommand, JudgesWithTheOptionsOfEachMethod) {
+    struct Case {
+        QStringList args;
+        int status;
+        const char* expected;
+        QStringList errors;
+    };
+    const Case cases[] = {
+        {{"subtraction", "143", "28", "--answer", "125"},
+         4,
+         "115",
+         {"smaller-from-larger", "borrow-not-repaid"}},
+        {{"subtraction", "572", "149", "--method", "complement", "--answer", "423"}, 0, "423", {}},
+        {{"subtraction", "1300", "522", "--method", "unbundle", "--answer", "878"},
+         4,
+         "778",
+         {"borrow-across-zero"}},
+        {{"division", "17", "5", "--remainder", "--answer", "3"},
+         4,
+         "3 Rest 2",
+         {"remainder-missing"}},
+        {{"division", "17", "5", "--remainder", "--answer", "3 R 2"}, 0, "3 Rest 2", {}},
+        {{"division", "408", "4", "--answer", "12"}, 4, "102", {"zero-in-quotient-forgotten"}},
+        {{"division", "1", "3", "--answer", "0,(3)"}, 0, "0,3 Periode 3", {}},
+        {{"division", "12,75", "1,5", "--layout", "school", "--answer", "85"},
+         4,
+         "8,5",
+         {"decimal-places"}},
+        {{"division", "16", "0,25", "--layout", "short", "--answer", "64"}, 0, "64", {}},
+        {{"addition", "345+278", "99", "--answer", "502"}, 4, "722", {"carry-forgotten"}},
+        {{"multiplication", "37", "24", "--answer", "1"}, 4, "888", {"unknown"}},
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.args.join(u' ').toStdString();
+        const Outcome run = Check(c.args);
+        EXPECT_EQ(run.exitCode, c.status) << name;
+        EXPECT_TRUE(run.err.isEmpty()) << name;
+        const QList<QJsonObject> lines = Lines(run.out);
+        ASSERT_EQ(lines.size(), c.errors.size() + 1) << name << "\n" << run.out.toStdString();
+        EXPECT_EQ(lines[0].value("correct").toBool(), c.status == 0) << name;
+        EXPECT_EQ(lines[0].value("expected").toString().toStdString(), c.expected) << name;
+        for (qsizetype i = 0; i < c.errors.size(); ++i) {
+            EXPECT_EQ(lines[i + 1].value("error").toString(), c.errors[i]) << name;
+            EXPECT_FALSE(lines[i + 1].value("text").toString().isEmpty()) << name;
+        }
+    }
+}
+
+// Every failing case with its exact status and message, and nothing on
+// standard output.
+TEST(CheckCommand, EveryFailingCaseHasItsExactStatusAndMessage) {
+    struct Case {
+        QStringList args;
+        int status;
+        const char* message; // the first line of standard error, after "schriftlich-check: "
+    };
+    const Case cases[] = {
+        {{"multiplication", "12a", "5", "--answer", "1"}, 1, "'12a' is not a number"},
+        {{"multiplication", "", "5", "--answer", "1"}, 1, "a number is missing"},
+        {{"multiplication", "1234567890", "5", "--answer", "1"},
+         1,
+         "'1234567890' has too many digits"},
+        {{"addition", "1+2+3+4+5", "6", "--answer", "1"}, 1, "at most five numbers can be added"},
+        {{"subtraction", "1", "2", "--answer", "1"}, 1, "the result would be negative: 1 − 2"},
+        {{"division", "17", "0", "--answer", "1"}, 1, "division by 0 is not possible"},
+        {{"division", "1,5", "3", "--answer", "1"},
+         1,
+         "'1,5': a division with a comma needs --layout school or short"},
+        {{"division", "12,5", "5", "--layout", "school", "--remainder", "--answer", "2"},
+         1,
+         "Mit Rest wird nur mit ganzen Zahlen geteilt."},
+        {{"division", "1,5", "0", "--layout", "school", "--answer", "2"},
+         1,
+         "Durch 0 kann man nicht teilen."},
+        {{"division", "1,5", "x", "--layout", "school", "--answer", "2"}, 1, "‚x‘ ist keine Zahl."},
+        {{}, 2, "MODE is missing"},
+        {{"addition", "1", "2"}, 2, "--answer TEXT is required"},
+        {{"halving", "1", "2", "--answer", "1"},
+         2,
+         "unknown mode 'halving' (one of: addition, subtraction, multiplication, division)"},
+        {{"addition", "1", "2", "--answer", "abc"},
+         2,
+         "--answer: 'abc' is no answer as a pupil writes it"},
+        {{"addition", "1", "2", "--answer", "3", "--answer", "3"},
+         2,
+         "--answer is given more than once"},
+        {{"addition", "1", "2", "--answer", "3", "--method", "complement"},
+         2,
+         "--method is for subtraction only"},
+        {{"subtraction", "3", "2", "--answer", "1", "--method", "borrow"},
+         2,
+         "--method takes unbundle or complement"},
+        {{"multiplication", "3", "2", "--answer", "6", "--layout", "school"},
+         2,
+         "--layout is for division only"},
+        {{"division", "3", "2", "--answer", "6", "--layout", "board"},
+         2,
+         "--layout takes compact, school or short"},
+        {{"addition", "3", "2", "--answer", "5", "--remainder"},
+         2,
+         "--remainder is for division only"},
+        {{"addition", "3", "2", "--answer", "5", "extra"}, 2, "unexpected argument 'extra'"},
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.args.join(u' ').toStdString();
+        const Outcome run = Check(c.args);
+        EXPECT_EQ(run.exitCode, c.status) << name;
+        EXPECT_TRUE(run.out.isEmpty()) << name;
+        EXPECT_EQ(FirstLine(run.err).toStdString(), std::string("schriftlich-check: ") + c.message)
+            << name;
+        if (c.status == 2) {
+            EXPECT_TRUE(run.err.contains("\nusage: schriftlich-check MODE TEXT1 TEXT2")) << name;
+        }
+    }
+}
+
+// The help in both languages lists every exit status; a refusal is said in
+// the user's language, the pupil's sentences stay German.
+TEST(CheckCommand, HelpAndMessagesInEnglishAndGerman) {
+    struct Case {
+        const char* locale; // nullptr: the texts as written
+        const char* helpStart;
+        std::vector<const char*> statuses;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {nullptr,
+         "usage: schriftlich-check MODE TEXT1 TEXT2 --answer TEXT",
+         {"  0  the answer is right", "  1  an operand was refused", "  2  usage error",
+          "  3  the verdict could not be written", "  4  the answer is wrong"},
+         "schriftlich-check: division by 0 is not possible"},
+        {"de_DE",
+         "Aufruf: schriftlich-check ART TEXT1 TEXT2 --answer TEXT",
+         {"  0  die Antwort ist richtig", "  1  eine Zahl wurde abgelehnt", "  2  falscher Aufruf",
+          "  3  das Urteil konnte nicht geschrieben werden", "  4  die Antwort ist falsch"},
+         "schriftlich-check: durch 0 kann man nicht teilen"},
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.locale ? c.locale : "the source";
+        std::optional<cli::Language> language;
+        if (c.locale) language.emplace(QLocale(QString::fromLatin1(c.locale)));
+        const Outcome help = Check({"--help"});
+        EXPECT_EQ(help.exitCode, 0) << name;
+        const QString text = QString::fromUtf8(help.out);
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.helpStart))) << name << "\n"
+                                                                     << text.toStdString();
+        for (const char* status : c.statuses)
+            EXPECT_TRUE(text.contains(u'\n' + QString::fromUtf8(status))) << name << ": " << status;
+        for (const char* id : {"carry-forgotten", "zero-in-quotient-forgotten", "unknown"})
+            EXPECT_TRUE(text.contains(QLatin1String(id))) << name << ": " << id;
+
+        const Outcome refused = Check({"division", "17", "0", "--answer", "1"});
+        EXPECT_EQ(refused.exitCode, 1) << name;
+        EXPECT_EQ(FirstLine(refused.err).toStdString(), c.refusal) << name;
+        const Outcome wrong = Check({"division", "408", "4", "--answer", "12"});
+        EXPECT_TRUE(wrong.out.contains("\"text\":\"Du hast eine 0 im Ergebnis vergessen")) << name;
+    }
+}
+
+// The real program: the exit statuses as a shell sees them, its language from
+// the locale, and a verdict that cannot be written.
+TEST(CheckCommand, TheProgramExitsWithItsStatuses) {
+    EXPECT_EQ(RunProgram(kCheck, {"division", "408", "4", "--answer", "102"}).exitCode, 0);
+    const Outcome wrong = RunProgram(kCheck, {"division", "408", "4", "--answer", "12"});
+    EXPECT_EQ(wrong.exitCode, 4);
+    EXPECT_EQ(Lines(wrong.out).value(1).value("error").toString(),
+              QStringLiteral("zero-in-quotient-forgotten"));
+    EXPECT_EQ(RunProgram(kCheck, {"division", "408", "0", "--answer", "12"}).exitCode, 1);
+    EXPECT_EQ(RunProgram(kCheck, {"division", "408", "4"}).exitCode, 2);
+
+    const Outcome german =
+        RunProgram(kCheck, {"--help"}, Start{{QStringLiteral("LANG=de_DE.UTF-8")}});
+    EXPECT_TRUE(german.out.startsWith("Aufruf: schriftlich-check ")) << german.out.left(40).data();
+
+    const int full = open("/dev/full", O_WRONLY);
+    ASSERT_GE(full, 0);
+    const Outcome failed =
+        RunProgram(kCheck, {"addition", "1", "2", "--answer", "3"}, Start{{}, full});
+    close(full);
+    EXPECT_EQ(failed.exitCode, 3);
+    EXPECT_EQ(FirstLine(failed.err).toStdString(),
+              "schriftlich-check: cannot write standard output: No space left on device");
+}

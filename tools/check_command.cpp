@@ -1,0 +1,224 @@
+#include "tools/check_command.h"
+
+#include "practice/answer.h"
+#include "practice/diagnosis.h"
+#include "practice/exercise.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <optional>
+
+namespace schriftlich {
+
+namespace {
+
+// The check command's texts are translated in the context "Check".
+struct Check {
+    Q_DECLARE_TR_FUNCTIONS(Check)
+};
+
+using Why = std::optional<QString>;
+
+// Help lines are kept within this many columns, as the frame keeps its own.
+constexpr qsizetype kHelpWidth = 80;
+
+struct CheckSettings {
+    Operation operation = Operation::Multiplication;
+    QString text1, text2;
+    QString answer;
+    ExerciseOptions options;
+};
+
+// Text as a JSON string, quotes included.
+QByteArray JsonString(const QString& text) {
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
+// The verdict as JSON Lines, its keys in the order they are read.
+QByteArray VerdictLines(const Verdict& verdict) {
+    QByteArray lines = "{\"correct\":" + QByteArray(verdict.correct ? "true" : "false") +
+                       ",\"expected\":" + JsonString(verdict.expected) +
+                       ",\"answer\":" + JsonString(verdict.answer) + "}\n";
+    for (const Finding& finding : verdict.findings)
+        lines += "{\"error\":" + JsonString(MistakeId(finding.mistake)) +
+                 ",\"text\":" + JsonString(finding.text) + "}\n";
+    return lines;
+}
+
+// A refused operand in the user's language.
+QString RefusalMessage(const RefusedOperand& refused) {
+    switch (refused.reason) {
+    case Refusal::Empty:
+        return Check::tr("a number is missing");
+    case Refusal::NotANumber:
+        return Check::tr("'%1' is not a number").arg(refused.text);
+    case Refusal::TooManyDigits:
+        return Check::tr("'%1' has too many digits").arg(refused.text);
+    case Refusal::TooManySummands:
+        return Check::tr("at most five numbers can be added");
+    case Refusal::CommaInDivision:
+        return Check::tr("'%1': a division with a comma needs --layout school or short")
+            .arg(refused.text);
+    case Refusal::Worksheet: // the school division's own words, German as in the render command
+        return refused.text;
+    case Refusal::DivisionByZero:
+        return Check::tr("division by 0 is not possible");
+    case Refusal::NegativeDifference:
+        return Check::tr("the result would be negative: %1").arg(refused.text);
+    }
+    return refused.text;
+}
+
+std::optional<Operation> ParseOperation(const QString& name) {
+    if (name == QLatin1String("addition")) return Operation::Addition;
+    if (name == QLatin1String("subtraction")) return Operation::Subtraction;
+    if (name == QLatin1String("multiplication")) return Operation::Multiplication;
+    if (name == QLatin1String("division")) return Operation::Division;
+    return std::nullopt;
+}
+
+const cli::Operand<CheckSettings> kOperands[] = {
+    {QT_TRANSLATE_NOOP("Check", "MODE"),
+     [](const QString& name, CheckSettings& s) -> Why {
+         const auto operation = ParseOperation(name);
+         if (!operation)
+             return Check::tr("unknown mode '%1' (one of: addition, subtraction, "
+                              "multiplication, division)")
+                 .arg(name);
+         s.operation = *operation;
+         return {};
+     }},
+    {QT_TRANSLATE_NOOP("Check", "TEXT1"),
+     [](const QString& text, CheckSettings& s) -> Why {
+         s.text1 = text;
+         return {};
+     }},
+    {QT_TRANSLATE_NOOP("Check", "TEXT2"),
+     [](const QString& text, CheckSettings& s) -> Why {
+         s.text2 = text;
+         return {};
+     }},
+};
+
+const cli::Option<CheckSettings> kOptions[] = {
+    {.name = "answer",
+     .value = QT_TRANSLATE_NOOP("Check", "TEXT"),
+     .help =
+         QT_TRANSLATE_NOOP("Check", "the pupil's answer: 734, 3,75 or 3.75, 3 Rest 2 or 3 R 2,\n"
+                                    "0,16 Periode 6 or 0,1(6) for a repeating decimal"),
+     .required = true,
+     .apply = [](const QString& value, CheckSettings& s) -> Why {
+         s.answer = value;
+         return {};
+     }},
+    {.name = "layout",
+     .value = QT_TRANSLATE_NOOP("Check", "NAME"),
+     .help = QT_TRANSLATE_NOOP("Check", "division: compact (default; whole numbers), school or\n"
+                                        "short (numbers with a decimal comma too)"),
+     .apply = [](const QString& name, CheckSettings& s) -> Why {
+         if (s.operation != Operation::Division) return Check::tr("--layout is for division only");
+         const auto layout = DivisionLayoutNamed(name);
+         if (!layout) return Check::tr("--layout takes compact, school or short");
+         s.options.layout = *layout;
+         return {};
+     }},
+    {.name = "method",
+     .value = QT_TRANSLATE_NOOP("Check", "NAME"),
+     .help = QT_TRANSLATE_NOOP("Check", "subtraction: unbundle (default) or complement"),
+     .apply = [](const QString& value, CheckSettings& s) -> Why {
+         if (s.operation != Operation::Subtraction)
+             return Check::tr("--method is for subtraction only");
+         if (value == QLatin1String("unbundle"))
+             s.options.method = SubtractionMethod::Unbundle;
+         else if (value == QLatin1String("complement"))
+             s.options.method = SubtractionMethod::Complement;
+         else
+             return Check::tr("--method takes unbundle or complement");
+         return {};
+     }},
+    {.name = "remainder",
+     .help = QT_TRANSLATE_NOOP("Check", "division: with remainder, \"17 : 5 = 3 Rest 2\""),
+     .apply = [](const QString&, CheckSettings& s) -> Why {
+         if (s.operation != Operation::Division)
+             return Check::tr("--remainder is for division only");
+         s.options.remainder = true;
+         return {};
+     }},
+};
+
+const cli::ExitStatus kExits[] = {
+    {kCheckRight, QT_TRANSLATE_NOOP("Check", "the answer is right")},
+    {kCheckRefused, QT_TRANSLATE_NOOP("Check", "an operand was refused")},
+    {kCheckUsage, QT_TRANSLATE_NOOP("Check", "usage error, also an answer that is no number")},
+    {kCheckNotWritten, QT_TRANSLATE_NOOP("Check", "the verdict could not be written")},
+    {kCheckWrong, QT_TRANSLATE_NOOP("Check", "the answer is wrong")},
+};
+
+// `words` joined by ", ", broken into lines of at most kHelpWidth characters,
+// each starting with `indent`.
+QString WrapList(const QStringList& words, const QString& indent) {
+    QString text;
+    QString line = indent;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QString word = words[i] + (i + 1 < words.size() ? QStringLiteral(",") : QString());
+        if (line.size() > indent.size() && line.size() + 1 + word.size() > kHelpWidth) {
+            text += line + u'\n';
+            line = indent;
+        }
+        line += (line.size() > indent.size() ? QStringLiteral(" ") : QString()) + word;
+    }
+    return text + line;
+}
+
+QString About() {
+    QStringList ids;
+    for (const Mistake mistake : kMistakes)
+        ids << MistakeId(mistake);
+    return Check::tr("  MODE   the method: addition, subtraction, multiplication, division\n"
+                     "  TEXT1  the first field's text, TEXT2 the second's, as the window takes\n"
+                     "         them (an addition's summands joined by +: 345+278 99)\n"
+                     "The verdict goes to standard output as JSON Lines: first\n"
+                     "{\"correct\":...,\"expected\":...,\"answer\":...}, then one\n"
+                     "{\"error\":ID,\"text\":...} for each mistake that leads to the answer,\n"
+                     "its text a German sentence for the pupil. The IDs:") +
+           u'\n' + WrapList(ids, QStringLiteral("  "));
+}
+
+const cli::Program<CheckSettings> kCheck{
+    "schriftlich-check", "Check", kOperands, kOptions, About, kExits};
+
+} // namespace
+
+int RunCheck(const QStringList& args, QIODevice& out, QIODevice& err) {
+    cli::Console console(kCheck.name, kCheck.context, out, err);
+    CheckSettings settings;
+    if (const auto status = cli::Parse(kCheck, args, console, settings)) return *status;
+
+    const auto answer = ParseAnswer(settings.answer);
+    if (!answer)
+        return cli::UsageError(
+            kCheck, console,
+            Check::tr("--answer: '%1' is no answer as a pupil writes it").arg(settings.answer));
+    Exercise exercise;
+    try {
+        exercise =
+            ReadExercise(settings.operation, settings.text1, settings.text2, settings.options);
+    } catch (const RefusedOperand& refused) {
+        console.Report(RefusalMessage(refused));
+        return kCheckRefused;
+    }
+
+    const Verdict verdict = Judge(exercise, *answer);
+    cli::Outputs outputs(console);
+    outputs.Add(QStringLiteral("-"), VerdictLines(verdict));
+    try {
+        outputs.Write();
+    } catch (const OutputError& e) {
+        return console.Failed(e);
+    }
+    return verdict.correct ? kCheckRight : kCheckWrong;
+}
+
+} // namespace schriftlich

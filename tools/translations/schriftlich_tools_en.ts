@@ -1,0 +1,764 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="en_US">
+<context>
+    <name>Check</name>
+    <message>
+        <source>a number is missing</source>
+        <translation>a number is missing</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number</source>
+        <translation>&apos;%1&apos; is not a number</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has too many digits</source>
+        <translation>&apos;%1&apos; has too many digits</translation>
+    </message>
+    <message>
+        <source>at most five numbers can be added</source>
+        <translation>at most five numbers can be added</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: a division with a comma needs --layout school or short</source>
+        <translation>&apos;%1&apos;: a division with a comma needs --layout school or short</translation>
+    </message>
+    <message>
+        <source>division by 0 is not possible</source>
+        <translation>division by 0 is not possible</translation>
+    </message>
+    <message>
+        <source>the result would be negative: %1</source>
+        <translation>the result would be negative: %1</translation>
+    </message>
+    <message>
+        <source>MODE</source>
+        <translation>MODE</translation>
+    </message>
+    <message>
+        <source>unknown mode &apos;%1&apos; (one of: addition, subtraction, multiplication, division)</source>
+        <translation>unknown mode &apos;%1&apos; (one of: addition, subtraction, multiplication, division)</translation>
+    </message>
+    <message>
+        <source>TEXT1</source>
+        <translation>TEXT1</translation>
+    </message>
+    <message>
+        <source>TEXT2</source>
+        <translation>TEXT2</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>the pupil&apos;s answer: 734, 3,75 or 3.75, 3 Rest 2 or 3 R 2,
+0,16 Periode 6 or 0,1(6) for a repeating decimal</source>
+        <translation>the pupil&apos;s answer: 734, 3,75 or 3.75, 3 Rest 2 or 3 R 2,
+0,16 Periode 6 or 0,1(6) for a repeating decimal</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>division: compact (default; whole numbers), school or
+short (numbers with a decimal comma too)</source>
+        <translation>division: compact (default; whole numbers), school or
+short (numbers with a decimal comma too)</translation>
+    </message>
+    <message>
+        <source>--layout is for division only</source>
+        <translation>--layout is for division only</translation>
+    </message>
+    <message>
+        <source>--layout takes compact, school or short</source>
+        <translation>--layout takes compact, school or short</translation>
+    </message>
+    <message>
+        <source>subtraction: unbundle (default) or complement</source>
+        <translation>subtraction: unbundle (default) or complement</translation>
+    </message>
+    <message>
+        <source>--method is for subtraction only</source>
+        <translation>--method is for subtraction only</translation>
+    </message>
+    <message>
+        <source>--method takes unbundle or complement</source>
+        <translation>--method takes unbundle or complement</translation>
+    </message>
+    <message>
+        <source>division: with remainder, &quot;17 : 5 = 3 Rest 2&quot;</source>
+        <translation>division: with remainder, &quot;17 : 5 = 3 Rest 2&quot;</translation>
+    </message>
+    <message>
+        <source>--remainder is for division only</source>
+        <translation>--remainder is for division only</translation>
+    </message>
+    <message>
+        <source>the answer is right</source>
+        <translation>the answer is right</translation>
+    </message>
+    <message>
+        <source>an operand was refused</source>
+        <translation>an operand was refused</translation>
+    </message>
+    <message>
+        <source>usage error, also an answer that is no number</source>
+        <translation>usage error, also an answer that is no number</translation>
+    </message>
+    <message>
+        <source>the verdict could not be written</source>
+        <translation>the verdict could not be written</translation>
+    </message>
+    <message>
+        <source>the answer is wrong</source>
+        <translation>the answer is wrong</translation>
+    </message>
+    <message>
+        <source>  MODE   the method: addition, subtraction, multiplication, division
+  TEXT1  the first field&apos;s text, TEXT2 the second&apos;s, as the window takes
+         them (an addition&apos;s summands joined by +: 345+278 99)
+The verdict goes to standard output as JSON Lines: first
+{&quot;correct&quot;:...,&quot;expected&quot;:...,&quot;answer&quot;:...}, then one
+{&quot;error&quot;:ID,&quot;text&quot;:...} for each mistake that leads to the answer,
+its text a German sentence for the pupil. The IDs:</source>
+        <translation>  MODE   the method: addition, subtraction, multiplication, division
+  TEXT1  the first field&apos;s text, TEXT2 the second&apos;s, as the window takes
+         them (an addition&apos;s summands joined by +: 345+278 99)
+The verdict goes to standard output as JSON Lines: first
+{&quot;correct&quot;:...,&quot;expected&quot;:...,&quot;answer&quot;:...}, then one
+{&quot;error&quot;:ID,&quot;text&quot;:...} for each mistake that leads to the answer,
+its text a German sentence for the pupil. The IDs:</translation>
+    </message>
+    <message>
+        <source>--answer: &apos;%1&apos; is no answer as a pupil writes it</source>
+        <translation>--answer: &apos;%1&apos; is no answer as a pupil writes it</translation>
+    </message>
+</context>
+<context>
+    <name>Frame</name>
+    <message>
+        <source>standard output</source>
+        <translation>standard output</translation>
+    </message>
+    <message>
+        <source>standard error</source>
+        <translation>standard error</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>No space left on device</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>File too large</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>No such file or directory</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Not a directory</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Is a directory</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operation not permitted</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Read-only file system</translation>
+    </message>
+    <message>
+        <source>Broken pipe</source>
+        <translation>Broken pipe</translation>
+    </message>
+    <message>
+        <source>Bad file descriptor</source>
+        <translation>Bad file descriptor</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>File name too long</translation>
+    </message>
+    <message>
+        <source>usage:</source>
+        <translation>usage:</translation>
+    </message>
+    <message>
+        <source>options:</source>
+        <translation>options:</translation>
+    </message>
+    <message>
+        <source>exit status:</source>
+        <translation>exit status:</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 is missing</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unexpected argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;--%1&apos;</source>
+        <translation>unknown option &apos;--%1&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 takes no value</source>
+        <translation>--%1 takes no value</translation>
+    </message>
+    <message>
+        <source>--%1 needs %2</source>
+        <translation>--%1 needs %2</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once</source>
+        <translation>--%1 is given more than once</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file name (- for standard output)</source>
+        <translation>--%1 needs a file name (- for standard output)</translation>
+    </message>
+    <message>
+        <source>--%1 and --%2 both go to standard output; only one output can</source>
+        <translation>--%1 and --%2 both go to standard output; only one output can</translation>
+    </message>
+    <message>
+        <source>--%1 and --%2 name the same file &apos;%3&apos;</source>
+        <translation>--%1 and --%2 name the same file &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is required</source>
+        <translation>%1 is required</translation>
+    </message>
+    <message>
+        <source>SOURCE_DATE_EPOCH must be whole seconds from 1970 to the end of 9999</source>
+        <translation>SOURCE_DATE_EPOCH must be whole seconds from 1970 to the end of 9999</translation>
+    </message>
+</context>
+<context>
+    <name>Render</name>
+    <message>
+        <source>MODE</source>
+        <translation>MODE</translation>
+    </message>
+    <message>
+        <source>unknown mode &apos;%1&apos; (one of: %2)</source>
+        <translation>unknown mode &apos;%1&apos; (one of: %2)</translation>
+    </message>
+    <message>
+        <source>TEXT1</source>
+        <translation>TEXT1</translation>
+    </message>
+    <message>
+        <source>TEXT2</source>
+        <translation>TEXT2</translation>
+    </message>
+    <message>
+        <source>WxH</source>
+        <translation>WxH</translation>
+    </message>
+    <message>
+        <source>the paint box in pixels (default 1022x609)</source>
+        <translation>the paint box in pixels (default 1022x609)</translation>
+    </message>
+    <message>
+        <source>--size takes WxH, each from 1 to %1</source>
+        <translation>--size takes WxH, each from 1 to %1</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>the worksheet as PNG, as the window shows it</source>
+        <translation>the worksheet as PNG, as the window shows it</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>the PNG drawn at 1, 2 or 3 device pixels per
+worksheet pixel (default 1)</source>
+        <translation>the PNG drawn at 1, 2 or 3 device pixels per
+worksheet pixel (default 1)</translation>
+    </message>
+    <message>
+        <source>--scale takes %1 to %2</source>
+        <translation>--scale takes %1 to %2</translation>
+    </message>
+    <message>
+        <source>the worksheet on one A4 page as vector PDF
+(SOURCE_DATE_EPOCH sets its date)</source>
+        <translation>the worksheet on one A4 page as vector PDF
+(SOURCE_DATE_EPOCH sets its date)</translation>
+    </message>
+    <message>
+        <source>the worksheet as SVG</source>
+        <translation>the worksheet as SVG</translation>
+    </message>
+    <message>
+        <source>the drawing operations as JSON Lines</source>
+        <translation>the drawing operations as JSON Lines</translation>
+    </message>
+    <message>
+        <source>the worksheet in words, one sentence per step
+and line (UTF-8)</source>
+        <translation>the worksheet in words, one sentence per step
+and line (UTF-8)</translation>
+    </message>
+    <message>
+        <source>only steps 1 to N (N &gt;= 1; past the last step
+the whole sheet), in every output</source>
+        <translation>only steps 1 to N (N &gt;= 1; past the last step
+the whole sheet), in every output</translation>
+    </message>
+    <message>
+        <source>--stage takes a step number from 1</source>
+        <translation>--stage takes a step number from 1</translation>
+    </message>
+    <message>
+        <source>mark the newest step drawn, as the window&apos;s
+step mode does</source>
+        <translation>mark the newest step drawn, as the window&apos;s
+step mode does</translation>
+    </message>
+    <message>
+        <source>print the number of steps of the worksheet
+and write nothing else</source>
+        <translation>print the number of steps of the worksheet
+and write nothing else</translation>
+    </message>
+    <message>
+        <source>drawn, or blank (operands that are not accepted)</source>
+        <translation>drawn, or blank (operands that are not accepted)</translation>
+    </message>
+    <message>
+        <source>an operand was refused; the message on standard error</source>
+        <translation>an operand was refused; the message on standard error</translation>
+    </message>
+    <message>
+        <source>usage error; nothing written</source>
+        <translation>usage error; nothing written</translation>
+    </message>
+    <message>
+        <source>an output could not be written or the surface
+not allocated; no file of the run is left
+behind (also when an operand was refused:
+then both are reported)</source>
+        <translation>an output could not be written or the surface
+not allocated; no file of the run is left
+behind (also when an operand was refused:
+then both are reported)</translation>
+    </message>
+    <message>
+        <source>  MODE   the method: %1
+  TEXT1  the first field&apos;s text, TEXT2 the second&apos;s, taken as they stand
+  FILE   a file, or - for standard output (for one of the outputs)</source>
+        <translation>  MODE   the method: %1
+  TEXT1  the first field&apos;s text, TEXT2 the second&apos;s, taken as they stand
+  FILE   a file, or - for standard output (for one of the outputs)</translation>
+    </message>
+    <message>
+        <source>--size times --scale must stay within %1 pixels</source>
+        <translation>--size times --scale must stay within %1 pixels</translation>
+    </message>
+    <message>
+        <source>cannot allocate a worksheet of %1 pixels: out of memory</source>
+        <translation>cannot allocate a worksheet of %1 pixels: out of memory</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>how a division is written down: compact
+(default), school or short</source>
+        <translation>how a division is written down: compact
+(default), school or short</translation>
+    </message>
+    <message>
+        <source>--layout takes compact, school or short</source>
+        <translation>--layout takes compact, school or short</translation>
+    </message>
+    <message>
+        <source>subtrahends without their minus sign (school)</source>
+        <translation>subtrahends without their minus sign (school)</translation>
+    </message>
+    <message>
+        <source>divide with remainder, &quot;17 : 5 = 3 Rest 2&quot;
+(school and short)</source>
+        <translation>divide with remainder, &quot;17 : 5 = 3 Rest 2&quot;
+(school and short)</translation>
+    </message>
+    <message>
+        <source>METHOD</source>
+        <translation>METHOD</translation>
+    </message>
+    <message>
+        <source>how a subtraction is written: unbundle (a unit
+of the next place taken apart, the default) or
+complement (counted up from below)</source>
+        <translation>how a subtraction is written: unbundle (a unit
+of the next place taken apart, the default) or
+complement (counted up from below)</translation>
+    </message>
+    <message>
+        <source>--method takes unbundle or complement</source>
+        <translation>--method takes unbundle or complement</translation>
+    </message>
+    <message>
+        <source>--method is for subtraction only</source>
+        <translation>--method is for subtraction only</translation>
+    </message>
+</context>
+<context>
+    <name>Sheet</name>
+    <message>
+        <source>multiplications with %1:%2 digits and %3:%4 decimals</source>
+        <translation>multiplications with %1:%2 digits and %3:%4 decimals</translation>
+    </message>
+    <message>
+        <source>divisions with %1:%2 digits</source>
+        <translation>divisions with %1:%2 digits</translation>
+    </message>
+    <message>
+        <source>%1 and a repeating quotient (a period of 1 to %2 digits)</source>
+        <translation>%1 and a repeating quotient (a period of 1 to %2 digits)</translation>
+    </message>
+    <message>
+        <source>the number of tasks must be from %1 to %2, not %3</source>
+        <translation>the number of tasks must be from %1 to %2, not %3</translation>
+    </message>
+    <message>
+        <source>every number has %1 to %2 digits, not %3:%4</source>
+        <translation>every number has %1 to %2 digits, not %3:%4</translation>
+    </message>
+    <message>
+        <source>a dividend needs at least as many digits as its divisor, not %1:%2</source>
+        <translation>a dividend needs at least as many digits as its divisor, not %1:%2</translation>
+    </message>
+    <message>
+        <source>the kind of result is for division only</source>
+        <translation>the kind of result is for division only</translation>
+    </message>
+    <message>
+        <source>a factor has at most as many decimals as digits, not %1:%2 with %3:%4 digits</source>
+        <translation>a factor has at most as many decimals as digits, not %1:%2 with %3:%4 digits</translation>
+    </message>
+    <message>
+        <source>there are only %1 different %2, not %3</source>
+        <translation>there are only %1 different %2, not %3</translation>
+    </message>
+    <message>
+        <source>%1 are too rare: %2 tries found only %3 of %4 tasks; please choose other digits or another kind</source>
+        <translation>%1 are too rare: %2 tries found only %3 of %4 tasks; please choose other digits or another kind</translation>
+    </message>
+    <message>
+        <source>MODE</source>
+        <translation>MODE</translation>
+    </message>
+    <message>
+        <source>unknown mode &apos;%1&apos; (one of: %2)</source>
+        <translation>unknown mode &apos;%1&apos; (one of: %2)</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>number of tasks, 1 to 40 (default 12)</source>
+        <translation>number of tasks, 1 to 40 (default 12)</translation>
+    </message>
+    <message>
+        <source>--count takes a number from %1 to %2</source>
+        <translation>--count takes a number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>D1:D2</source>
+        <translation>D1:D2</translation>
+    </message>
+    <message>
+        <source>digits of the first and the second number, each 1 to 9
+(default 3:2 for multiplication, 3:1 for division;
+a dividend has at least as many digits as its divisor)</source>
+        <translation>digits of the first and the second number, each 1 to 9
+(default 3:2 for multiplication, 3:1 for division;
+a dividend has at least as many digits as its divisor)</translation>
+    </message>
+    <message>
+        <source>--digits takes D1:D2, such as 4:2</source>
+        <translation>--digits takes D1:D2, such as 4:2</translation>
+    </message>
+    <message>
+        <source>K1:K2</source>
+        <translation>K1:K2</translation>
+    </message>
+    <message>
+        <source>--decimals takes K1:K2, such as 1:1</source>
+        <translation>--decimals takes K1:K2, such as 1:1</translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <translation>KIND</translation>
+    </message>
+    <message>
+        <source>--kind is for division only</source>
+        <translation>--kind is for division only</translation>
+    </message>
+    <message>
+        <source>--kind takes one of: %1</source>
+        <translation>--kind takes one of: %1</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>the same seed and options give the same sheet
+(default: chosen and printed); the sheet&apos;s footer
+shows it as &quot;Nr. S&quot;</source>
+        <translation>the same seed and options give the same sheet
+(default: chosen and printed); the sheet&apos;s footer
+shows it as &quot;Nr. S&quot;</translation>
+    </message>
+    <message>
+        <source>--seed takes a whole number from 0 to 18446744073709551615</source>
+        <translation>--seed takes a whole number from 0 to 18446744073709551615</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>written</source>
+        <translation>written</translation>
+    </message>
+    <message>
+        <source>a task&apos;s worksheet did not come out as checked
+(a fault of the program; nothing written)</source>
+        <translation>a task&apos;s worksheet did not come out as checked
+(a fault of the program; nothing written)</translation>
+    </message>
+    <message>
+        <source>usage error or impossible choices; nothing written</source>
+        <translation>usage error or impossible choices; nothing written</translation>
+    </message>
+    <message>
+        <source>the file could not be written; nothing left behind</source>
+        <translation>the file could not be written; nothing left behind</translation>
+    </message>
+    <message>
+        <source>  MODE   the method: %1</source>
+        <translation>  MODE   the method: %1</translation>
+    </message>
+    <message>
+        <source>Nr. %1 (the same sheet again: --seed %1)</source>
+        <translation>Nr. %1 (the same sheet again: --seed %1)</translation>
+    </message>
+    <message>
+        <source>a whole quotient</source>
+        <translation>a whole quotient</translation>
+    </message>
+    <message>
+        <source>a finite quotient that is not whole</source>
+        <translation>a finite quotient that is not whole</translation>
+    </message>
+    <message>
+        <source>a repeating quotient (a period of 1 to %1 digits)</source>
+        <translation>a repeating quotient (a period of 1 to %1 digits)</translation>
+    </message>
+    <message>
+        <source>a remainder</source>
+        <translation>a remainder</translation>
+    </message>
+    <message>
+        <source>%1 and %2:%3 decimals</source>
+        <translation>%1 and %2:%3 decimals</translation>
+    </message>
+    <message>
+        <source>%1 and a repeating quotient (a period of 1 digit)</source>
+        <translation>%1 and a repeating quotient (a period of 1 digit)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>%1 and a period of at most 1 digit</source>
+        <translation>%1 and a period of at most 1 digit</translation>
+    </message>
+    <message>
+        <source>%1 and a period of at most %2 digits</source>
+        <translation>%1 and a period of at most %2 digits</translation>
+    </message>
+    <message>
+        <source>%1 without divisors like 10, 20 or 100</source>
+        <translation>%1 without divisors like 10, 20 or 100</translation>
+    </message>
+    <message>
+        <source>a period is for division only</source>
+        <translation>a period is for division only</translation>
+    </message>
+    <message>
+        <source>divisors are for division only</source>
+        <translation>divisors are for division only</translation>
+    </message>
+    <message>
+        <source>a dividend and a divisor have at most as many decimals as digits, not %1:%2 with %3:%4 digits</source>
+        <translation>a dividend and a divisor have at most as many decimals as digits, not %1:%2 with %3:%4 digits</translation>
+    </message>
+    <message>
+        <source>a remainder is for whole numbers only, not for %1:%2 decimals</source>
+        <translation>a remainder is for whole numbers only, not for %1:%2 decimals</translation>
+    </message>
+    <message>
+        <source>the compact layout shows no division with decimals or a remainder; please choose school or short</source>
+        <translation>the compact layout shows no division with decimals or a remainder; please choose school or short</translation>
+    </message>
+    <message>
+        <source>a longest period goes only with a repeating or any quotient, not with %1</source>
+        <translation>a longest period goes only with a repeating or any quotient, not with %1</translation>
+    </message>
+    <message>
+        <source>the longest period has 1 to %1 digits, not %2</source>
+        <translation>the longest period has 1 to %1 digits, not %2</translation>
+    </message>
+    <message>
+        <source>a page holds 1 to %1 tasks, not %2</source>
+        <translation>a page holds 1 to %1 tasks, not %2</translation>
+    </message>
+    <message>
+        <source>the title is too long: it does not fit the page in %1 lines</source>
+        <translation>the title is too long: it does not fit the page in %1 lines</translation>
+    </message>
+    <message>
+        <source>decimals of each number, at most its digits
+(default 0:0; as many as its digits make it
+&quot;0,...&quot;); a division shifts both commas</source>
+        <translation>decimals of each number, at most its digits
+(default 0:0; as many as its digits make it
+&quot;0,...&quot;); a division shifts both commas</translation>
+    </message>
+    <message>
+        <source>division: exact, terminating, repeating,
+remainder (&quot;17 : 5 = 3 Rest 2&quot;) or any (default;
+never a quotient cut short)</source>
+        <translation>division: exact, terminating, repeating,
+remainder (&quot;17 : 5 = 3 Rest 2&quot;) or any (default;
+never a quotient cut short)</translation>
+    </message>
+    <message>
+        <source>division: the longest period of a repeating
+quotient, 1 to 24 (with --kind repeating or any)</source>
+        <translation>division: the longest period of a repeating
+quotient, 1 to 24 (with --kind repeating or any)</translation>
+    </message>
+    <message>
+        <source>--max-period is for division only</source>
+        <translation>--max-period is for division only</translation>
+    </message>
+    <message>
+        <source>--max-period takes a number from 1 to %1</source>
+        <translation>--max-period takes a number from 1 to %1</translation>
+    </message>
+    <message>
+        <source>division: divisors like 10, 20 or 100 too</source>
+        <translation>division: divisors like 10, 20 or 100 too</translation>
+    </message>
+    <message>
+        <source>--round-divisors is for division only</source>
+        <translation>--round-divisors is for division only</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>division: how the solutions are written: school
+(default), short or compact</source>
+        <translation>division: how the solutions are written: school
+(default), short or compact</translation>
+    </message>
+    <message>
+        <source>--layout is for division only</source>
+        <translation>--layout is for division only</translation>
+    </message>
+    <message>
+        <source>--layout takes one of: %1</source>
+        <translation>--layout takes one of: %1</translation>
+    </message>
+    <message>
+        <source>division: the solutions&apos; subtrahends without their
+minus sign</source>
+        <translation>division: the solutions&apos; subtrahends without their
+minus sign</translation>
+    </message>
+    <message>
+        <source>--no-minus is for division only</source>
+        <translation>--no-minus is for division only</translation>
+    </message>
+    <message>
+        <source>the task pages&apos; title; a long one wraps, a line
+break in it starts a new line</source>
+        <translation>the task pages&apos; title; a long one wraps, a line
+break in it starts a new line</translation>
+    </message>
+    <message>
+        <source>at most N tasks on a pupils&apos; page, for more room
+(default: as many as fit)</source>
+        <translation>at most N tasks on a pupils&apos; page, for more room
+(default: as many as fit)</translation>
+    </message>
+    <message>
+        <source>--per-page takes a number from 1 to %1</source>
+        <translation>--per-page takes a number from 1 to %1</translation>
+    </message>
+    <message>
+        <source>the sheet as an A4 PDF: task pages, then the
+solutions; - for standard output
+(SOURCE_DATE_EPOCH sets its date, else today)</source>
+        <translation>the sheet as an A4 PDF: task pages, then the
+solutions; - for standard output
+(SOURCE_DATE_EPOCH sets its date, else today)</translation>
+    </message>
+    <message>
+        <source>the solution pages as a PDF of their own; the
+sheet then holds the tasks alone</source>
+        <translation>the solution pages as a PDF of their own; the
+sheet then holds the tasks alone</translation>
+    </message>
+</context>
+</TS>
