@@ -115,6 +115,29 @@ struct GlyphShape {
     std::vector<Painted> painted;
 };
 
+// A scratch image with a painter for one glyph, see its constructor.
+class GlyphScratch {
+public:
+    GlyphScratch(const GlyphPainter& target, const QRawFont& font, quint32 glyph, QPointF origin);
+    // Paints the whole image `background`, then the glyph in `color`.
+    void Paint(const QColor& color, QRgb background);
+    // The box of the pixels that are not `background`; empty when none.
+    QRect Changed(QRgb background) const;
+    // The pixels within `reach` (relative to the origin's pixel) that are not
+    // `background`, as painted for `color`.
+    GlyphShape::Painted Take(const QRect& reach, QRgba64 color, QRgb background) const;
+    QPoint OriginPixel() const { return originPixel_; }
+    // The image without its outermost pixels.
+    QRect Inside() const { return image_.rect().adjusted(1, 1, -1, -1); }
+
+private:
+    QGlyphRun glyph_;
+    QPointF placed_;
+    QPoint originPixel_;
+    QImage image_;
+    QPainter painter_;
+};
+
 namespace {
 
 std::unordered_map<ShapeKey, GlyphShape, ShapeKeyHash>& Shapes() {
@@ -231,23 +254,10 @@ void GlyphPainter::Draw(const QRawFont& font, quint32 glyph, QPointF origin, con
         return p.color == rgba && p.background == background;
     });
     if (painted == shape->painted.end()) {
-        QPoint originPixel;
-        const QImage scratch = Scratch(font, glyph, origin, color, background, originPixel);
-        const QRect at = shape->reach.translated(originPixel);
-        QRect changed;
-        for (int y = at.top(); y <= at.bottom(); ++y) {
-            const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
-            for (int x = at.left(); x <= at.right(); ++x)
-                if (line[x] != background) changed |= QRect(x, y, 1, 1);
-        }
-        GlyphShape::Painted made{rgba, background, changed.translated(-originPixel), {}};
-        made.pixels.reserve(std::size_t(changed.width()) * std::size_t(changed.height()));
-        for (int y = changed.top(); y <= changed.bottom(); ++y) {
-            const auto* line =
-                reinterpret_cast<const QRgb*>(scratch.constScanLine(y)) + changed.left();
-            made.pixels.insert(made.pixels.end(), line, line + changed.width());
-        }
-        painted = shape->painted.insert(shape->painted.end(), std::move(made));
+        GlyphScratch scratch(*this, font, glyph, origin);
+        scratch.Paint(color, background);
+        painted = shape->painted.insert(shape->painted.end(),
+                                        scratch.Take(shape->reach, rgba, background));
     }
     const QRect target = painted->changed.translated(box.topLeft() - shape->reach.topLeft());
     const std::size_t rowBytes = sizeof(QRgb) * std::size_t(target.width());
@@ -256,66 +266,100 @@ void GlyphPainter::Draw(const QRawFont& font, quint32 glyph, QPointF origin, con
                     &painted->pixels[std::size_t(row) * std::size_t(target.width())], rowBytes);
 }
 
-// The glyph painted by Qt on a scratch image set up like the target (the same
-// device pixel ratio, world transform and hints), at a fixed place whose
-// position within a device pixel is that of `origin`: whole periods from the
-// top left, with room around it. `originPixel` receives the whole device pixel
-// of its origin there.
-QImage GlyphPainter::Scratch(const QRawFont& font, quint32 glyph, QPointF origin,
-                             const QColor& color, QRgb background, QPoint& originPixel) const {
-    // A glyph's ink stays well within two ems of its origin.
-    const int margin = int(std::ceil(2 * font.pixelSize() * scale_)) + 2;
-    const qreal devicePeriod = period_ * scale_; // whole
-    const qreal offset = period_ * std::ceil(margin / devicePeriod);
-    const auto place = [&](qreal at) { return offset + (at - period_ * std::floor(at / period_)); };
-    const QPointF placed(place(origin.x()), place(origin.y()));
-    const int side = 2 * margin + int(devicePeriod) + 1;
-    QImage scratch(side, side, QImage::Format_RGB32);
-    scratch.setDevicePixelRatio(ratio_);
-    scratch.fill(background);
-    {
-        QPainter painter(&scratch);
-        painter.setRenderHints(~QPainter::RenderHints(), false);
-        painter.setRenderHints(hints_, true);
-        painter.setWorldTransform(world_);
-        painter.setPen(color);
-        painter.drawGlyphRun(placed, OneGlyph(font, glyph));
-    }
-    originPixel =
-        QPoint(int(std::floor(placed.x() * scale_)), int(std::floor(placed.y() * scale_)));
-    return scratch;
-}
-
 // Where Qt paints a glyph at all: every pixel that painting it black on white or
 // white on black changes (any coverage, however faint, changes one of them).
+// Black on white is kept as the first colour seen.
 GlyphShape GlyphPainter::MakeShape(const QRawFont& font, quint32 glyph, QPointF origin) const {
+    GlyphScratch scratch(*this, font, glyph, origin);
+    scratch.Paint(Qt::black, qRgb(255, 255, 255));
+    const QRect dark = scratch.Changed(qRgb(255, 255, 255));
+    GlyphShape::Painted black = scratch.Take(dark.translated(-scratch.OriginPixel()),
+                                             QColor(Qt::black).rgba64(), qRgb(255, 255, 255));
+    scratch.Paint(Qt::white, qRgb(0, 0, 0));
+    const QRect reach = dark | scratch.Changed(qRgb(0, 0, 0));
     GlyphShape shape;
-    QPoint originPixel;
-    int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
-    QSize side;
-    for (const auto& [color, background] :
-         {std::pair{Qt::black, qRgb(255, 255, 255)}, std::pair{Qt::white, qRgb(0, 0, 0)}}) {
-        const QImage scratch = Scratch(font, glyph, origin, color, background, originPixel);
-        side = scratch.size();
-        for (int y = 0; y < scratch.height(); ++y) {
-            const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
-            for (int x = 0; x < scratch.width(); ++x)
-                if (line[x] != background) {
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                    top = std::min(top, y);
-                    bottom = std::max(bottom, y);
-                }
-        }
-    }
-    if (right < 0) {
-        shape.copied = true; // Qt paints nothing for it
-        return shape;
-    }
     // Ink at the scratch's edge may have been cut off: then Qt paints this glyph.
-    shape.copied = left > 0 && top > 0 && right < side.width() - 1 && bottom < side.height() - 1;
-    shape.reach = QRect(QPoint(left, top), QPoint(right, bottom)).translated(-originPixel);
+    shape.copied = reach.isEmpty() || scratch.Inside().contains(reach);
+    if (!reach.isEmpty()) shape.reach = reach.translated(-scratch.OriginPixel());
+    if (shape.copied) shape.painted.push_back(std::move(black));
     return shape;
+}
+
+// The glyph painted by Qt on a scratch image set up like the target (the same
+// device pixel ratio, world transform and hints), at a fixed place whose
+// position within a device pixel is that of `origin`: whole periods from the top
+// left, with room around its bounding box.
+GlyphScratch::GlyphScratch(const GlyphPainter& target, const QRawFont& font, quint32 glyph,
+                           QPointF origin)
+    : glyph_(OneGlyph(font, glyph)) {
+    const qreal scale = target.scale_;
+    const int period = target.period_;
+    const qreal devicePeriod = period * scale; // whole
+    // Anti-aliasing and hinting reach a little past the outline's box.
+    const int margin = 2 + int(std::ceil(scale));
+    const QRectF bounds = font.boundingRect(glyph);
+    const int left = int(std::floor(bounds.left() * scale)) - margin;
+    const int top = int(std::floor(bounds.top() * scale)) - margin;
+    const int right = int(std::ceil(bounds.right() * scale)) + margin;
+    const int bottom = int(std::ceil(bounds.bottom() * scale)) + margin;
+    const auto offset = [&](int before) {
+        return period * std::max(0.0, std::ceil((1 - before) / devicePeriod));
+    };
+    const auto place = [&](qreal at, qreal by) {
+        return by + (at - period * std::floor(at / period));
+    };
+    placed_ = QPointF(place(origin.x(), offset(left)), place(origin.y(), offset(top)));
+    originPixel_ =
+        QPoint(int(std::floor(placed_.x() * scale)), int(std::floor(placed_.y() * scale)));
+    image_ =
+        QImage(originPixel_.x() + right + 2, originPixel_.y() + bottom + 2, QImage::Format_RGB32);
+    image_.setDevicePixelRatio(target.ratio_);
+    painter_.begin(&image_);
+    painter_.setRenderHints(~QPainter::RenderHints(), false);
+    painter_.setRenderHints(target.hints_, true);
+    painter_.setWorldTransform(target.world_);
+}
+
+void GlyphScratch::Paint(const QColor& color, QRgb background) {
+    painter_.save();
+    painter_.resetTransform();
+    painter_.setCompositionMode(QPainter::CompositionMode_Source);
+    painter_.fillRect(QRect(QPoint(0, 0), image_.size()), QColor::fromRgb(background));
+    painter_.restore();
+    painter_.setPen(color);
+    painter_.drawGlyphRun(placed_, glyph_);
+}
+
+QRect GlyphScratch::Changed(QRgb background) const {
+    int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
+    for (int y = 0; y < image_.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
+        for (int x = 0; x < image_.width(); ++x)
+            if (line[x] != background) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+GlyphShape::Painted GlyphScratch::Take(const QRect& reach, QRgba64 color, QRgb background) const {
+    const QRect at = reach.translated(originPixel_);
+    QRect changed;
+    for (int y = at.top(); y <= at.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
+        for (int x = at.left(); x <= at.right(); ++x)
+            if (line[x] != background) changed |= QRect(x, y, 1, 1);
+    }
+    GlyphShape::Painted painted{color, background, changed.translated(-originPixel_), {}};
+    painted.pixels.reserve(std::size_t(changed.width()) * std::size_t(changed.height()));
+    for (int y = changed.top(); y <= changed.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image_.constScanLine(y)) + changed.left();
+        painted.pixels.insert(painted.pixels.end(), line, line + changed.width());
+    }
+    return painted;
 }
 
 } // namespace schriftlich

@@ -77,6 +77,7 @@ private:
 const FontFace& FaceFor(const QString& name, int pixelHeight, bool bold);
 
 struct GlyphShape;
+class GlyphScratch;
 
 // Paints single glyphs through a painter exactly as QPainter::drawGlyphRun paints
 // them, and fast where it can. Laying out and blending a glyph through QPainter
@@ -119,9 +120,8 @@ private:
     GlyphShape* ShapeAt(const QRawFont& font, quint32 glyph, QPointF origin, QRect& box);
     void PaintThroughQt(const QRawFont& font, quint32 glyph, QPointF origin, const QColor& color);
     GlyphShape MakeShape(const QRawFont& font, quint32 glyph, QPointF origin) const;
-    QImage Scratch(const QRawFont& font, quint32 glyph, QPointF origin, const QColor& color,
-                   QRgb background, QPoint& originPixel) const;
     int FontId(const QRawFont& font);
+    friend class GlyphScratch;
 
     QPainter& painter_;
     QImage* image_ = nullptr; // the target, when glyphs are copied onto it
