@@ -4,6 +4,7 @@
 #include "app/falgebra.h"
 #include "exercises/sheetpdf.h"
 #include "output/filewrite.h"
+#include "redraw/methods.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -52,7 +53,16 @@ QWidget* Pair(QSpinBox* first, QSpinBox* second) {
 ExerciseDialog::ExerciseDialog(Mode initial, QWidget* parent) : QDialog(parent) {
     setWindowTitle(kCaption);
     mode = new QComboBox;
-    mode->addItems({QStringLiteral("Multiplikation"), QStringLiteral("Division")});
+    auto* mixRow = new QWidget;
+    auto* mixLayout = new QHBoxLayout(mixRow);
+    mixLayout->setContentsMargins(0, 0, 0, 0);
+    for (const Method& method : Methods()) {
+        mode->addItem(method.label);
+        mix.push_back(new QCheckBox(method.label));
+        mixLayout->addWidget(mix.back());
+        connect(mix.back(), &QCheckBox::toggled, this, [this] { MixChanged(); });
+    }
+    mixLayout->addStretch();
     const ExerciseOptions defaults = DefaultOptions(initial);
     count = Spin(kMinTasks, kMaxTasks, defaults.count);
     digits1 = Spin(kMinNumberDigits, kMaxNumberDigits, defaults.digits1);
@@ -94,6 +104,7 @@ ExerciseDialog::ExerciseDialog(Mode initial, QWidget* parent) : QDialog(parent) 
         divisionRows_.insert(divisionRows_.end(), {name, field});
     };
     form->addRow(QStringLiteral("Rechenart:"), mode);
+    form->addRow(QStringLiteral("Gemischt mit:"), mixRow);
     form->addRow(QStringLiteral("Anzahl der Aufgaben:"), count);
     form->addRow(QStringLiteral("Stellen der Zahlen:"), Pair(digits1, digits2));
     form->addRow(QStringLiteral("Nachkommastellen:"), Pair(decimals1, decimals2));
@@ -125,9 +136,7 @@ ExerciseDialog::ExerciseDialog(Mode initial, QWidget* parent) : QDialog(parent) 
         QMessageBox::warning(this, caption, text);
     };
 
-    // Sheets are made of multiplications and divisions; from any other method
-    // the dialog starts with the first of them.
-    mode->setCurrentIndex(initial == Mode::Division ? 1 : 0);
+    mode->setCurrentIndex(static_cast<int>(initial));
     ModeChosen();
     connect(mode, &QComboBox::currentIndexChanged, this, [this] { ModeChosen(); });
 }
@@ -139,21 +148,32 @@ void ExerciseDialog::ModeChosen() {
     digits2->setValue(defaults.digits2);
     decimals1->setValue(defaults.decimals1);
     decimals2->setValue(defaults.decimals2);
+    // The chosen method is no mix of its own.
+    for (size_t i = 0; i < mix.size(); ++i)
+        mix[i]->setVisible(static_cast<int>(i) != mode->currentIndex());
+    MixChanged();
+}
+
+void ExerciseDialog::MixChanged() {
+    const ExerciseOptions options = Options();
     for (QWidget* row : divisionRows_)
-        row->setVisible(chosen == Mode::Division);
-    // A title the user has not changed follows the mode.
-    if (title->text() == defaultTitle_) title->setText(DefaultTitle(chosen));
-    defaultTitle_ = DefaultTitle(chosen);
+        row->setVisible(options.Has(Mode::Division));
+    // A title the user has not changed follows the methods.
+    if (title->text() == defaultTitle_) title->setText(DefaultTitle(options));
+    defaultTitle_ = DefaultTitle(options);
 }
 
 ExerciseOptions ExerciseDialog::Options() const {
     ExerciseOptions options = DefaultOptions(static_cast<Mode>(mode->currentIndex()));
+    for (size_t i = 0; i < mix.size(); ++i)
+        if (static_cast<int>(i) != mode->currentIndex() && mix[i]->isChecked())
+            options.mix.push_back(static_cast<Mode>(i));
     options.count = count->value();
     options.digits1 = digits1->value();
     options.digits2 = digits2->value();
     options.decimals1 = decimals1->value();
     options.decimals2 = decimals2->value();
-    if (options.mode == Mode::Division) {
+    if (options.Has(Mode::Division)) {
         options.kind = static_cast<DivisionKind>(kind->currentIndex());
         options.maxPeriod = maxPeriod->value();
         options.roundDivisors = roundDivisors->isChecked();

@@ -42,7 +42,8 @@ public:
     // whether the solutions go to a file of their own.
     SheetOptions Sheet() const;
 
-    QComboBox* mode;
+    QComboBox* mode;             // in the order of Mode
+    std::vector<QCheckBox*> mix; // a method's tasks mixed in, in the order of Mode
     QSpinBox* count;
     QSpinBox* digits1;
     QSpinBox* digits2;
@@ -63,6 +64,9 @@ public:
 
 private:
     void ModeChosen();
+    // Shows the division's rows while a division is on the sheet; a title not
+    // typed follows the methods.
+    void MixChanged();
 
     // The rows that belong to divisions only.
     std::vector<QWidget*> divisionRows_;

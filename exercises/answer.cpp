@@ -3,6 +3,7 @@
 #include "division/kind.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <numeric>
 
 namespace schriftlich {
@@ -137,6 +138,24 @@ std::optional<int> SchoolSteps(const WrittenNumber& dividend, const WrittenNumbe
 
 KeyAnswer ProductAnswer(const WrittenNumber& first, const WrittenNumber& second) {
     return {WrittenNumber{first.digits * second.digits, first.decimals + second.decimals}.Text(),
+            0};
+}
+
+KeyAnswer SumAnswer(const WrittenNumber& first, const WrittenNumber& second) {
+    const int decimals = std::max(first.decimals, second.decimals);
+    return {WrittenNumber{first.digits * Power10(decimals - first.decimals) +
+                              second.digits * Power10(decimals - second.decimals),
+                          decimals}
+                .Text(),
+            0};
+}
+
+KeyAnswer DifferenceAnswer(const WrittenNumber& minuend, const WrittenNumber& subtrahend) {
+    const int decimals = std::max(minuend.decimals, subtrahend.decimals);
+    return {WrittenNumber{minuend.digits * Power10(decimals - minuend.decimals) -
+                              subtrahend.digits * Power10(decimals - subtrahend.decimals),
+                          decimals}
+                .Text(),
             0};
 }
 

@@ -62,6 +62,11 @@ struct KeyAnswer {
 // both factors together, none dropped ("62,2 · 2,5" is "155,50").
 KeyAnswer ProductAnswer(const WrittenNumber& first, const WrittenNumber& second);
 
+// The sum or difference as the written column methods end: with as many
+// decimals as the number that has most ("1,5 + 2,5" is "4,0").
+KeyAnswer SumAnswer(const WrittenNumber& first, const WrittenNumber& second);
+KeyAnswer DifferenceAnswer(const WrittenNumber& minuend, const WrittenNumber& subtrahend);
+
 // The quotient in its shortest form with the period marked, or with a
 // remainder ("17 : 5" is "3 Rest 2"; whole numbers only). The expansion must
 // have a period of at most kLongestPeriodBar digits.

@@ -58,12 +58,19 @@ i64 UniformIn(std::mt19937_64& rng, i64 low, i64 high) {
 
 // "Divisionen mit 1:1 Stellen und ganzzahligem Ergebnis"
 QString Describe(const ExerciseOptions& o) {
-    if (o.mode == Mode::Multiplication)
-        return QStringLiteral("Multiplikationen mit %1:%2 Stellen und %3:%4 Nachkommastellen")
-            .arg(o.digits1)
-            .arg(o.digits2)
-            .arg(o.decimals1)
-            .arg(o.decimals2);
+    if (o.mode != Mode::Division) {
+        const QString kinds = o.mode == Mode::Multiplication ? QStringLiteral("Multiplikationen")
+                              : o.mode == Mode::Addition     ? QStringLiteral("Additionen")
+                                                             : QStringLiteral("Subtraktionen");
+        QString text = QStringLiteral("%1 mit %2:%3 Stellen und %4:%5 Nachkommastellen")
+                           .arg(kinds)
+                           .arg(o.digits1)
+                           .arg(o.digits2)
+                           .arg(o.decimals1)
+                           .arg(o.decimals2);
+        if (o.mode == Mode::Subtraction) text += QStringLiteral(" ohne negatives Ergebnis");
+        return text;
+    }
     QStringList parts{QStringLiteral("Divisionen mit %1:%2 Stellen").arg(o.digits1).arg(o.digits2)};
     if (o.decimals1 > 0 || o.decimals2 > 0)
         parts << QStringLiteral("%1:%2 Nachkommastellen").arg(o.decimals1).arg(o.decimals2);
@@ -115,6 +122,12 @@ QString GermanMessage(ExerciseError::Problem problem, const ExerciseOptions& o, 
             .arg(o.decimals2)
             .arg(o.digits1)
             .arg(o.digits2);
+    case Problem::MixTwice:
+        return QStringLiteral("Jede Rechenart kommt in einer Mischung nur einmal vor.");
+    case Problem::MixCount:
+        return QStringLiteral("%1 Rechenarten brauchen mindestens %1 Aufgaben, nicht %2.")
+            .arg(o.Modes().size())
+            .arg(o.count);
     case Problem::PeriodForMultiplication:
         return QStringLiteral("Eine Periode gibt es nur bei der Division.");
     case Problem::DivisorsForMultiplication:
@@ -209,8 +222,8 @@ std::vector<Exercise> Multiplications(const ExerciseOptions& o, std::mt19937_64&
     for (const u64 index : DistinctIndices(rng, total, o.count)) {
         const i64 first = FactorAt(o.digits1, o.decimals1, index / n2);
         const i64 second = FactorAt(o.digits2, o.decimals2, index % n2);
-        tasks.push_back(
-            {WrittenNumber{first, o.decimals1}.Text(), WrittenNumber{second, o.decimals2}.Text()});
+        tasks.push_back({WrittenNumber{first, o.decimals1}.Text(),
+                         WrittenNumber{second, o.decimals2}.Text(), o.mode});
     }
     return tasks;
 }
@@ -377,6 +390,66 @@ std::vector<Exercise> Divisions(const ExerciseOptions& o, std::mt19937_64& rng) 
     return tasks;
 }
 
+// --- Addition and subtraction ---------------------------------------------------
+// Numbers like a dividend: D digits from 10^(D-1) (1 for one digit), with
+// decimals not ending in 0. A subtraction's minuend is larger than its
+// subtrahend: the difference is never negative, nor 0.
+
+bool ColumnAllowed(const ExerciseOptions& o, i64 a, i64 b) {
+    if ((o.decimals1 > 0 && a % 10 == 0) || (o.decimals2 > 0 && b % 10 == 0)) return false;
+    return o.mode == Mode::Addition || a * Power10(o.decimals2) > b * Power10(o.decimals1);
+}
+
+std::vector<Exercise> ColumnTasks(const ExerciseOptions& o, std::mt19937_64& rng) {
+    const Range A = NumbersOf(o.digits1, 1);
+    const Range B = NumbersOf(o.digits2, 1);
+    std::vector<Pair> pairs;
+    // Even the largest minuend is no larger than the smallest subtrahend.
+    if (o.mode == Mode::Subtraction &&
+        A.high * Power10(o.decimals2) <= B.low * Power10(o.decimals1))
+        TooFew(o, 0);
+    if (A.Size() * B.Size() <= kEnumerateLimit) {
+        std::vector<Pair> all;
+        for (i64 a = A.low; a <= A.high; ++a)
+            for (i64 b = B.low; b <= B.high; ++b)
+                if (ColumnAllowed(o, a, b)) all.push_back({a, b});
+        if (all.size() < static_cast<size_t>(o.count)) TooFew(o, all.size());
+        for (int i = 0; i < o.count; ++i) {
+            const u64 pick = i + Uniform(rng, all.size() - i);
+            std::swap(all[i], all[pick]);
+            pairs.push_back(all[i]);
+        }
+    } else {
+        std::set<Pair> seen;
+        for (int tries = 0; static_cast<int>(pairs.size()) < o.count; ++tries) {
+            if (tries == kMaxProposals) TooRare(o, pairs.size());
+            const Pair candidate{UniformIn(rng, A.low, A.high), UniformIn(rng, B.low, B.high)};
+            if (!ColumnAllowed(o, candidate.first, candidate.second)) continue;
+            if (seen.insert(candidate).second) pairs.push_back(candidate);
+        }
+    }
+    std::vector<Exercise> tasks;
+    for (const auto& [a, b] : pairs)
+        tasks.push_back(
+            {WrittenNumber{a, o.decimals1}.Text(), WrittenNumber{b, o.decimals2}.Text(), o.mode});
+    return tasks;
+}
+
+// The tasks of one method.
+std::vector<Exercise> TasksOf(const ExerciseOptions& o) {
+    std::mt19937_64 rng(o.seed);
+    switch (o.mode) {
+    case Mode::Multiplication:
+        return Multiplications(o, rng);
+    case Mode::Division:
+        return Divisions(o, rng);
+    case Mode::Addition:
+    case Mode::Subtraction:
+        return ColumnTasks(o, rng);
+    }
+    return {};
+}
+
 } // namespace
 
 ExerciseError::ExerciseError(Problem problem, const ExerciseOptions& options, std::uint64_t found,
@@ -385,20 +458,40 @@ ExerciseError::ExerciseError(Problem problem, const ExerciseOptions& options, st
       problem_(problem), options_(options), found_(found), tries_(tries),
       message_(GermanMessage(problem, options, found, tries)) {}
 
-QString Exercise::Text(Mode mode) const {
+QString Exercise::Text() const {
     return first + MethodOf(mode).sign + second;
 }
 
-bool HasExercises(Mode mode) {
-    return mode == Mode::Multiplication || mode == Mode::Division;
+std::vector<Mode> ExerciseOptions::Modes() const {
+    std::vector<Mode> modes{mode};
+    modes.insert(modes.end(), mix.begin(), mix.end());
+    return modes;
+}
+
+bool ExerciseOptions::Has(Mode method) const {
+    const std::vector<Mode> modes = Modes();
+    return std::find(modes.begin(), modes.end(), method) != modes.end();
 }
 
 ExerciseOptions DefaultOptions(Mode mode) {
     ExerciseOptions options;
     options.mode = mode;
     options.count = kDefaultTasks;
-    options.digits1 = 3;
-    options.digits2 = mode == Mode::Division ? 1 : 2;
+    switch (mode) {
+    case Mode::Multiplication:
+        options.digits1 = 3;
+        options.digits2 = 2;
+        break;
+    case Mode::Division:
+        options.digits1 = 3;
+        options.digits2 = 1;
+        break;
+    case Mode::Addition:
+    case Mode::Subtraction:
+        options.digits1 = 4;
+        options.digits2 = 3;
+        break;
+    }
     return options;
 }
 
@@ -410,7 +503,12 @@ void CheckOptions(const ExerciseOptions& o) {
             throw ExerciseError(Problem::Digits, o);
     if (o.decimals1 < 0 || o.decimals2 < 0 || o.decimals1 > o.digits1 || o.decimals2 > o.digits2)
         throw ExerciseError(Problem::Decimals, o);
-    if (o.mode != Mode::Division) {
+    const std::vector<Mode> modes = o.Modes();
+    for (size_t i = 0; i < modes.size(); ++i)
+        if (std::find(modes.begin(), modes.begin() + i, modes[i]) != modes.begin() + i)
+            throw ExerciseError(Problem::MixTwice, o);
+    if (o.count < static_cast<int>(modes.size())) throw ExerciseError(Problem::MixCount, o);
+    if (!o.Has(Mode::Division)) {
         if (o.kind != DivisionKind::Any) throw ExerciseError(Problem::KindForMultiplication, o);
         if (o.maxPeriod != 0) throw ExerciseError(Problem::PeriodForMultiplication, o);
         if (o.roundDivisors) throw ExerciseError(Problem::DivisorsForMultiplication, o);
@@ -432,8 +530,33 @@ void CheckOptions(const ExerciseOptions& o) {
 
 std::vector<Exercise> GenerateExercises(const ExerciseOptions& options) {
     CheckOptions(options);
+    if (options.mix.empty()) return TasksOf(options);
+
+    // A mix: the tasks shared out among the methods as evenly as they go, the
+    // first ones taking one more; each method's tasks drawn from a seed of its
+    // own, then all of them shuffled by the sheet's seed.
+    const std::vector<Mode> modes = options.Modes();
+    const int parts = static_cast<int>(modes.size());
+    std::vector<Exercise> tasks;
+    for (int i = 0; i < parts; ++i) {
+        ExerciseOptions part = options;
+        part.mode = modes[i];
+        part.mix.clear();
+        part.count = options.count / parts + (i < options.count % parts ? 1 : 0);
+        part.seed = options.seed ^ (u64{0x9E3779B97F4A7C15} * static_cast<u64>(i));
+        if (part.mode != Mode::Division) {
+            const ExerciseOptions defaults = DefaultOptions(part.mode);
+            part.kind = defaults.kind;
+            part.maxPeriod = defaults.maxPeriod;
+            part.roundDivisors = defaults.roundDivisors;
+        }
+        const std::vector<Exercise> own = TasksOf(part);
+        tasks.insert(tasks.end(), own.begin(), own.end());
+    }
     std::mt19937_64 rng(options.seed);
-    return options.mode == Mode::Division ? Divisions(options, rng) : Multiplications(options, rng);
+    for (size_t i = 0; i + 1 < tasks.size(); ++i)
+        std::swap(tasks[i], tasks[i + Uniform(rng, tasks.size() - i)]);
+    return tasks;
 }
 
 std::optional<std::uint64_t> ParseSeed(const QString& text) {

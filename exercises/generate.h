@@ -17,6 +17,9 @@ namespace schriftlich {
 // either).
 struct ExerciseOptions {
     Mode mode = Mode::Division;
+    // Further methods whose tasks are mixed in with those of `mode`; the
+    // numbers' digits and decimals hold for all of them.
+    std::vector<Mode> mix;
     int count = 12;
     int digits1 = 3, digits2 = 1;     // first and second number
     int decimals1 = 0, decimals2 = 0; // of each number
@@ -34,6 +37,10 @@ struct ExerciseOptions {
     bool minus = true;
     std::uint64_t seed = 0;
     bool operator==(const ExerciseOptions&) const = default;
+
+    // `mode`, then the methods mixed in.
+    std::vector<Mode> Modes() const;
+    bool Has(Mode method) const;
 };
 
 inline constexpr int kMinTasks = 1;
@@ -42,21 +49,18 @@ inline constexpr int kDefaultTasks = 12;
 inline constexpr int kMinNumberDigits = 1;
 inline constexpr int kMaxNumberDigits = 9;
 
-// Whether exercise sheets are made of tasks of this method: multiplication and
-// division.
-bool HasExercises(Mode mode);
-
-// The defaults of a mode: 12 tasks, 3:2 digits for multiplication (no decimals),
-// 3:1 for division (any kind).
+// The defaults of a mode: 12 tasks, 3:2 digits for multiplication, 3:1 for
+// division (any kind), 4:3 for addition and subtraction; no decimals.
 ExerciseOptions DefaultOptions(Mode mode);
 
-// One task: the two texts a pupil copies and the window accepts ("14,5", "3,2";
-// "4587", "23").
+// One task: its method and the two texts a pupil copies and the window accepts
+// ("14,5", "3,2"; "4587", "23").
 struct Exercise {
     QString first, second;
+    Mode mode = Mode::Division;
     bool operator==(const Exercise&) const = default;
-    // "14,5 · 3,2", "4587 : 23"
-    QString Text(Mode mode) const;
+    // "14,5 · 3,2", "4587 : 23", "7203 − 2468"
+    QString Text() const;
 };
 
 // Options out of range, or choices that allow too few tasks: which rule, the
@@ -66,11 +70,13 @@ class ExerciseError : public std::runtime_error {
 public:
     enum class Problem {
         Count,                     // the number of tasks out of kMinTasks..kMaxTasks
+        MixTwice,                  // a method named twice in a mix
+        MixCount,                  // fewer tasks than methods in a mix
         Digits,                    // a number's digits out of kMinNumberDigits..kMaxNumberDigits
         ShortDividend,             // a dividend with fewer digits than its divisor
-        KindForMultiplication,     // a kind of result asked of a multiplication
-        PeriodForMultiplication,   // a longest period asked of a multiplication
-        DivisorsForMultiplication, // round divisors asked of a multiplication
+        KindForMultiplication,     // a kind of result asked of a sheet without divisions
+        PeriodForMultiplication,   // a longest period asked of a sheet without divisions
+        DivisorsForMultiplication, // round divisors asked of a sheet without divisions
         Decimals,                  // more decimals than digits, or fewer than none
         RemainderWithDecimals,     // a remainder asked of numbers with decimals
         CompactLayout,             // decimals or a remainder for the compact sheet
@@ -103,10 +109,11 @@ private:
 void CheckOptions(const ExerciseOptions& options);
 
 // `options.count` distinct tasks, drawn uniformly from every task the options
-// allow, in the order drawn; the same options give the same tasks on every
-// platform. No number starts with a zero, no factor is 1 and no divisor is 0 or 1
-// (nor 0,1 or 0,01), a division never divides a number by itself, and a number
-// with decimals does not end in 0. A division's quotient is never cut short by
+// allow, in the order drawn (a mix shares them out among its methods and
+// shuffles them); the same options give the same tasks on every platform. No number starts with a
+// zero, no factor is 1 and no divisor is 0 or 1 (nor 0,1 or 0,01), a division never divides a
+// number by itself, a subtraction's difference is more than 0, and a number with decimals does not
+// end in 0. A division's quotient is never cut short by
 // the worksheet that solves it. Throws ExerciseError for options out of range,
 // and when the options allow fewer distinct tasks than asked for or a search of
 // bounded length finds too few of them.

@@ -54,6 +54,9 @@ constexpr int kRestSquares = 3;
 // the second factor, then the carries and the sum below the rule; with one
 // digit, the carries and the product.
 constexpr int kRowsBelowPartials = 2;
+// A written addition or subtraction: the two numbers, a row of carries (or the
+// unbundled digits), the result.
+constexpr int kColumnMethodRows = 4;
 
 // Solutions: each worksheet at this scale (mm per sheet pixel) below its label,
 // smaller only where it would not fit the page.
@@ -223,9 +226,9 @@ struct SquareLine {
 };
 
 // The task as the first row of its cell: "4212:39=", "62,2·2,5=".
-SquareLine TaskLine(Mode mode, const Exercise& task) {
+SquareLine TaskLine(const Exercise& task) {
     SquareLine line;
-    line.Write(task.Text(mode));
+    line.Write(task.Text());
     line.Write(QStringLiteral("="));
     return line;
 }
@@ -239,15 +242,24 @@ int DigitsIn(const QString& text) {
 
 // The paper a pupil needs for a task in the school form, in squares.
 ItemSize PaperFor(const ExerciseOptions& options, const Exercise& task, const KeyAnswer& answer) {
-    const SquareLine line = TaskLine(options.mode, task);
+    const SquareLine line = TaskLine(task);
     const WrittenNumber first = Number(task.first);
     const WrittenNumber second = Number(task.second);
     int columns = kTaskStart + line.Size();
     int rows = 1 + kSpareRows;
-    if (options.mode == Mode::Multiplication) {
+    switch (task.mode) {
+    case Mode::Multiplication: {
         const int partials = DigitsIn(task.second);
         rows += partials + (partials > 1 ? kRowsBelowPartials : kRowsBelowPartials - 1);
         return {columns, rows};
+    }
+    case Mode::Addition:
+    case Mode::Subtraction:
+        // The two numbers under each other, the carries, the result.
+        rows += kColumnMethodRows;
+        return {columns, rows};
+    case Mode::Division:
+        break;
     }
     // The quotient after "=", one digit to a square ("Rest" and the remainder
     // after it); a divisor with a comma moves both commas first, in a second
@@ -320,7 +332,7 @@ struct Solution {
 };
 
 Solution Solve(const ExerciseOptions& options, const Exercise& exercise, int number) {
-    Task task{options.mode, exercise.first, exercise.second};
+    Task task{exercise.mode, exercise.first, exercise.second};
     task.ink = Ink::Paper;
     task.division =
         DivisionOptions{options.layout, options.minus, options.kind == DivisionKind::Remainder};
@@ -330,12 +342,12 @@ Solution Solve(const ExerciseOptions& options, const Exercise& exercise, int num
     const auto fault = [&](const char* what) {
         return std::logic_error(QStringLiteral("task %1 (%2): %3")
                                     .arg(number)
-                                    .arg(exercise.Text(options.mode), QLatin1String(what))
+                                    .arg(exercise.Text(), QLatin1String(what))
                                     .toStdString());
     };
     if (!picture.drawn || !picture.facts) throw fault("the worksheet stays blank");
     const WorksheetFacts& facts = *picture.facts;
-    if (options.mode == Mode::Division) {
+    if (exercise.mode == Mode::Division) {
         const bool whole = !facts.result.contains(u',');
         const bool marked = !facts.period.isEmpty();
         if ((options.kind == DivisionKind::Exact && !whole) ||
@@ -350,7 +362,7 @@ Solution Solve(const ExerciseOptions& options, const Exercise& exercise, int num
             ((!compact || !marked) && facts.result != answer.text))
             throw fault("the worksheet's quotient is not the key's");
     } else if (facts.result != answer.text) {
-        throw fault("the worksheet's product is not the key's");
+        throw fault("the worksheet's result is not the key's");
     }
     return {task, picture.bounds, answer};
 }
@@ -441,14 +453,37 @@ void DrawKeyLine(QPainter& p, const KeyLine& key, double x, double y, double lab
 } // namespace
 
 QString DefaultTitle(Mode mode) {
-    return mode == Mode::Division ? QStringLiteral("Schriftliche Division")
-                                  : QStringLiteral("Schriftliche Multiplikation");
+    switch (mode) {
+    case Mode::Multiplication:
+        return QStringLiteral("Schriftliche Multiplikation");
+    case Mode::Division:
+        return QStringLiteral("Schriftliche Division");
+    case Mode::Addition:
+        return QStringLiteral("Schriftliche Addition");
+    case Mode::Subtraction:
+        return QStringLiteral("Schriftliche Subtraktion");
+    }
+    return {};
+}
+
+QString DefaultTitle(const ExerciseOptions& options) {
+    return options.mix.empty() ? DefaultTitle(options.mode)
+                               : QStringLiteral("Schriftliches Rechnen: gemischte Aufgaben");
 }
 
 KeyAnswer AnswerOf(const ExerciseOptions& options, const Exercise& task) {
     const WrittenNumber first = Number(task.first);
     const WrittenNumber second = Number(task.second);
-    if (options.mode == Mode::Multiplication) return ProductAnswer(first, second);
+    switch (task.mode) {
+    case Mode::Multiplication:
+        return ProductAnswer(first, second);
+    case Mode::Addition:
+        return SumAnswer(first, second);
+    case Mode::Subtraction:
+        return DifferenceAnswer(first, second);
+    case Mode::Division:
+        break;
+    }
     return QuotientAnswer(first, second, options.kind == DivisionKind::Remainder);
 }
 
@@ -494,7 +529,7 @@ SheetPdfs ExerciseSheetPdfs(const ExerciseOptions& options, const std::vector<Ex
         std::vector<SquareLine> lines;
         for (size_t i = 0; i < tasks.size(); ++i) {
             papers.push_back(PaperFor(options, tasks[i], solutions[i].answer));
-            lines.push_back(TaskLine(options.mode, tasks[i]));
+            lines.push_back(TaskLine(tasks[i]));
         }
         ColumnRules paperRules;
         paperRules.width = kPageSquares;
@@ -535,8 +570,7 @@ SheetPdfs ExerciseSheetPdfs(const ExerciseOptions& options, const std::vector<Ex
         double labelWidth = 0, keyWidth = 0;
         for (size_t i = 0; i < tasks.size(); ++i) {
             KeyLine key{QStringLiteral("%1)").arg(i + 1),
-                        tasks[i].Text(options.mode) + QStringLiteral(" = ") +
-                            solutions[i].answer.text,
+                        tasks[i].Text() + QStringLiteral(" = ") + solutions[i].answer.text,
                         solutions[i].answer.periodDigits};
             labelWidth = std::max(labelWidth, Mm(labelMetrics.horizontalAdvance(key.label)));
             keyWidth = std::max(keyWidth, Mm(keyMetrics.horizontalAdvance(key.text)));
@@ -606,7 +640,7 @@ SheetPdfs ExerciseSheetPdfs(const ExerciseOptions& options, const std::vector<Ex
                 s.setFont(PageFont(kLabelPoints, true));
                 s.drawText(Box(x, y, kContentWidth - cell.x, kSolutionLabelHeight),
                            Qt::AlignLeft | Qt::AlignTop,
-                           QStringLiteral("%1)  %2").arg(i + 1).arg(tasks[i].Text(options.mode)));
+                           QStringLiteral("%1)  %2").arg(i + 1).arg(tasks[i].Text()));
                 // Sheet pixels of the worksheet's extent onto the cell below the label.
                 const QRect bounds = solutions[i].bounds;
                 s.save();

@@ -10,8 +10,10 @@
 
 namespace schriftlich {
 
-// "Schriftliche Division", "Schriftliche Multiplikation"
+// "Schriftliche Division", "Schriftliche Multiplikation", ...
 QString DefaultTitle(Mode mode);
+// The title of a sheet of these options: its method's, or that of a mix.
+QString DefaultTitle(const ExerciseOptions& options);
 
 // The most tasks a teacher may ask for on one pupils' page; the message of a
 // number out of range names this one.
@@ -52,9 +54,6 @@ SheetPdfs ExerciseSheetPdfs(const ExerciseOptions& options, const std::vector<Ex
 // today's date at 00:00 UTC as its creation date.
 QByteArray ExerciseSheetPdf(const ExerciseOptions& options, const std::vector<Exercise>& tasks,
                             const QString& title);
-
-// The task of an exercise as a pupil reads it: "62,2 · 2,5", "4212 : 39".
-QString TaskText(Mode mode, const Exercise& task);
 
 // The result of an exercise as the key writes it. Throws std::invalid_argument
 // for texts that are not numbers as an exercise writes them.

@@ -30,11 +30,10 @@ struct SheetSettings {
     QString pdf, solutions;
 };
 
-// The methods sheets are made of.
 QString MethodNames() {
     QStringList names;
     for (const Method& method : Methods())
-        if (HasExercises(method.mode)) names << method.name;
+        names << method.name;
     return names.join(QStringLiteral(", "));
 }
 
@@ -81,12 +80,29 @@ QString KindPhrase(DivisionKind kind) {
 // "divisions with 1:1 digits and a whole quotient", in the parts the
 // exercises name them in.
 QString Describe(const ExerciseOptions& o) {
-    if (o.mode == Mode::Multiplication)
+    switch (o.mode) {
+    case Mode::Multiplication:
         return Sheet::tr("multiplications with %1:%2 digits and %3:%4 decimals")
             .arg(o.digits1)
             .arg(o.digits2)
             .arg(o.decimals1)
             .arg(o.decimals2);
+    case Mode::Addition:
+        return Sheet::tr("additions with %1:%2 digits and %3:%4 decimals")
+            .arg(o.digits1)
+            .arg(o.digits2)
+            .arg(o.decimals1)
+            .arg(o.decimals2);
+    case Mode::Subtraction:
+        return Sheet::tr("subtractions with %1:%2 digits and %3:%4 decimals without a negative "
+                         "result")
+            .arg(o.digits1)
+            .arg(o.digits2)
+            .arg(o.decimals1)
+            .arg(o.decimals2);
+    case Mode::Division:
+        break;
+    }
     QString text = Sheet::tr("divisions with %1:%2 digits").arg(o.digits1).arg(o.digits2);
     if (o.decimals1 > 0 || o.decimals2 > 0)
         text = Sheet::tr("%1 and %2:%3 decimals").arg(text).arg(o.decimals1).arg(o.decimals2);
@@ -124,6 +140,12 @@ QString ProblemText(const ExerciseError& e) {
             .arg(kMaxNumberDigits)
             .arg(o.digits1)
             .arg(o.digits2);
+    case Problem::MixTwice:
+        return Sheet::tr("a mix names each method once");
+    case Problem::MixCount:
+        return Sheet::tr("%1 methods need at least %1 tasks, not %2")
+            .arg(o.Modes().size())
+            .arg(o.count);
     case Problem::ShortDividend:
         return Sheet::tr("a dividend needs at least as many digits as its divisor, not %1:%2")
             .arg(o.digits1)
@@ -183,11 +205,17 @@ QString ProblemText(const ExerciseError& e) {
 
 const cli::Operand<SheetSettings> kOperands[] = {
     {QT_TRANSLATE_NOOP("Sheet", "MODE"),
-     [](const QString& name, SheetSettings& s) -> Refusal {
-         const Method* method = FindMethod(name);
-         if (!method || !HasExercises(method->mode))
-             return Sheet::tr("unknown mode '%1' (one of: %2)").arg(name, MethodNames());
-         s.options = DefaultOptions(method->mode);
+     [](const QString& names, SheetSettings& s) -> Refusal {
+         // One method, or several joined by commas for a mix.
+         std::vector<Mode> modes;
+         for (const QString& name : names.split(u',')) {
+             const Method* method = FindMethod(name);
+             if (!method)
+                 return Sheet::tr("unknown mode '%1' (one of: %2)").arg(name, MethodNames());
+             modes.push_back(method->mode);
+         }
+         s.options = DefaultOptions(modes.front());
+         s.options.mix.assign(modes.begin() + 1, modes.end());
          return {};
      }},
 };
@@ -207,8 +235,10 @@ const cli::Option<SheetSettings> kOptions[] = {
     {.name = "digits",
      .value = QT_TRANSLATE_NOOP("Sheet", "D1:D2"),
      .help = QT_TRANSLATE_NOOP("Sheet", "digits of the first and the second number, each 1 to 9\n"
-                                        "(default 3:2 for multiplication, 3:1 for division;\n"
-                                        "a dividend has at least as many digits as its divisor)"),
+                                        "(default 3:2 for multiplication, 3:1 for division,\n"
+                                        "4:3 for addition and subtraction, in a mix the first\n"
+                                        "method's; a dividend has at least as many digits as\n"
+                                        "its divisor)"),
      .apply = [](const QString& value, SheetSettings& s) -> Refusal {
          const auto digits = ParsePair(value);
          if (!digits) return Sheet::tr("--digits takes D1:D2, such as 4:2");
@@ -232,7 +262,7 @@ const cli::Option<SheetSettings> kOptions[] = {
                                         "remainder (\"17 : 5 = 3 Rest 2\") or any (default;\n"
                                         "never a quotient cut short)"),
      .apply = [](const QString& value, SheetSettings& s) -> Refusal {
-         if (s.options.mode != Mode::Division) return Sheet::tr("--kind is for division only");
+         if (!s.options.Has(Mode::Division)) return Sheet::tr("--kind is for division only");
          const auto kind = DivisionKindNamed(value);
          if (!kind) return Sheet::tr("--kind takes one of: %1").arg(KindNames());
          s.options.kind = *kind;
@@ -243,8 +273,7 @@ const cli::Option<SheetSettings> kOptions[] = {
      .help = QT_TRANSLATE_NOOP("Sheet", "division: the longest period of a repeating\n"
                                         "quotient, 1 to 24 (with --kind repeating or any)"),
      .apply = [](const QString& value, SheetSettings& s) -> Refusal {
-         if (s.options.mode != Mode::Division)
-             return Sheet::tr("--max-period is for division only");
+         if (!s.options.Has(Mode::Division)) return Sheet::tr("--max-period is for division only");
          bool ok = false;
          s.options.maxPeriod = value.toInt(&ok);
          if (!ok || s.options.maxPeriod < 1)
@@ -254,7 +283,7 @@ const cli::Option<SheetSettings> kOptions[] = {
     {.name = "round-divisors",
      .help = QT_TRANSLATE_NOOP("Sheet", "division: divisors like 10, 20 or 100 too"),
      .apply = [](const QString&, SheetSettings& s) -> Refusal {
-         if (s.options.mode != Mode::Division)
+         if (!s.options.Has(Mode::Division))
              return Sheet::tr("--round-divisors is for division only");
          s.options.roundDivisors = true;
          return {};
@@ -264,7 +293,7 @@ const cli::Option<SheetSettings> kOptions[] = {
      .help = QT_TRANSLATE_NOOP("Sheet", "division: how the solutions are written: school\n"
                                         "(default), short or compact"),
      .apply = [](const QString& value, SheetSettings& s) -> Refusal {
-         if (s.options.mode != Mode::Division) return Sheet::tr("--layout is for division only");
+         if (!s.options.Has(Mode::Division)) return Sheet::tr("--layout is for division only");
          const auto layout = DivisionLayoutNamed(value);
          if (!layout) return Sheet::tr("--layout takes one of: %1").arg(LayoutNames());
          s.options.layout = *layout;
@@ -274,7 +303,7 @@ const cli::Option<SheetSettings> kOptions[] = {
      .help = QT_TRANSLATE_NOOP("Sheet", "division: the solutions' subtrahends without their\n"
                                         "minus sign"),
      .apply = [](const QString&, SheetSettings& s) -> Refusal {
-         if (s.options.mode != Mode::Division) return Sheet::tr("--no-minus is for division only");
+         if (!s.options.Has(Mode::Division)) return Sheet::tr("--no-minus is for division only");
          s.options.minus = false;
          return {};
      }},
@@ -341,7 +370,10 @@ const cli::ExitStatus kExits[] = {
 };
 
 QString About() {
-    return Sheet::tr("  MODE   the method: %1").arg(MethodNames());
+    return Sheet::tr("  MODE   the method: %1;\n"
+                     "         several joined by commas mix their tasks on one sheet\n"
+                     "         (multiplication,division)")
+        .arg(MethodNames());
 }
 
 const cli::Program<SheetSettings> kSheet{
@@ -364,7 +396,7 @@ int RunSheet(const QStringList& args, QIODevice& out, QIODevice& err) {
     const auto date = cli::SourceDateEpoch();
     if (!date) return cli::UsageError(kSheet, console, cli::SourceDateEpochRefused());
     SheetOptions sheet;
-    sheet.title = settings.title.value_or(DefaultTitle(options.mode));
+    sheet.title = settings.title.value_or(DefaultTitle(options));
     sheet.perPage = settings.perPage;
     sheet.separateSolutions = !settings.solutions.isEmpty();
     sheet.created = date->isValid() ? *date : QDateTime(QDate::currentDate(), QTime(0, 0), Qt::UTC);

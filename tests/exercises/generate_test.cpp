@@ -43,13 +43,18 @@ Written Read(const QString& text) {
     return w;
 }
 
-// The product of two written factors with its comma, as written by hand.
-QString Product(const Written& x, const Written& y) {
-    QString digits = QString::number(x.value * y.value);
-    const int decimals = x.decimals + y.decimals;
+// A number of digits with `decimals` of them after the comma, as written by
+// hand: "0,15", "155,50".
+QString Decimal(long long value, int decimals) {
+    QString digits = QString::number(value);
     if (decimals == 0) return digits;
     digits = digits.rightJustified(decimals + 1, u'0');
     return digits.left(digits.size() - decimals) + u',' + digits.right(decimals);
+}
+
+// The product of two written factors with its comma, as written by hand.
+QString Product(const Written& x, const Written& y) {
+    return Decimal(x.value * y.value, x.decimals + y.decimals);
 }
 
 ExerciseOptions Multiplication(int count, int d1, int d2, int k1, int k2, std::uint64_t seed) {
@@ -70,6 +75,22 @@ ExerciseOptions Division(int count, int d1, int d2, DivisionKind kind, std::uint
     o.digits2 = d2;
     o.kind = kind;
     o.seed = seed;
+    return o;
+}
+
+ExerciseOptions Column(Mode mode, int count, int d1, int d2, int k1, int k2, std::uint64_t seed) {
+    ExerciseOptions o = DefaultOptions(mode);
+    o.count = count;
+    o.digits1 = d1;
+    o.digits2 = d2;
+    o.decimals1 = k1;
+    o.decimals2 = k2;
+    o.seed = seed;
+    return o;
+}
+
+ExerciseOptions Mixed(ExerciseOptions o, std::vector<Mode> more) {
+    o.mix = std::move(more);
     return o;
 }
 
@@ -102,7 +123,7 @@ void ExpectTasksMeet(const ExerciseOptions& o, const std::vector<Exercise>& task
     ASSERT_EQ(tasks.size(), static_cast<size_t>(o.count));
     std::set<std::pair<QString, QString>> distinct;
     for (const Exercise& task : tasks) {
-        SCOPED_TRACE(task.Text(o.mode).toStdString());
+        SCOPED_TRACE(task.Text().toStdString());
         distinct.insert({task.first, task.second});
         const Written x = Read(task.first);
         const Written y = Read(task.second);
@@ -113,8 +134,9 @@ void ExpectTasksMeet(const ExerciseOptions& o, const std::vector<Exercise>& task
         EXPECT_FALSE(x.leadingZero || y.leadingZero);
         EXPECT_FALSE(x.trailingZero || y.trailingZero);
 
+        EXPECT_TRUE(o.Has(task.mode));
         // Drawn by the worksheet that solves it on the sheet.
-        Task drawn{o.mode, task.first, task.second, kWindowSheet};
+        Task drawn{task.mode, task.first, task.second, kWindowSheet};
         drawn.division = {o.layout, o.minus, o.kind == DivisionKind::Remainder};
         const Picture picture = Redraw(drawn);
         ASSERT_TRUE(picture.drawn && picture.facts);
@@ -122,10 +144,21 @@ void ExpectTasksMeet(const ExerciseOptions& o, const std::vector<Exercise>& task
         EXPECT_EQ(facts.first, task.first);
         EXPECT_EQ(facts.second, task.second);
 
-        if (o.mode == Mode::Multiplication) {
+        if (task.mode == Mode::Multiplication) {
             EXPECT_FALSE(x.value == 1 && x.decimals == 0);
             EXPECT_FALSE(y.value == 1 && y.decimals == 0);
             EXPECT_EQ(facts.result, Product(x, y));
+            continue;
+        }
+        if (task.mode == Mode::Addition || task.mode == Mode::Subtraction) {
+            const bool plus = task.mode == Mode::Addition;
+            const int decimals = std::max(x.decimals, y.decimals);
+            const long long first = x.value * (long long)Power10(decimals - x.decimals);
+            const long long second = y.value * (long long)Power10(decimals - y.decimals);
+            if (!plus) {
+                EXPECT_GT(first, second) << "a difference of 0 or below";
+            }
+            EXPECT_EQ(facts.result, Decimal(plus ? first + second : first - second, decimals));
             continue;
         }
         const unsigned long long a = static_cast<unsigned long long>(x.value);
@@ -190,6 +223,15 @@ void ExpectTasksMeet(const ExerciseOptions& o, const std::vector<Exercise>& task
         }
     }
     EXPECT_EQ(distinct.size(), tasks.size()) << "tasks repeat";
+    // A mix shares the tasks out evenly, the first methods taking one more.
+    const std::vector<Mode> modes = o.Modes();
+    for (size_t i = 0; i < modes.size(); ++i) {
+        const auto expected = o.count / int(modes.size()) + (int(i) < o.count % int(modes.size()));
+        EXPECT_EQ(std::count_if(tasks.begin(), tasks.end(),
+                                [&](const Exercise& task) { return task.mode == modes[i]; }),
+                  expected)
+            << "method " << int(modes[i]);
+    }
 }
 
 TEST(GenerateExercises, EveryTaskMeetsItsOptions) {
@@ -230,6 +272,14 @@ TEST(GenerateExercises, EveryTaskMeetsItsOptions) {
         InLayout(Division(40, 4, 2, DivisionKind::Repeating, 34), DivisionLayout::Compact),
         InLayout(Division(40, 9, 5, DivisionKind::Any, 35), DivisionLayout::Compact),
         InLayout(Division(40, 5, 2, DivisionKind::Terminating, 36), DivisionLayout::Short),
+        Column(Mode::Addition, 40, 4, 3, 0, 0, 37),
+        Column(Mode::Addition, 40, 5, 5, 2, 1, 38), // "345,67 + 1234,5"
+        Column(Mode::Subtraction, 40, 4, 3, 0, 0, 39),
+        Column(Mode::Subtraction, 40, 3, 3, 1, 2, 40), // "45,6 − 3,75"
+        Column(Mode::Subtraction, 3, 1, 1, 0, 0, 41),
+        Mixed(Division(12, 3, 1, DivisionKind::Exact, 42), {Mode::Multiplication}),
+        Mixed(Column(Mode::Addition, 13, 4, 3, 1, 1, 43),
+              {Mode::Subtraction, Mode::Multiplication, Mode::Division}),
     };
     for (const ExerciseOptions& o : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << int(o.mode) << " digits " << o.digits1 << ":"
@@ -251,9 +301,8 @@ TEST(GenerateExercises, TheSeedAloneDecidesTheTasks) {
     ASSERT_EQ(pinned.size(), 3u);
     const auto multiplied = GenerateExercises(Multiplication(2, 3, 2, 1, 0, 1));
     ASSERT_EQ(multiplied.size(), 2u);
-    EXPECT_EQ(pinned[0].Text(Mode::Division) + u'|' + pinned[1].Text(Mode::Division) + u'|' +
-                  pinned[2].Text(Mode::Division) + u'|' + multiplied[0].Text(Mode::Multiplication) +
-                  u'|' + multiplied[1].Text(Mode::Multiplication),
+    EXPECT_EQ(pinned[0].Text() + u'|' + pinned[1].Text() + u'|' + pinned[2].Text() + u'|' +
+                  multiplied[0].Text() + u'|' + multiplied[1].Text(),
               QStringLiteral("941 : 2|908 : 6|977 : 8|66,1 · 78|30,7 · 88"));
 }
 
@@ -326,6 +375,20 @@ TEST(GenerateExercises, ImpossibleChoicesAreRefusedNamingTheConflict) {
         {WithMaxPeriod(Division(40, 1, 1, DivisionKind::Repeating, 1), 1),
          "Es gibt nur 20 verschiedene Divisionen mit 1:1 Stellen und periodischem Ergebnis "
          "(Periode von 1 Stelle), nicht 40."},
+        {Mixed(Division(12, 3, 1, DivisionKind::Any, 1), {Mode::Addition, Mode::Division}),
+         "Jede Rechenart kommt in einer Mischung nur einmal vor."},
+        {Mixed(Division(1, 3, 1, DivisionKind::Any, 1), {Mode::Addition}),
+         "2 Rechenarten brauchen mindestens 2 Aufgaben, nicht 1."},
+        {[] {
+             ExerciseOptions o =
+                 Mixed(Column(Mode::Addition, 12, 3, 1, 0, 0, 1), {Mode::Multiplication});
+             o.kind = DivisionKind::Exact;
+             return o;
+         }(),
+         "Die Art des Ergebnisses gibt es nur bei der Division."},
+        {Column(Mode::Subtraction, 12, 2, 3, 0, 0, 1),
+         "Es gibt nur 0 verschiedene Subtraktionen mit 2:3 Stellen und 0:0 Nachkommastellen ohne "
+         "negatives Ergebnis, nicht 12."},
         {WithDecimals(Division(12, 3, 2, DivisionKind::Remainder, 1), 1, 1),
          "Mit Rest wird nur mit ganzen Zahlen geteilt, nicht mit 1:1 Nachkommastellen."},
         {InLayout(Division(12, 3, 1, DivisionKind::Remainder, 1), DivisionLayout::Compact),

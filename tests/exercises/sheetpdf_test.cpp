@@ -117,7 +117,7 @@ TEST_F(SheetPdf, TwelveGradeFourTasksOnOnePage) {
             const std::vector<Exercise> tasks = GenerateExercises(o);
             for (size_t i = 0; i < tasks.size(); ++i) {
                 const QString task =
-                    QStringLiteral("%1)%2=").arg(i + 1).arg(Squeezed(tasks[i].Text(o.mode)));
+                    QStringLiteral("%1)%2=").arg(i + 1).arg(Squeezed(tasks[i].Text()));
                 EXPECT_TRUE(squeezed.contains(task)) << task.toStdString();
             }
             for (const PdfWord& word : PdfWords(files.pupils)) {
@@ -151,6 +151,13 @@ TEST_F(SheetPdf, KeyHasALinePerTaskWithTheExactResult) {
         WithDecimals(Division(12, 4, 2, DivisionKind::Any, 17, 6), 2, 1), // "12,75 : 1,5"
         InLayout(Division(12, 4, 2, DivisionKind::Repeating, 18, 3), DivisionLayout::Compact),
         InLayout(Division(12, 4, 1, DivisionKind::Exact, 19), DivisionLayout::Short),
+        WithDecimals(Options(Mode::Addition, 12, 5, 4, 20), 2, 1),
+        WithDecimals(Options(Mode::Subtraction, 12, 4, 4, 21), 1, 2),
+        [] {
+            ExerciseOptions o = Division(16, 3, 1, DivisionKind::Repeating, 22, 2);
+            o.mix = {Mode::Multiplication, Mode::Addition, Mode::Subtraction};
+            return o;
+        }(),
     };
     for (const ExerciseOptions& o : cases) {
         SCOPED_TRACE(testing::Message()
@@ -215,13 +222,25 @@ TEST_F(SheetPdf, KeyHasALinePerTaskWithTheExactResult) {
         ASSERT_EQ(keys.size(), tasks.size());
         for (size_t i = 0; i < tasks.size(); ++i) {
             const KeyLine& key = keys[i];
-            SCOPED_TRACE(tasks[i].Text(o.mode).toStdString());
+            SCOPED_TRACE(tasks[i].Text().toStdString());
             EXPECT_EQ(key.number, int(i) + 1);
             EXPECT_EQ(key.first, tasks[i].first);
             EXPECT_EQ(key.second, tasks[i].second);
             const auto a = WrittenNumber::FromText(key.first).value();
             const auto b = WrittenNumber::FromText(key.second).value();
-            if (o.mode == Mode::Multiplication) {
+            if (tasks[i].mode == Mode::Addition || tasks[i].mode == Mode::Subtraction) {
+                const bool plus = tasks[i].mode == Mode::Addition;
+                EXPECT_EQ(key.sign, plus ? QStringLiteral("+") : QStringLiteral("−"));
+                const int decimals = std::max(a.decimals, b.decimals);
+                const long long first =
+                    a.digits * (long long)division_model::Power10(decimals - a.decimals);
+                const long long second =
+                    b.digits * (long long)division_model::Power10(decimals - b.decimals);
+                EXPECT_EQ(key.result,
+                          (WrittenNumber{plus ? first + second : first - second, decimals}.Text()));
+                continue;
+            }
+            if (tasks[i].mode == Mode::Multiplication) {
                 EXPECT_EQ(key.sign, QStringLiteral("·"));
                 // The product with the decimals of both factors, none dropped.
                 QString product =
@@ -395,8 +414,7 @@ TEST_F(SheetPdf, SolutionTitlesShowTheTaskAsWritten) {
     for (int page = 1; page <= Pages(files.solutions); ++page)
         text += Squeezed(PageText(files.solutions, page));
     for (size_t i = 0; i < tasks.size(); ++i) {
-        const QString title =
-            QStringLiteral("%1)%2").arg(i + 1).arg(Squeezed(tasks[i].Text(o.mode)));
+        const QString title = QStringLiteral("%1)%2").arg(i + 1).arg(Squeezed(tasks[i].Text()));
         // In the key and above the worked solution.
         EXPECT_EQ(text.count(title), 2) << title.toStdString();
     }

@@ -70,7 +70,10 @@ TEST(CommandLine, EveryFailingCaseHasItsExactStatusAndMessage) {
          2,
          "unknown mode 'modulo' (one of: multiplication, division, addition, subtraction)"},
         {RunSheet, {}, 2, "MODE is missing"},
-        {RunSheet, {"addition"}, 2, "unknown mode 'addition' (one of: multiplication, division)"},
+        {RunSheet,
+         {"division,halving"},
+         2,
+         "unknown mode 'halving' (one of: multiplication, division, addition, subtraction)"},
         // The options' form.
         {RunRender, {"division", "1", "2", "--colour", "red"}, 2, "unknown option '--colour'"},
         {RunRender, {"division", "1", "2", "-x"}, 2, "unknown option '-x'"},

@@ -137,7 +137,7 @@ TEST_F(SheetCommand, PagesHoldEveryTaskAndEverySolution) {
         const std::vector<Exercise> tasks = GenerateExercises(c.options);
         const QString solutions = Squeezed(solutionsText);
         for (size_t i = 0; i < tasks.size(); ++i) {
-            const QString text = tasks[i].Text(c.options.mode);
+            const QString text = tasks[i].Text();
             SCOPED_TRACE(text.toStdString());
             // As a pupil copies it, a character to a square.
             const QString copied = QStringLiteral("%1)%2=").arg(i + 1).arg(Squeezed(text));
@@ -193,7 +193,20 @@ TEST_F(SheetCommand, RefusalsWriteNothing) {
         const char* message;
     };
     const Case cases[] = {
-        {{QStringLiteral("addition")}, 2, "unknown mode 'addition'"},
+        {{QStringLiteral("halving")}, 2, "unknown mode 'halving'"},
+        {{QStringLiteral("division,multiplication,division")}, 2, "a mix names each method once"},
+        {{QStringLiteral("addition,subtraction,division"), QStringLiteral("--count"),
+          QStringLiteral("2")},
+         2,
+         "3 methods need at least 3 tasks, not 2"},
+        {{QStringLiteral("addition,multiplication"), QStringLiteral("--kind"),
+          QStringLiteral("exact")},
+         2,
+         "--kind is for division only"},
+        {{QStringLiteral("subtraction"), QStringLiteral("--digits"), QStringLiteral("2:3")},
+         2,
+         "there are only 0 different subtractions with 2:3 digits and 0:0 decimals without a "
+         "negative result, not 12"},
         {{QStringLiteral("division")}, 2, "--pdf FILE is required"},
         {{QStringLiteral("division"), QStringLiteral("--count"), QStringLiteral("41")},
          2,

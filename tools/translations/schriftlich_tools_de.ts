@@ -462,15 +462,6 @@ complement (Ergänzen mit Erweitern)</translation>
         <translation>S1:S2</translation>
     </message>
     <message>
-        <source>digits of the first and the second number, each 1 to 9
-(default 3:2 for multiplication, 3:1 for division;
-a dividend has at least as many digits as its divisor)</source>
-        <translation>Stellen der ersten und der zweiten Zahl, je 1 bis 9
-(Vorgabe 3:2 bei der Multiplikation, 3:1 bei der
-Division; ein Dividend hat mindestens so viele Stellen
-wie sein Divisor)</translation>
-    </message>
-    <message>
         <source>--digits takes D1:D2, such as 4:2</source>
         <translation>--digits nimmt S1:S2, etwa 4:2</translation>
     </message>
@@ -531,10 +522,6 @@ heraus (ein Fehler des Programms; nichts geschrieben)</translation>
     <message>
         <source>the file could not be written; nothing left behind</source>
         <translation>die Datei konnte nicht geschrieben werden; nichts bleibt zurück</translation>
-    </message>
-    <message>
-        <source>  MODE   the method: %1</source>
-        <translation>  ART    das Verfahren: %1</translation>
     </message>
     <message>
         <source>Nr. %1 (the same sheet again: --seed %1)</source>
@@ -758,6 +745,42 @@ Lösungen; - für die Standardausgabe
 sheet then holds the tasks alone</source>
         <translation>die Lösungsseiten als eigenes PDF; das Blatt hat
 dann nur die Aufgaben</translation>
+    </message>
+    <message>
+        <source>additions with %1:%2 digits and %3:%4 decimals</source>
+        <translation>Additionen mit %1:%2 Stellen und %3:%4 Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>subtractions with %1:%2 digits and %3:%4 decimals without a negative result</source>
+        <translation>Subtraktionen mit %1:%2 Stellen und %3:%4 Nachkommastellen ohne negatives Ergebnis</translation>
+    </message>
+    <message>
+        <source>a mix names each method once</source>
+        <translation>Jede Rechenart kommt in einer Mischung nur einmal vor.</translation>
+    </message>
+    <message>
+        <source>%1 methods need at least %1 tasks, not %2</source>
+        <translation>%1 Rechenarten brauchen mindestens %1 Aufgaben, nicht %2.</translation>
+    </message>
+    <message>
+        <source>digits of the first and the second number, each 1 to 9
+(default 3:2 for multiplication, 3:1 for division,
+4:3 for addition and subtraction, in a mix the first
+method&apos;s; a dividend has at least as many digits as
+its divisor)</source>
+        <translation>Stellen der ersten und der zweiten Zahl, je 1 bis 9
+(Vorgabe 3:2 bei der Multiplikation, 3:1 bei der
+Division, 4:3 bei Addition und Subtraktion, bei einer
+Mischung die der ersten Rechenart; ein Dividend hat
+mindestens so viele Stellen wie sein Divisor)</translation>
+    </message>
+    <message>
+        <source>  MODE   the method: %1;
+         several joined by commas mix their tasks on one sheet
+         (multiplication,division)</source>
+        <translation>  ART    das Verfahren: %1;
+         mehrere, mit Kommas verbunden, mischen ihre Aufgaben auf
+         einem Blatt (multiplication,division)</translation>
     </message>
 </context>
 </TS>

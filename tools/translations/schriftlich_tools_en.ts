@@ -499,14 +499,6 @@ complement (counted up from below)</translation>
         <translation>D1:D2</translation>
     </message>
     <message>
-        <source>digits of the first and the second number, each 1 to 9
-(default 3:2 for multiplication, 3:1 for division;
-a dividend has at least as many digits as its divisor)</source>
-        <translation>digits of the first and the second number, each 1 to 9
-(default 3:2 for multiplication, 3:1 for division;
-a dividend has at least as many digits as its divisor)</translation>
-    </message>
-    <message>
         <source>--digits takes D1:D2, such as 4:2</source>
         <translation>--digits takes D1:D2, such as 4:2</translation>
     </message>
@@ -571,10 +563,6 @@ shows it as &quot;Nr. S&quot;</translation>
     <message>
         <source>the file could not be written; nothing left behind</source>
         <translation>the file could not be written; nothing left behind</translation>
-    </message>
-    <message>
-        <source>  MODE   the method: %1</source>
-        <translation>  MODE   the method: %1</translation>
     </message>
     <message>
         <source>Nr. %1 (the same sheet again: --seed %1)</source>
@@ -751,6 +739,42 @@ solutions; - for standard output
 sheet then holds the tasks alone</source>
         <translation>the solution pages as a PDF of their own; the
 sheet then holds the tasks alone</translation>
+    </message>
+    <message>
+        <source>additions with %1:%2 digits and %3:%4 decimals</source>
+        <translation>additions with %1:%2 digits and %3:%4 decimals</translation>
+    </message>
+    <message>
+        <source>subtractions with %1:%2 digits and %3:%4 decimals without a negative result</source>
+        <translation>subtractions with %1:%2 digits and %3:%4 decimals without a negative result</translation>
+    </message>
+    <message>
+        <source>a mix names each method once</source>
+        <translation>a mix names each method once</translation>
+    </message>
+    <message>
+        <source>%1 methods need at least %1 tasks, not %2</source>
+        <translation>%1 methods need at least %1 tasks, not %2</translation>
+    </message>
+    <message>
+        <source>digits of the first and the second number, each 1 to 9
+(default 3:2 for multiplication, 3:1 for division,
+4:3 for addition and subtraction, in a mix the first
+method&apos;s; a dividend has at least as many digits as
+its divisor)</source>
+        <translation>digits of the first and the second number, each 1 to 9
+(default 3:2 for multiplication, 3:1 for division,
+4:3 for addition and subtraction, in a mix the first
+method&apos;s; a dividend has at least as many digits as
+its divisor)</translation>
+    </message>
+    <message>
+        <source>  MODE   the method: %1;
+         several joined by commas mix their tasks on one sheet
+         (multiplication,division)</source>
+        <translation>  MODE   the method: %1;
+         several joined by commas mix their tasks on one sheet
+         (multiplication,division)</translation>
     </message>
 </context>
 </TS>
