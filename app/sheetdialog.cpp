@@ -4,12 +4,15 @@
 #include "app/falgebra.h"
 #include "exercises/sheetpdf.h"
 #include "output/filewrite.h"
+#include "redraw/methods.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,6 +21,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
+#include <optional>
 
 namespace schriftlich {
 
@@ -49,7 +53,16 @@ QWidget* Pair(QSpinBox* first, QSpinBox* second) {
 ExerciseDialog::ExerciseDialog(Mode initial, QWidget* parent) : QDialog(parent) {
     setWindowTitle(kCaption);
     mode = new QComboBox;
-    mode->addItems({QStringLiteral("Multiplikation"), QStringLiteral("Division")});
+    auto* mixRow = new QWidget;
+    auto* mixLayout = new QHBoxLayout(mixRow);
+    mixLayout->setContentsMargins(0, 0, 0, 0);
+    for (const Method& method : Methods()) {
+        mode->addItem(method.label);
+        mix.push_back(new QCheckBox(method.label));
+        mixLayout->addWidget(mix.back());
+        connect(mix.back(), &QCheckBox::toggled, this, [this] { MixChanged(); });
+    }
+    mixLayout->addStretch();
     const ExerciseOptions defaults = DefaultOptions(initial);
     count = Spin(kMinTasks, kMaxTasks, defaults.count);
     digits1 = Spin(kMinNumberDigits, kMaxNumberDigits, defaults.digits1);
@@ -60,6 +73,19 @@ ExerciseDialog::ExerciseDialog(Mode initial, QWidget* parent) : QDialog(parent) 
     kind = new QComboBox;
     for (const DivisionKindName& name : DivisionKinds())
         kind->addItem(name.label);
+    maxPeriod = Spin(0, kLongestPeriodBar, 0);
+    maxPeriod->setSpecialValueText(QStringLiteral("ohne Grenze"));
+    maxPeriod->setSuffix(QStringLiteral(" Stellen"));
+    roundDivisors = new QCheckBox(QStringLiteral("auch Divisoren wie 10, 20 oder 100"));
+    // In the order of DivisionLayout.
+    layout = new QComboBox;
+    for (const DivisionLayoutName& name : DivisionLayouts())
+        layout->addItem(name.label);
+    layout->setCurrentIndex(static_cast<int>(defaults.layout));
+    noMinus = new QCheckBox(QStringLiteral("Subtrahenden ohne Minuszeichen"));
+    perPage = Spin(0, kMaxPerPage, 0);
+    perPage->setSpecialValueText(QStringLiteral("so viele, wie passen"));
+    solutionsApart = new QCheckBox(QStringLiteral("Lösungen in eine eigene Datei"));
     seed = new QLineEdit;
     seed->setPlaceholderText(QStringLiteral("leer: eine neue Nummer"));
     seed->setValidator(
@@ -72,13 +98,23 @@ ExerciseDialog::ExerciseDialog(Mode initial, QWidget* parent) : QDialog(parent) 
     seed->setMinimumWidth(textWidth);
 
     auto* form = new QFormLayout;
+    const auto divisionRow = [this, form](const QString& label, QWidget* field) {
+        auto* name = new QLabel(label);
+        form->addRow(name, field);
+        divisionRows_.insert(divisionRows_.end(), {name, field});
+    };
     form->addRow(QStringLiteral("Rechenart:"), mode);
+    form->addRow(QStringLiteral("Gemischt mit:"), mixRow);
     form->addRow(QStringLiteral("Anzahl der Aufgaben:"), count);
     form->addRow(QStringLiteral("Stellen der Zahlen:"), Pair(digits1, digits2));
-    decimalsLabel_ = new QLabel(QStringLiteral("Nachkommastellen:"));
-    form->addRow(decimalsLabel_, Pair(decimals1, decimals2));
-    kindLabel_ = new QLabel(QStringLiteral("Ergebnis:"));
-    form->addRow(kindLabel_, kind);
+    form->addRow(QStringLiteral("Nachkommastellen:"), Pair(decimals1, decimals2));
+    divisionRow(QStringLiteral("Ergebnis:"), kind);
+    divisionRow(QStringLiteral("Längste Periode:"), maxPeriod);
+    divisionRow(QString(), roundDivisors);
+    divisionRow(QStringLiteral("Lösungen als:"), layout);
+    divisionRow(QString(), noMinus);
+    form->addRow(QStringLiteral("Aufgaben je Seite:"), perPage);
+    form->addRow(QString(), solutionsApart);
     form->addRow(QStringLiteral("Nummer des Blatts:"), seed);
     form->addRow(QStringLiteral("Überschrift:"), title);
 
@@ -100,9 +136,7 @@ ExerciseDialog::ExerciseDialog(Mode initial, QWidget* parent) : QDialog(parent) 
         QMessageBox::warning(this, caption, text);
     };
 
-    // Sheets are made of multiplications and divisions; from any other method
-    // the dialog starts with the first of them.
-    mode->setCurrentIndex(initial == Mode::Division ? 1 : 0);
+    mode->setCurrentIndex(static_cast<int>(initial));
     ModeChosen();
     connect(mode, &QComboBox::currentIndexChanged, this, [this] { ModeChosen(); });
 }
@@ -112,29 +146,50 @@ void ExerciseDialog::ModeChosen() {
     const ExerciseOptions defaults = DefaultOptions(chosen);
     digits1->setValue(defaults.digits1);
     digits2->setValue(defaults.digits2);
-    const bool multiplication = chosen == Mode::Multiplication;
-    decimalsLabel_->setVisible(multiplication);
-    decimals1->parentWidget()->setVisible(multiplication);
-    kindLabel_->setVisible(!multiplication);
-    kind->setVisible(!multiplication);
-    // A title the user has not changed follows the mode.
-    if (title->text() == defaultTitle_) title->setText(DefaultTitle(chosen));
-    defaultTitle_ = DefaultTitle(chosen);
+    decimals1->setValue(defaults.decimals1);
+    decimals2->setValue(defaults.decimals2);
+    // The chosen method is no mix of its own.
+    for (size_t i = 0; i < mix.size(); ++i)
+        mix[i]->setVisible(static_cast<int>(i) != mode->currentIndex());
+    MixChanged();
+}
+
+void ExerciseDialog::MixChanged() {
+    const ExerciseOptions options = Options();
+    for (QWidget* row : divisionRows_)
+        row->setVisible(options.Has(Mode::Division));
+    // A title the user has not changed follows the methods.
+    if (title->text() == defaultTitle_) title->setText(DefaultTitle(options));
+    defaultTitle_ = DefaultTitle(options);
 }
 
 ExerciseOptions ExerciseDialog::Options() const {
     ExerciseOptions options = DefaultOptions(static_cast<Mode>(mode->currentIndex()));
+    for (size_t i = 0; i < mix.size(); ++i)
+        if (static_cast<int>(i) != mode->currentIndex() && mix[i]->isChecked())
+            options.mix.push_back(static_cast<Mode>(i));
     options.count = count->value();
     options.digits1 = digits1->value();
     options.digits2 = digits2->value();
-    if (options.mode == Mode::Multiplication) {
-        options.decimals1 = decimals1->value();
-        options.decimals2 = decimals2->value();
-    } else {
+    options.decimals1 = decimals1->value();
+    options.decimals2 = decimals2->value();
+    if (options.Has(Mode::Division)) {
         options.kind = static_cast<DivisionKind>(kind->currentIndex());
+        options.maxPeriod = maxPeriod->value();
+        options.roundDivisors = roundDivisors->isChecked();
+        options.layout = static_cast<DivisionLayout>(layout->currentIndex());
+        options.minus = !noMinus->isChecked();
     }
     options.seed = ParseSeed(seed->text()).value_or(0);
     return options;
+}
+
+SheetOptions ExerciseDialog::Sheet() const {
+    SheetOptions sheet;
+    sheet.title = title->text();
+    sheet.perPage = perPage->value();
+    sheet.separateSolutions = solutionsApart->isChecked();
+    return sheet;
 }
 
 bool ExerciseDialog::SeedGiven() const {
@@ -149,9 +204,10 @@ void ExerciseDialog::accept() {
     }
     ExerciseOptions options = Options();
     if (!SeedGiven()) options.seed = ChooseSeed();
-    QByteArray pdf;
+    const SheetOptions sheet = Sheet();
+    SheetPdfs pdfs;
     try {
-        pdf = ExerciseSheetPdf(options, GenerateExercises(options), title->text());
+        pdfs = ExerciseSheetPdfs(options, GenerateExercises(options), sheet);
     } catch (const ExerciseError& e) {
         report_(kCaption, e.Message());
         return;
@@ -163,8 +219,25 @@ void ExerciseDialog::accept() {
     const QString path =
         choosePath_(this, QStringLiteral("Arbeitsblatt-Nr-%1.pdf").arg(options.seed));
     if (path.isEmpty()) return;
+    QString solutionsPath;
+    if (sheet.separateSolutions) {
+        solutionsPath =
+            choosePath_(this, QStringLiteral("Arbeitsblatt-Nr-%1-Lösungen.pdf").arg(options.seed));
+        if (solutionsPath.isEmpty()) return;
+        if (QFileInfo(solutionsPath).absoluteFilePath() == QFileInfo(path).absoluteFilePath()) {
+            report_(kCaption, QStringLiteral("Aufgaben und Lösungen brauchen zwei verschiedene "
+                                             "Dateien, nicht beide „%1“.")
+                                  .arg(QDir::toNativeSeparators(path)));
+            return;
+        }
+    }
+    // Both files are staged before either is put in place.
     try {
-        WriteWholeFile(path, pdf);
+        StagedFile tasks(path, pdfs.pupils);
+        std::optional<StagedFile> solutions;
+        if (sheet.separateSolutions) solutions.emplace(solutionsPath, pdfs.solutions);
+        tasks.Commit();
+        if (solutions) solutions->Commit();
     } catch (const OutputError& e) {
         report_(kCaption, QStringLiteral("Das Arbeitsblatt wurde nicht gespeichert.\n\n„%1“\n%2")
                               .arg(QDir::toNativeSeparators(e.Path()), GermanReason(e)));

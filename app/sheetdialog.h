@@ -1,11 +1,14 @@
 #pragma once
 
 #include "exercises/generate.h"
+#include "exercises/sheetpdf.h"
 
 #include <QDialog>
 #include <QString>
 #include <functional>
+#include <vector>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -16,8 +19,8 @@ namespace schriftlich {
 class TFalgebra;
 
 // "Arbeitsblatt erstellen …": the choices of an exercise sheet, then the file it
-// is saved to. The sheet is written whole or not at all; a failure is reported
-// and the dialog stays open.
+// is saved to (and the solutions' file, when they go apart). The files are
+// written whole or not at all; a failure is reported and the dialog stays open.
 class ExerciseDialog : public QDialog {
     Q_OBJECT
 public:
@@ -35,13 +38,24 @@ public:
     ExerciseOptions Options() const;
     bool SeedGiven() const;
 
-    QComboBox* mode;
+    // The sheet as it stands: its title, tasks a page (0: as many as fit) and
+    // whether the solutions go to a file of their own.
+    SheetOptions Sheet() const;
+
+    QComboBox* mode;             // in the order of Mode
+    std::vector<QCheckBox*> mix; // a method's tasks mixed in, in the order of Mode
     QSpinBox* count;
     QSpinBox* digits1;
     QSpinBox* digits2;
     QSpinBox* decimals1;
     QSpinBox* decimals2;
     QComboBox* kind;
+    QSpinBox* maxPeriod;       // 0: no limit
+    QCheckBox* roundDivisors;  // divisors like 10, 20 or 100 too
+    QComboBox* layout;         // of the divisions' solutions, in the order of DivisionLayout
+    QCheckBox* noMinus;        // the solutions' subtrahends without their minus sign
+    QSpinBox* perPage;         // 0: as many as fit
+    QCheckBox* solutionsApart; // the solutions in a file of their own
     QLineEdit* seed;
     QLineEdit* title;
 
@@ -50,9 +64,12 @@ public:
 
 private:
     void ModeChosen();
+    // Shows the division's rows while a division is on the sheet; a title not
+    // typed follows the methods.
+    void MixChanged();
 
-    QLabel* decimalsLabel_;
-    QLabel* kindLabel_;
+    // The rows that belong to divisions only.
+    std::vector<QWidget*> divisionRows_;
     QString defaultTitle_;
     PathChooser choosePath_;
     Reporter report_;

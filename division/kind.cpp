@@ -24,7 +24,7 @@ int FactorsOf(i64 value, i64 prime) {
     return count;
 }
 
-const std::array<DivisionKindName, 4> kKinds{{
+const std::array<DivisionKindName, 5> kKinds{{
     {DivisionKind::Any, QStringLiteral("any"), QStringLiteral("beliebig"), QString()},
     {DivisionKind::Exact, QStringLiteral("exact"), QStringLiteral("ganzzahlig"),
      QStringLiteral("ganzzahligem Ergebnis")},
@@ -34,6 +34,8 @@ const std::array<DivisionKindName, 4> kKinds{{
     {DivisionKind::Repeating, QStringLiteral("repeating"),
      QStringLiteral("periodisch (Periode bis %1 Stellen)").arg(kLongestPeriodBar),
      QStringLiteral("periodischem Ergebnis (Periode von 1 bis %1 Stellen)").arg(kLongestPeriodBar)},
+    {DivisionKind::Remainder, QStringLiteral("remainder"), QStringLiteral("mit Rest"),
+     QStringLiteral("einem Rest")},
 }};
 
 } // namespace

@@ -18,6 +18,7 @@ enum class DivisionKind {
     Exact,       // a whole quotient
     Terminating, // a finite decimal that is not whole, shown whole
     Repeating,   // a repeating decimal whose period the worksheet marks with its bar
+    Remainder,   // as a choice: whole numbers divided with a remainder, "17 : 5 = 3 Rest 2"
 };
 
 // The kinds by name: on the command line ("exact"), in the exercise sheet
@@ -37,7 +38,8 @@ const DivisionKindName& NameOf(DivisionKind kind);
 // The kind of a / b by exact arithmetic, as this worksheet shows it: Exact,
 // Terminating when the sheet shows the whole finite decimal, Repeating when it
 // marks the period with its bar, Any for every other division (a period too long
-// for the bar, or a quotient cut short by the worksheet's step limit). a, b >= 1.
+// for the bar, or a quotient cut short by the worksheet's step limit); never
+// Remainder, which is a way of dividing, not a quotient. a, b >= 1.
 DivisionKind KindOf(std::int64_t a, std::int64_t b);
 
 } // namespace schriftlich

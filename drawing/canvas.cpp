@@ -158,8 +158,8 @@ void Canvas::TextOut(int X, int Y, const QString& text) {
     const FontFace& face = Face();
     const int width = TextWidth(text);
     const bool solid = brushStyle_ == BrushStyle::Solid;
-    const QColor color = ResolveColor(fontColor_);
-    const QColor background = ResolveColor(brushColor_);
+    const QColor color = ResolveColor(fontColor_, ink_);
+    const QColor background = ResolveColor(brushColor_, ink_);
     if (painter_ && Shown()) {
         const bool marked = step_ == highlightStep_ && highlight_.isValid();
         if (solid && width > 0)
@@ -238,7 +238,7 @@ QRect PenExtent(const QRect& box, int width) {
 void Canvas::LineTo(int X, int Y) {
     const QPoint from = penPos_;
     const QPoint to(X, Y);
-    const QColor color = ResolveColor(penColor_);
+    const QColor color = ResolveColor(penColor_, ink_);
     if (painter_ && Shown()) {
         if (StrokeWidth() == 1) {
             ThinLine(*painter_, from, to, color);
@@ -253,9 +253,9 @@ void Canvas::LineTo(int X, int Y) {
 }
 
 void Canvas::Polygon(QPoint p1, QPoint p2, QPoint p3) {
-    const QColor pen = ResolveColor(penColor_);
+    const QColor pen = ResolveColor(penColor_, ink_);
     const bool solid = brushStyle_ == BrushStyle::Solid;
-    const QColor fill = ResolveColor(brushColor_);
+    const QColor fill = ResolveColor(brushColor_, ink_);
     if (painter_ && Shown()) {
         const QPoint points[3] = {p1, p2, p3};
         painter_->setPen(QPen(pen, StrokeWidth(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

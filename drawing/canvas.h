@@ -82,6 +82,9 @@ public:
     void Polygon(QPoint p1, QPoint p2, QPoint p3);
     QPoint PenPos() const { return penPos_; }
 
+    // The colours drawn: as on the screen (the default) or for paper.
+    void SetInk(Ink ink) { ink_ = ink; }
+
     // Every operation that reaches the surface is appended here when set.
     void SetRecorder(DrawOps* ops) { recorder_ = ops; }
     // The step of every recorded operation, appended alongside it.
@@ -139,6 +142,7 @@ private:
     TColor penColor_ = clBlack;
     TColor brushColor_ = clWhite;
     BrushStyle brushStyle_ = BrushStyle::Solid;
+    Ink ink_ = Ink::Screen;
     QPoint penPos_{0, 0};
 
     DrawOps* recorder_ = nullptr;

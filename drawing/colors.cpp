@@ -12,4 +12,9 @@ QColor ResolveColor(TColor color) {
     return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
 }
 
+QColor ResolveColor(TColor color, Ink ink) {
+    if (ink == Ink::Paper && color == clBlue) return ResolveColor(clNavy);
+    return ResolveColor(color);
+}
+
 } // namespace schriftlich

@@ -23,4 +23,12 @@ inline constexpr TColor clBarGrey = 15790320;
 // clWindowText resolves to the application palette's window-text colour.
 QColor ResolveColor(TColor color);
 
+// Where a drawing ends up. On paper, which is often copied in black and white,
+// the blue of carries and their notes is drawn in navy, dark enough to come
+// through a copy; every other colour stays as it is on the screen.
+enum class Ink { Screen, Paper };
+
+// ResolveColor, then the colour that `ink` draws it in.
+QColor ResolveColor(TColor color, Ink ink);
+
 } // namespace schriftlich

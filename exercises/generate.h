@@ -17,12 +17,30 @@ namespace schriftlich {
 // either).
 struct ExerciseOptions {
     Mode mode = Mode::Division;
+    // Further methods whose tasks are mixed in with those of `mode`; the
+    // numbers' digits and decimals hold for all of them.
+    std::vector<Mode> mix;
     int count = 12;
     int digits1 = 3, digits2 = 1;     // first and second number
-    int decimals1 = 0, decimals2 = 0; // multiplication only
+    int decimals1 = 0, decimals2 = 0; // of each number
+    // Division only: the kind of the quotient; the longest period of a
+    // repeating one (0: as long as the worksheet's bar reaches); divisors like
+    // 10, 20 or 300, which leave only zeros to strike, only when asked for.
     DivisionKind kind = DivisionKind::Any;
+    int maxPeriod = 0;
+    bool roundDivisors = false;
+    // How a division's solution is written: in the school form (the default,
+    // as the class writes it), the short form, or the window's compact sheet,
+    // which takes whole numbers without a remainder only; subtrahends with or
+    // without their minus sign.
+    DivisionLayout layout = DivisionLayout::School;
+    bool minus = true;
     std::uint64_t seed = 0;
     bool operator==(const ExerciseOptions&) const = default;
+
+    // `mode`, then the methods mixed in.
+    std::vector<Mode> Modes() const;
+    bool Has(Mode method) const;
 };
 
 inline constexpr int kMinTasks = 1;
@@ -31,21 +49,18 @@ inline constexpr int kDefaultTasks = 12;
 inline constexpr int kMinNumberDigits = 1;
 inline constexpr int kMaxNumberDigits = 9;
 
-// Whether exercise sheets are made of tasks of this method: multiplication and
-// division.
-bool HasExercises(Mode mode);
-
-// The defaults of a mode: 12 tasks, 3:2 digits for multiplication (no decimals),
-// 3:1 for division (any kind).
+// The defaults of a mode: 12 tasks, 3:2 digits for multiplication, 3:1 for
+// division (any kind), 4:3 for addition and subtraction; no decimals.
 ExerciseOptions DefaultOptions(Mode mode);
 
-// One task: the two texts a pupil copies and the window accepts ("14,5", "3,2";
-// "4587", "23").
+// One task: its method and the two texts a pupil copies and the window accepts
+// ("14,5", "3,2"; "4587", "23").
 struct Exercise {
     QString first, second;
+    Mode mode = Mode::Division;
     bool operator==(const Exercise&) const = default;
-    // "14,5 · 3,2", "4587 : 23"
-    QString Text(Mode mode) const;
+    // "14,5 · 3,2", "4587 : 23", "7203 − 2468"
+    QString Text() const;
 };
 
 // Options out of range, or choices that allow too few tasks: which rule, the
@@ -54,14 +69,23 @@ struct Exercise {
 class ExerciseError : public std::runtime_error {
 public:
     enum class Problem {
-        Count,                 // the number of tasks out of kMinTasks..kMaxTasks
-        Digits,                // a number's digits out of kMinNumberDigits..kMaxNumberDigits
-        DecimalsForDivision,   // decimals asked of a division
-        ShortDividend,         // a dividend with fewer digits than its divisor
-        KindForMultiplication, // a kind of result asked of a multiplication
-        Decimals,              // more decimals than digits, or fewer than none
-        TooFew,                // the options allow only Found() distinct tasks
-        TooRare,               // Tries() proposals found only Found() distinct tasks
+        Count,                     // the number of tasks out of kMinTasks..kMaxTasks
+        MixTwice,                  // a method named twice in a mix
+        MixCount,                  // fewer tasks than methods in a mix
+        Digits,                    // a number's digits out of kMinNumberDigits..kMaxNumberDigits
+        ShortDividend,             // a dividend with fewer digits than its divisor
+        KindForMultiplication,     // a kind of result asked of a sheet without divisions
+        PeriodForMultiplication,   // a longest period asked of a sheet without divisions
+        DivisorsForMultiplication, // round divisors asked of a sheet without divisions
+        Decimals,                  // more decimals than digits, or fewer than none
+        RemainderWithDecimals,     // a remainder asked of numbers with decimals
+        CompactLayout,             // decimals or a remainder for the compact sheet
+        PeriodForKind,             // a longest period for a kind that does not repeat
+        PeriodLength,              // a longest period out of 1..kLongestPeriodBar
+        PerPage,                   // Found() tasks a page out of 1..kMaxTasks
+        TitleTooLong,              // a title longer than Found() lines of its smallest size
+        TooFew,                    // the options allow only Found() distinct tasks
+        TooRare,                   // Tries() proposals found only Found() distinct tasks
     };
     ExerciseError(Problem problem, const ExerciseOptions& options, std::uint64_t found = 0,
                   std::uint64_t tries = 0);
@@ -80,16 +104,19 @@ private:
 };
 
 // Throws ExerciseError when an option is out of its range or does not belong to the
-// mode (decimals for a division, a kind for a multiplication).
+// mode or the kind (a kind for a multiplication, a longest period for quotients
+// that do not repeat).
 void CheckOptions(const ExerciseOptions& options);
 
 // `options.count` distinct tasks, drawn uniformly from every task the options
-// allow, in the order drawn; the same options give the same tasks on every
-// platform. No number starts with a zero, no factor is 1 and no divisor is 0 or 1,
-// a division never divides a number by itself, and a factor with decimals does
-// not end in 0. Throws ExerciseError for options out of range, and when the options
-// allow fewer distinct tasks than asked for or a search of bounded length finds
-// too few of them.
+// allow, in the order drawn (a mix shares them out among its methods and
+// shuffles them); the same options give the same tasks on every platform. No number starts with a
+// zero, no factor is 1 and no divisor is 0 or 1 (nor 0,1 or 0,01), a division never divides a
+// number by itself, a subtraction's difference is more than 0, and a number with decimals does not
+// end in 0. A division's quotient is never cut short by
+// the worksheet that solves it. Throws ExerciseError for options out of range,
+// and when the options allow fewer distinct tasks than asked for or a search of
+// bounded length finds too few of them.
 std::vector<Exercise> GenerateExercises(const ExerciseOptions& options);
 
 // A seed for a sheet made without one: from the system's random source, short

@@ -73,6 +73,7 @@ std::optional<WorksheetFacts> PaintSheet(Canvas& canvas, const Task& task, DrawO
             *marked |= rect;
     }
     canvas.SetStage(task.view.last);
+    canvas.SetInk(task.ink);
     canvas.SetRecorder(ops);
     canvas.SetStepRecorder(opSteps);
     return PaintWorksheet(canvas, task);
@@ -105,10 +106,15 @@ WorksheetDrawing DrawWorksheet(QPainter& painter, const Task& task, DrawOps* ops
     return Finished(canvas, std::move(facts), marked);
 }
 
-WorksheetDrawing LayOutWorksheet(const Task& task, DrawOps* ops) {
+WorksheetDrawing LayOutWorksheet(const Task& task, DrawOps* ops, std::vector<QRect>* extents) {
     Canvas canvas(task.size);
+    std::vector<std::pair<int, QRect>> stepExtents;
+    if (extents) canvas.CollectExtents(&stepExtents);
     QRect marked;
     auto facts = PaintSheet(canvas, task, ops, nullptr, &marked);
+    if (extents)
+        for (const auto& [step, extent] : stepExtents)
+            extents->push_back(extent);
     return Finished(canvas, std::move(facts), marked);
 }
 

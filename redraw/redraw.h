@@ -73,7 +73,9 @@ WorksheetDrawing DrawWorksheet(QPainter& painter, const Task& task, DrawOps* ops
 
 // The same worksheet laid out without painting anything: the operations, extent
 // and facts of Redraw without the cost of a surface. For what only needs to know
-// where the drawing goes. Throws EConvertError like Redraw.
-WorksheetDrawing LayOutWorksheet(const Task& task, DrawOps* ops = nullptr);
+// where the drawing goes; `extents`, when given, receives the extent of every
+// operation in the order drawn. Throws EConvertError like Redraw.
+WorksheetDrawing LayOutWorksheet(const Task& task, DrawOps* ops = nullptr,
+                                 std::vector<QRect>* extents = nullptr);
 
 } // namespace schriftlich

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "division/options.h"
+#include "drawing/colors.h"
 #include "subtraction/options.h"
 
 #include <QSize>
@@ -42,6 +43,7 @@ struct Task {
     SubtractionMethod subtraction = SubtractionMethod::Unbundle;
     QSize size = kSheetSize;
     StageView view;
+    Ink ink = Ink::Screen; // the colours of the screen, or of a printed exercise sheet
     bool operator==(const Task&) const = default;
 
     // The same task on the whole sheet, without a stage.

@@ -234,6 +234,21 @@ void Outputs::Write() {
         file->Commit();
 }
 
+std::optional<QDateTime> SourceDateEpoch() {
+    // 9999-12-31 23:59:59 UTC: a PDF date has four digits for the year.
+    constexpr qint64 kLastEpoch = 253402300799;
+    const QByteArray epoch = qgetenv("SOURCE_DATE_EPOCH");
+    if (epoch.isEmpty()) return QDateTime();
+    static const QRegularExpression form(QStringLiteral("^[0-9]{1,12}$"));
+    if (!form.match(QString::fromLatin1(epoch)).hasMatch()) return std::nullopt;
+    if (epoch.toLongLong() > kLastEpoch) return std::nullopt;
+    return QDateTime::fromSecsSinceEpoch(epoch.toLongLong(), Qt::UTC);
+}
+
+QString SourceDateEpochRefused() {
+    return Frame::tr("SOURCE_DATE_EPOCH must be whole seconds from 1970 to the end of 9999");
+}
+
 QString ReasonText(const OutputError& error) {
     for (const KnownReason& known : kKnownReasons)
         if (known.error == error.Errno()) return Frame::tr(known.text);

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QIODevice>
 #include <QLocale>
 #include <QString>
@@ -133,6 +134,15 @@ QString OutputName(const QString& path);
 
 // Whether an output path is standard output: "-", /dev/stdout, /dev/fd/1, ...
 bool ToStandardOutput(const QString& path);
+
+// SOURCE_DATE_EPOCH, the usual way to ask for reproducible output: the moment
+// it names, in UTC; an invalid date when it is not set; nothing when it is set
+// to anything but whole seconds from 1970 to the end of 9999, the dates a PDF
+// can carry.
+std::optional<QDateTime> SourceDateEpoch();
+
+// Why SourceDateEpoch gave nothing, in the user's language.
+QString SourceDateEpochRefused();
 
 // Whether two output paths end up in the same place: the same open stream, or the
 // same file by its canonical path (through links, "./a" and "a"). /dev/null,

@@ -26,8 +26,6 @@ struct Render {
 using Refusal = std::optional<QString>;
 
 constexpr int kMaxSide = 16384;
-// SOURCE_DATE_EPOCH of 9999-12-31 23:59:59 UTC: a PDF date has four digits for the year.
-constexpr qint64 kLastEpoch = 253402300799;
 
 // What a run is asked for. The operands and options fill in the task directly,
 // so the task is built in one place: the table below.
@@ -80,12 +78,10 @@ std::optional<int> ParseStage(const QString& text) {
 // SOURCE_DATE_EPOCH, the usual way to ask for reproducible output, fixes the
 // PDF's creation date; nothing when it is not a date a PDF can carry.
 std::optional<PdfOptions> PdfOptionsFromEnvironment() {
-    const QByteArray epoch = qgetenv("SOURCE_DATE_EPOCH");
-    if (epoch.isEmpty()) return PdfOptions{};
-    static const QRegularExpression form(QStringLiteral("^[0-9]{1,12}$"));
-    if (!form.match(QString::fromLatin1(epoch)).hasMatch()) return std::nullopt;
-    if (epoch.toLongLong() > kLastEpoch) return std::nullopt;
-    return PdfOptions{QDateTime::fromSecsSinceEpoch(epoch.toLongLong(), Qt::UTC)};
+    const auto date = cli::SourceDateEpoch();
+    if (!date) return std::nullopt;
+    if (!date->isValid()) return PdfOptions{};
+    return PdfOptions{*date};
 }
 
 const cli::Operand<RenderSettings> kOperands[] = {
@@ -263,8 +259,7 @@ Refusal CheckTogether(const RenderSettings& s) {
         return Render::tr("--size times --scale must stay within %1 pixels").arg(kMaxSide);
     if (s.method && s.task.mode != Mode::Subtraction)
         return Render::tr("--method is for subtraction only");
-    if (!s.pdf.isEmpty() && !PdfOptionsFromEnvironment())
-        return Render::tr("SOURCE_DATE_EPOCH must be whole seconds from 1970 to the end of 9999");
+    if (!s.pdf.isEmpty() && !PdfOptionsFromEnvironment()) return cli::SourceDateEpochRefused();
     return {};
 }
 

@@ -26,14 +26,14 @@ struct SheetSettings {
     ExerciseOptions options;
     bool seedGiven = false;
     std::optional<QString> title;
-    QString pdf;
+    int perPage = 0;
+    QString pdf, solutions;
 };
 
-// The methods sheets are made of.
 QString MethodNames() {
     QStringList names;
     for (const Method& method : Methods())
-        if (HasExercises(method.mode)) names << method.name;
+        names << method.name;
     return names.join(QStringLiteral(", "));
 }
 
@@ -52,29 +52,75 @@ QString KindNames() {
     return names.join(QStringLiteral(", "));
 }
 
-// "divisions with 1:1 digits and a whole quotient"
+QString LayoutNames() {
+    QStringList names;
+    for (const DivisionLayoutName& layout : DivisionLayouts())
+        names << layout.name;
+    return names.join(QStringLiteral(", "));
+}
+
+// "a whole quotient", as a kind is named in a sentence.
+QString KindPhrase(DivisionKind kind) {
+    switch (kind) {
+    case DivisionKind::Any:
+        return {};
+    case DivisionKind::Exact:
+        return Sheet::tr("a whole quotient");
+    case DivisionKind::Terminating:
+        return Sheet::tr("a finite quotient that is not whole");
+    case DivisionKind::Repeating:
+        return Sheet::tr("a repeating quotient (a period of 1 to %1 digits)")
+            .arg(kLongestPeriodBar);
+    case DivisionKind::Remainder:
+        return Sheet::tr("a remainder");
+    }
+    return {};
+}
+
+// "divisions with 1:1 digits and a whole quotient", in the parts the
+// exercises name them in.
 QString Describe(const ExerciseOptions& o) {
-    if (o.mode == Mode::Multiplication)
+    switch (o.mode) {
+    case Mode::Multiplication:
         return Sheet::tr("multiplications with %1:%2 digits and %3:%4 decimals")
             .arg(o.digits1)
             .arg(o.digits2)
             .arg(o.decimals1)
             .arg(o.decimals2);
-    const QString divisions =
-        Sheet::tr("divisions with %1:%2 digits").arg(o.digits1).arg(o.digits2);
-    switch (o.kind) {
-    case DivisionKind::Any:
-        return divisions;
-    case DivisionKind::Exact:
-        return Sheet::tr("%1 and a whole quotient").arg(divisions);
-    case DivisionKind::Terminating:
-        return Sheet::tr("%1 and a finite quotient that is not whole").arg(divisions);
-    case DivisionKind::Repeating:
-        return Sheet::tr("%1 and a repeating quotient (a period of 1 to %2 digits)")
-            .arg(divisions)
-            .arg(kLongestPeriodBar);
+    case Mode::Addition:
+        return Sheet::tr("additions with %1:%2 digits and %3:%4 decimals")
+            .arg(o.digits1)
+            .arg(o.digits2)
+            .arg(o.decimals1)
+            .arg(o.decimals2);
+    case Mode::Subtraction:
+        return Sheet::tr("subtractions with %1:%2 digits and %3:%4 decimals without a negative "
+                         "result")
+            .arg(o.digits1)
+            .arg(o.digits2)
+            .arg(o.decimals1)
+            .arg(o.decimals2);
+    case Mode::Division:
+        break;
     }
-    return divisions;
+    QString text = Sheet::tr("divisions with %1:%2 digits").arg(o.digits1).arg(o.digits2);
+    if (o.decimals1 > 0 || o.decimals2 > 0)
+        text = Sheet::tr("%1 and %2:%3 decimals").arg(text).arg(o.decimals1).arg(o.decimals2);
+    if (o.kind == DivisionKind::Repeating && o.maxPeriod == 1)
+        text = Sheet::tr("%1 and a repeating quotient (a period of 1 digit)").arg(text);
+    else if (o.kind == DivisionKind::Repeating && o.maxPeriod > 1)
+        text = Sheet::tr("%1 and a repeating quotient (a period of 1 to %2 digits)")
+                   .arg(text)
+                   .arg(o.maxPeriod);
+    else if (o.kind != DivisionKind::Any)
+        text = Sheet::tr("%1 and %2").arg(text, KindPhrase(o.kind));
+    else if (o.maxPeriod == 1)
+        text = Sheet::tr("%1 and a period of at most 1 digit").arg(text);
+    else if (o.maxPeriod > 1)
+        text = Sheet::tr("%1 and a period of at most %2 digits").arg(text).arg(o.maxPeriod);
+    if (o.digits2 > 1 && !o.roundDivisors)
+        text = Sheet::tr("%1 without divisors like 10, 20 or 100").arg(text);
+    return text;
 }
 
 // Why the exercises refused the options, in the user's language (in German the
@@ -94,21 +140,53 @@ QString ProblemText(const ExerciseError& e) {
             .arg(kMaxNumberDigits)
             .arg(o.digits1)
             .arg(o.digits2);
-    case Problem::DecimalsForDivision:
-        return Sheet::tr("decimals are for multiplication only");
+    case Problem::MixTwice:
+        return Sheet::tr("a mix names each method once");
+    case Problem::MixCount:
+        return Sheet::tr("%1 methods need at least %1 tasks, not %2")
+            .arg(o.Modes().size())
+            .arg(o.count);
     case Problem::ShortDividend:
         return Sheet::tr("a dividend needs at least as many digits as its divisor, not %1:%2")
             .arg(o.digits1)
             .arg(o.digits2);
     case Problem::KindForMultiplication:
         return Sheet::tr("the kind of result is for division only");
+    case Problem::PeriodForMultiplication:
+        return Sheet::tr("a period is for division only");
+    case Problem::DivisorsForMultiplication:
+        return Sheet::tr("divisors are for division only");
     case Problem::Decimals:
-        return Sheet::tr("a factor has at most as many decimals as digits, not %1:%2 with %3:%4 "
-                         "digits")
+        return (o.mode == Mode::Division
+                    ? Sheet::tr("a dividend and a divisor have at most as many decimals as digits, "
+                                "not %1:%2 with %3:%4 digits")
+                    : Sheet::tr("a factor has at most as many decimals as digits, not %1:%2 with "
+                                "%3:%4 digits"))
             .arg(o.decimals1)
             .arg(o.decimals2)
             .arg(o.digits1)
             .arg(o.digits2);
+    case Problem::RemainderWithDecimals:
+        return Sheet::tr("a remainder is for whole numbers only, not for %1:%2 decimals")
+            .arg(o.decimals1)
+            .arg(o.decimals2);
+    case Problem::CompactLayout:
+        return Sheet::tr("the compact layout shows no division with decimals or a remainder; "
+                         "please choose school or short");
+    case Problem::PeriodForKind:
+        return Sheet::tr("a longest period goes only with a repeating or any quotient, not with %1")
+            .arg(KindPhrase(o.kind));
+    case Problem::PeriodLength:
+        return Sheet::tr("the longest period has 1 to %1 digits, not %2")
+            .arg(kLongestPeriodBar)
+            .arg(o.maxPeriod);
+    case Problem::PerPage:
+        return Sheet::tr("a page holds 1 to %1 tasks, not %2")
+            .arg(kMaxPerPage)
+            .arg(static_cast<qint64>(e.Found()));
+    case Problem::TitleTooLong:
+        return Sheet::tr("the title is too long: it does not fit the page in %1 lines")
+            .arg(e.Found());
     case Problem::TooFew:
         return Sheet::tr("there are only %1 different %2, not %3")
             .arg(e.Found())
@@ -127,11 +205,17 @@ QString ProblemText(const ExerciseError& e) {
 
 const cli::Operand<SheetSettings> kOperands[] = {
     {QT_TRANSLATE_NOOP("Sheet", "MODE"),
-     [](const QString& name, SheetSettings& s) -> Refusal {
-         const Method* method = FindMethod(name);
-         if (!method || !HasExercises(method->mode))
-             return Sheet::tr("unknown mode '%1' (one of: %2)").arg(name, MethodNames());
-         s.options = DefaultOptions(method->mode);
+     [](const QString& names, SheetSettings& s) -> Refusal {
+         // One method, or several joined by commas for a mix.
+         std::vector<Mode> modes;
+         for (const QString& name : names.split(u',')) {
+             const Method* method = FindMethod(name);
+             if (!method)
+                 return Sheet::tr("unknown mode '%1' (one of: %2)").arg(name, MethodNames());
+             modes.push_back(method->mode);
+         }
+         s.options = DefaultOptions(modes.front());
+         s.options.mix.assign(modes.begin() + 1, modes.end());
          return {};
      }},
 };
@@ -151,8 +235,10 @@ const cli::Option<SheetSettings> kOptions[] = {
     {.name = "digits",
      .value = QT_TRANSLATE_NOOP("Sheet", "D1:D2"),
      .help = QT_TRANSLATE_NOOP("Sheet", "digits of the first and the second number, each 1 to 9\n"
-                                        "(default 3:2 for multiplication, 3:1 for division;\n"
-                                        "a dividend has at least as many digits as its divisor)"),
+                                        "(default 3:2 for multiplication, 3:1 for division,\n"
+                                        "4:3 for addition and subtraction, in a mix the first\n"
+                                        "method's; a dividend has at least as many digits as\n"
+                                        "its divisor)"),
      .apply = [](const QString& value, SheetSettings& s) -> Refusal {
          const auto digits = ParsePair(value);
          if (!digits) return Sheet::tr("--digits takes D1:D2, such as 4:2");
@@ -161,12 +247,10 @@ const cli::Option<SheetSettings> kOptions[] = {
      }},
     {.name = "decimals",
      .value = QT_TRANSLATE_NOOP("Sheet", "K1:K2"),
-     .help = QT_TRANSLATE_NOOP("Sheet", "multiplication: decimals of each factor, at most its\n"
-                                        "digits (default 0:0; as many as its digits make it\n"
-                                        "\"0,...\")"),
+     .help = QT_TRANSLATE_NOOP("Sheet", "decimals of each number, at most its digits\n"
+                                        "(default 0:0; as many as its digits make it\n"
+                                        "\"0,...\"); a division shifts both commas"),
      .apply = [](const QString& value, SheetSettings& s) -> Refusal {
-         if (s.options.mode != Mode::Multiplication)
-             return Sheet::tr("--decimals is for multiplication only");
          const auto decimals = ParsePair(value);
          if (!decimals) return Sheet::tr("--decimals takes K1:K2, such as 1:1");
          std::tie(s.options.decimals1, s.options.decimals2) = *decimals;
@@ -174,13 +258,53 @@ const cli::Option<SheetSettings> kOptions[] = {
      }},
     {.name = "kind",
      .value = QT_TRANSLATE_NOOP("Sheet", "KIND"),
-     .help = QT_TRANSLATE_NOOP("Sheet", "division: exact, terminating, repeating or any\n"
-                                        "(default)"),
+     .help = QT_TRANSLATE_NOOP("Sheet", "division: exact, terminating, repeating,\n"
+                                        "remainder (\"17 : 5 = 3 Rest 2\") or any (default;\n"
+                                        "never a quotient cut short)"),
      .apply = [](const QString& value, SheetSettings& s) -> Refusal {
-         if (s.options.mode != Mode::Division) return Sheet::tr("--kind is for division only");
+         if (!s.options.Has(Mode::Division)) return Sheet::tr("--kind is for division only");
          const auto kind = DivisionKindNamed(value);
          if (!kind) return Sheet::tr("--kind takes one of: %1").arg(KindNames());
          s.options.kind = *kind;
+         return {};
+     }},
+    {.name = "max-period",
+     .value = QT_TRANSLATE_NOOP("Sheet", "N"),
+     .help = QT_TRANSLATE_NOOP("Sheet", "division: the longest period of a repeating\n"
+                                        "quotient, 1 to 24 (with --kind repeating or any)"),
+     .apply = [](const QString& value, SheetSettings& s) -> Refusal {
+         if (!s.options.Has(Mode::Division)) return Sheet::tr("--max-period is for division only");
+         bool ok = false;
+         s.options.maxPeriod = value.toInt(&ok);
+         if (!ok || s.options.maxPeriod < 1)
+             return Sheet::tr("--max-period takes a number from 1 to %1").arg(kLongestPeriodBar);
+         return {};
+     }},
+    {.name = "round-divisors",
+     .help = QT_TRANSLATE_NOOP("Sheet", "division: divisors like 10, 20 or 100 too"),
+     .apply = [](const QString&, SheetSettings& s) -> Refusal {
+         if (!s.options.Has(Mode::Division))
+             return Sheet::tr("--round-divisors is for division only");
+         s.options.roundDivisors = true;
+         return {};
+     }},
+    {.name = "layout",
+     .value = QT_TRANSLATE_NOOP("Sheet", "NAME"),
+     .help = QT_TRANSLATE_NOOP("Sheet", "division: how the solutions are written: school\n"
+                                        "(default), short or compact"),
+     .apply = [](const QString& value, SheetSettings& s) -> Refusal {
+         if (!s.options.Has(Mode::Division)) return Sheet::tr("--layout is for division only");
+         const auto layout = DivisionLayoutNamed(value);
+         if (!layout) return Sheet::tr("--layout takes one of: %1").arg(LayoutNames());
+         s.options.layout = *layout;
+         return {};
+     }},
+    {.name = "no-minus",
+     .help = QT_TRANSLATE_NOOP("Sheet", "division: the solutions' subtrahends without their\n"
+                                        "minus sign"),
+     .apply = [](const QString&, SheetSettings& s) -> Refusal {
+         if (!s.options.Has(Mode::Division)) return Sheet::tr("--no-minus is for division only");
+         s.options.minus = false;
          return {};
      }},
     {.name = "seed",
@@ -197,19 +321,41 @@ const cli::Option<SheetSettings> kOptions[] = {
      }},
     {.name = "title",
      .value = QT_TRANSLATE_NOOP("Sheet", "TEXT"),
-     .help = QT_TRANSLATE_NOOP("Sheet", "the task pages' title"),
+     .help = QT_TRANSLATE_NOOP("Sheet", "the task pages' title; a long one wraps, a line\n"
+                                        "break in it starts a new line"),
      .apply = [](const QString& value, SheetSettings& s) -> Refusal {
          s.title = value;
+         return {};
+     }},
+    {.name = "per-page",
+     .value = QT_TRANSLATE_NOOP("Sheet", "N"),
+     .help = QT_TRANSLATE_NOOP("Sheet", "at most N tasks on a pupils' page, for more room\n"
+                                        "(default: as many as fit)"),
+     .apply = [](const QString& value, SheetSettings& s) -> Refusal {
+         bool ok = false;
+         s.perPage = value.toInt(&ok);
+         if (!ok || s.perPage < 1 || s.perPage > kMaxPerPage)
+             return Sheet::tr("--per-page takes a number from 1 to %1").arg(kMaxPerPage);
          return {};
      }},
     {.name = "pdf",
      .value = QT_TRANSLATE_NOOP("Sheet", "FILE"),
      .help = QT_TRANSLATE_NOOP("Sheet", "the sheet as an A4 PDF: task pages, then the\n"
-                                        "solutions; - for standard output"),
+                                        "solutions; - for standard output\n"
+                                        "(SOURCE_DATE_EPOCH sets its date, else today)"),
      .output = true,
      .required = true,
      .apply = [](const QString& path, SheetSettings& s) -> Refusal {
          s.pdf = path;
+         return {};
+     }},
+    {.name = "solutions",
+     .value = QT_TRANSLATE_NOOP("Sheet", "FILE"),
+     .help = QT_TRANSLATE_NOOP("Sheet", "the solution pages as a PDF of their own; the\n"
+                                        "sheet then holds the tasks alone"),
+     .output = true,
+     .apply = [](const QString& path, SheetSettings& s) -> Refusal {
+         s.solutions = path;
          return {};
      }},
 };
@@ -224,7 +370,10 @@ const cli::ExitStatus kExits[] = {
 };
 
 QString About() {
-    return Sheet::tr("  MODE   the method: %1").arg(MethodNames());
+    return Sheet::tr("  MODE   the method: %1;\n"
+                     "         several joined by commas mix their tasks on one sheet\n"
+                     "         (multiplication,division)")
+        .arg(MethodNames());
 }
 
 const cli::Program<SheetSettings> kSheet{
@@ -244,10 +393,17 @@ int RunSheet(const QStringList& args, QIODevice& out, QIODevice& err) {
     }
     if (!settings.seedGiven) options.seed = ChooseSeed();
 
-    QByteArray pdf;
+    const auto date = cli::SourceDateEpoch();
+    if (!date) return cli::UsageError(kSheet, console, cli::SourceDateEpochRefused());
+    SheetOptions sheet;
+    sheet.title = settings.title.value_or(DefaultTitle(options));
+    sheet.perPage = settings.perPage;
+    sheet.separateSolutions = !settings.solutions.isEmpty();
+    sheet.created = date->isValid() ? *date : QDateTime(QDate::currentDate(), QTime(0, 0), Qt::UTC);
+
+    SheetPdfs pdfs;
     try {
-        pdf = ExerciseSheetPdf(options, GenerateExercises(options),
-                               settings.title.value_or(DefaultTitle(options.mode)));
+        pdfs = ExerciseSheetPdfs(options, GenerateExercises(options), sheet);
     } catch (const ExerciseError& e) {
         console.Report(ProblemText(e));
         return kSheetUsage;
@@ -257,12 +413,14 @@ int RunSheet(const QStringList& args, QIODevice& out, QIODevice& err) {
     }
 
     cli::Outputs outputs(console);
-    outputs.Add(settings.pdf, pdf);
+    outputs.Add(settings.pdf, pdfs.pupils);
+    if (sheet.separateSolutions) outputs.Add(settings.solutions, pdfs.solutions);
     // A chosen seed is told, so that the same sheet can be made again: on
     // standard output with the sheet, unless the sheet itself goes there.
     const QByteArray note =
         Sheet::tr("Nr. %1 (the same sheet again: --seed %1)").arg(options.seed).toUtf8() + '\n';
-    const bool noteToOut = !settings.seedGiven && !cli::ToStandardOutput(settings.pdf);
+    const bool noteToOut = !settings.seedGiven && !cli::ToStandardOutput(settings.pdf) &&
+                           !cli::ToStandardOutput(settings.solutions);
     if (noteToOut) outputs.Add(QStringLiteral("-"), note);
     try {
         outputs.Write();

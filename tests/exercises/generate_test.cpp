@@ -1,4 +1,5 @@
 #include "exercises/generate.h"
+#include "support/division_model.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -13,42 +14,9 @@ void PrintTo(const QString& text, std::ostream* out) {
 }
 
 using namespace schriftlich;
+using namespace division_model;
 
 namespace {
-
-// The decimal expansion of a / b, found by remembering where each remainder
-// was first met: integer part, the digits before the period, the period (empty
-// when the expansion ends). Only the first kDigitsLooked digits are looked at:
-// the lead is at most 30 digits for divisors below 2^31, so a period that is not
-// found there is long (`known` false).
-constexpr int kDigitsLooked = 400;
-struct Expansion {
-    long long whole = 0;
-    QString lead, period;
-    bool known = true;
-};
-
-Expansion Expand(long long a, long long b) {
-    Expansion e{a / b, {}, {}, true};
-    std::map<long long, int> seenAt;
-    QString digits;
-    for (long long r = a % b; r != 0; r = r * 10 % b) {
-        if (digits.size() == kDigitsLooked) {
-            e.lead = digits; // as far as it was looked at
-            e.known = false;
-            return e;
-        }
-        if (const auto it = seenAt.find(r); it != seenAt.end()) {
-            e.lead = digits.left(it->second);
-            e.period = digits.mid(it->second);
-            return e;
-        }
-        seenAt[r] = static_cast<int>(digits.size());
-        digits += QChar(u'0' + static_cast<char16_t>(r * 10 / b));
-    }
-    e.lead = digits;
-    return e;
-}
 
 // A number as the task writes it: digits (the "0," of a number below 1 not
 // counted), decimals, and its digit string's value.
@@ -75,13 +43,18 @@ Written Read(const QString& text) {
     return w;
 }
 
-// The product of two written factors with its comma, as written by hand.
-QString Product(const Written& x, const Written& y) {
-    QString digits = QString::number(x.value * y.value);
-    const int decimals = x.decimals + y.decimals;
+// A number of digits with `decimals` of them after the comma, as written by
+// hand: "0,15", "155,50".
+QString Decimal(long long value, int decimals) {
+    QString digits = QString::number(value);
     if (decimals == 0) return digits;
     digits = digits.rightJustified(decimals + 1, u'0');
     return digits.left(digits.size() - decimals) + u',' + digits.right(decimals);
+}
+
+// The product of two written factors with its comma, as written by hand.
+QString Product(const Written& x, const Written& y) {
+    return Decimal(x.value * y.value, x.decimals + y.decimals);
 }
 
 ExerciseOptions Multiplication(int count, int d1, int d2, int k1, int k2, std::uint64_t seed) {
@@ -105,6 +78,43 @@ ExerciseOptions Division(int count, int d1, int d2, DivisionKind kind, std::uint
     return o;
 }
 
+ExerciseOptions Column(Mode mode, int count, int d1, int d2, int k1, int k2, std::uint64_t seed) {
+    ExerciseOptions o = DefaultOptions(mode);
+    o.count = count;
+    o.digits1 = d1;
+    o.digits2 = d2;
+    o.decimals1 = k1;
+    o.decimals2 = k2;
+    o.seed = seed;
+    return o;
+}
+
+ExerciseOptions Mixed(ExerciseOptions o, std::vector<Mode> more) {
+    o.mix = std::move(more);
+    return o;
+}
+
+ExerciseOptions WithMaxPeriod(ExerciseOptions o, int digits) {
+    o.maxPeriod = digits;
+    return o;
+}
+
+ExerciseOptions WithDecimals(ExerciseOptions o, int k1, int k2) {
+    o.decimals1 = k1;
+    o.decimals2 = k2;
+    return o;
+}
+
+ExerciseOptions InLayout(ExerciseOptions o, DivisionLayout layout) {
+    o.layout = layout;
+    return o;
+}
+
+ExerciseOptions WithRoundDivisors(ExerciseOptions o) {
+    o.roundDivisors = true;
+    return o;
+}
+
 const QSize kWindowSheet(1022, 609);
 
 // Every task: the digits and decimals asked for, nothing trivial, of its kind by
@@ -113,7 +123,7 @@ void ExpectTasksMeet(const ExerciseOptions& o, const std::vector<Exercise>& task
     ASSERT_EQ(tasks.size(), static_cast<size_t>(o.count));
     std::set<std::pair<QString, QString>> distinct;
     for (const Exercise& task : tasks) {
-        SCOPED_TRACE(task.Text(o.mode).toStdString());
+        SCOPED_TRACE(task.Text().toStdString());
         distinct.insert({task.first, task.second});
         const Written x = Read(task.first);
         const Written y = Read(task.second);
@@ -124,54 +134,104 @@ void ExpectTasksMeet(const ExerciseOptions& o, const std::vector<Exercise>& task
         EXPECT_FALSE(x.leadingZero || y.leadingZero);
         EXPECT_FALSE(x.trailingZero || y.trailingZero);
 
-        const Picture picture = Redraw(Task{o.mode, task.first, task.second, kWindowSheet});
+        EXPECT_TRUE(o.Has(task.mode));
+        // Drawn by the worksheet that solves it on the sheet.
+        Task drawn{task.mode, task.first, task.second, kWindowSheet};
+        drawn.division = {o.layout, o.minus, o.kind == DivisionKind::Remainder};
+        const Picture picture = Redraw(drawn);
         ASSERT_TRUE(picture.drawn && picture.facts);
         const WorksheetFacts& facts = *picture.facts;
         EXPECT_EQ(facts.first, task.first);
         EXPECT_EQ(facts.second, task.second);
 
-        if (o.mode == Mode::Multiplication) {
+        if (task.mode == Mode::Multiplication) {
             EXPECT_FALSE(x.value == 1 && x.decimals == 0);
             EXPECT_FALSE(y.value == 1 && y.decimals == 0);
             EXPECT_EQ(facts.result, Product(x, y));
             continue;
         }
-        const long long a = x.value;
-        const long long b = y.value;
-        EXPECT_GE(b, 2);
-        EXPECT_NE(a, b);
-        const Expansion e = Expand(a, b);
+        if (task.mode == Mode::Addition || task.mode == Mode::Subtraction) {
+            const bool plus = task.mode == Mode::Addition;
+            const int decimals = std::max(x.decimals, y.decimals);
+            const long long first = x.value * (long long)Power10(decimals - x.decimals);
+            const long long second = y.value * (long long)Power10(decimals - y.decimals);
+            if (!plus) {
+                EXPECT_GT(first, second) << "a difference of 0 or below";
+            }
+            EXPECT_EQ(facts.result, Decimal(plus ? first + second : first - second, decimals));
+            continue;
+        }
+        const unsigned long long a = static_cast<unsigned long long>(x.value);
+        const unsigned long long b = static_cast<unsigned long long>(y.value);
+        EXPECT_GE(b, 2u);
+        if (!o.roundDivisors) {
+            EXPECT_NE(b % 10, 0u) << "a round divisor";
+        }
+        if (o.kind == DivisionKind::Remainder) {
+            EXPECT_NE(a % b, 0u) << "nothing left";
+            EXPECT_EQ(facts.result, QStringLiteral("%1 Rest %2").arg(a / b).arg(a % b));
+            continue;
+        }
+        // The value of the quotient without commas: a · 10^K2 : b · 10^K1.
+        const unsigned long long n = a * Power10(y.decimals);
+        const unsigned long long d = b * Power10(x.decimals);
+        EXPECT_NE(n, d);
+        const Expansion e = Expand(n, d);
+        // Never cut short: a period the bar marks, within the worksheet's steps.
+        ASSERT_TRUE(e.known);
+        EXPECT_LE(e.period.size(), 24);
+        if (o.maxPeriod > 0) {
+            EXPECT_LE(e.period.size(), o.maxPeriod);
+        }
         const QString whole = QString::number(e.whole);
-        // The quotient as drawn is the true expansion, as far as it goes.
-        QString expansion = whole + u',' + e.lead;
-        for (int i = 0; i < 30; ++i)
-            expansion += e.period;
-        if (!facts.result.contains(u','))
-            EXPECT_EQ(facts.result, whole);
-        else
-            EXPECT_TRUE(expansion.startsWith(facts.result)) << facts.result.toStdString();
+        EXPECT_EQ(facts.period.size(), e.period.size());
+        if (o.layout != DivisionLayout::Compact) {
+            // The school forms write the quotient in its shortest form.
+            EXPECT_LE(SchoolSteps(a, x.decimals, b, y.decimals), 26);
+            const QString decimals = e.lead + e.period;
+            EXPECT_EQ(facts.result, decimals.isEmpty() ? whole : whole + u',' + decimals);
+            EXPECT_EQ(facts.period, e.period);
+        } else {
+            // The compact sheet's quotient is the true expansion, as far as it
+            // goes, its period marked where its own count puts it.
+            QString expansion = whole + u',' + e.lead;
+            for (int i = 0; i < 30; ++i)
+                expansion += e.period;
+            if (!facts.result.contains(u','))
+                EXPECT_EQ(facts.result, whole);
+            else
+                EXPECT_TRUE(expansion.startsWith(facts.result)) << facts.result.toStdString();
+            if (e.period.isEmpty()) {
+                EXPECT_EQ(facts.result, e.lead.isEmpty() ? whole : whole + u',' + e.lead);
+            }
+        }
 
         switch (o.kind) {
         case DivisionKind::Exact:
-            EXPECT_EQ(a % b, 0);
-            EXPECT_EQ(facts.result, whole);
+            EXPECT_TRUE(e.lead.isEmpty() && e.period.isEmpty());
             break;
         case DivisionKind::Terminating:
             EXPECT_TRUE(e.period.isEmpty());
             EXPECT_FALSE(e.lead.isEmpty());
-            EXPECT_EQ(facts.result, whole + u',' + e.lead);
             break;
         case DivisionKind::Repeating:
             EXPECT_GE(e.period.size(), 1);
-            EXPECT_LE(e.period.size(), 24);
-            EXPECT_EQ(facts.period.size(), e.period.size());
-            EXPECT_TRUE(facts.result.size() >= whole.size() + 1 + e.lead.size() + e.period.size());
             break;
         case DivisionKind::Any:
+        case DivisionKind::Remainder:
             break;
         }
     }
     EXPECT_EQ(distinct.size(), tasks.size()) << "tasks repeat";
+    // A mix shares the tasks out evenly, the first methods taking one more.
+    const std::vector<Mode> modes = o.Modes();
+    for (size_t i = 0; i < modes.size(); ++i) {
+        const auto expected = o.count / int(modes.size()) + (int(i) < o.count % int(modes.size()));
+        EXPECT_EQ(std::count_if(tasks.begin(), tasks.end(),
+                                [&](const Exercise& task) { return task.mode == modes[i]; }),
+                  expected)
+            << "method " << int(modes[i]);
+    }
 }
 
 TEST(GenerateExercises, EveryTaskMeetsItsOptions) {
@@ -195,6 +255,31 @@ TEST(GenerateExercises, EveryTaskMeetsItsOptions) {
         Division(40, 9, 1, DivisionKind::Repeating, 17),
         Division(40, 9, 5, DivisionKind::Any, 18),
         Division(40, 5, 5, DivisionKind::Any, 19),
+        Division(16, 5, 2, DivisionKind::Any, 20), // never cut short
+        WithMaxPeriod(Division(10, 2, 1, DivisionKind::Repeating, 21), 6),
+        WithMaxPeriod(Division(40, 4, 2, DivisionKind::Any, 22), 3),
+        WithMaxPeriod(Division(40, 6, 3, DivisionKind::Repeating, 23), 1),
+        WithDecimals(Division(20, 3, 2, DivisionKind::Exact, 24), 1, 1),       // "12,5 : 2,5"
+        WithDecimals(Division(20, 4, 2, DivisionKind::Terminating, 25), 2, 1), // "12,75 : 1,5"
+        WithDecimals(Division(20, 3, 2, DivisionKind::Repeating, 26), 0, 1),   // "16 : 0,3"
+        WithDecimals(Division(40, 6, 3, DivisionKind::Any, 27), 3, 2),
+        WithDecimals(Division(40, 7, 4, DivisionKind::Exact, 28), 1, 3),
+        WithDecimals(Division(40, 8, 3, DivisionKind::Terminating, 29), 5, 0),
+        WithDecimals(Division(12, 2, 1, DivisionKind::Any, 30), 2, 1), // "0,37 : 0,5"
+        WithRoundDivisors(Division(40, 3, 2, DivisionKind::Exact, 31)),
+        Division(40, 3, 1, DivisionKind::Remainder, 32),
+        Division(40, 6, 2, DivisionKind::Remainder, 33),
+        InLayout(Division(40, 4, 2, DivisionKind::Repeating, 34), DivisionLayout::Compact),
+        InLayout(Division(40, 9, 5, DivisionKind::Any, 35), DivisionLayout::Compact),
+        InLayout(Division(40, 5, 2, DivisionKind::Terminating, 36), DivisionLayout::Short),
+        Column(Mode::Addition, 40, 4, 3, 0, 0, 37),
+        Column(Mode::Addition, 40, 5, 5, 2, 1, 38), // "345,67 + 1234,5"
+        Column(Mode::Subtraction, 40, 4, 3, 0, 0, 39),
+        Column(Mode::Subtraction, 40, 3, 3, 1, 2, 40), // "45,6 − 3,75"
+        Column(Mode::Subtraction, 3, 1, 1, 0, 0, 41),
+        Mixed(Division(12, 3, 1, DivisionKind::Exact, 42), {Mode::Multiplication}),
+        Mixed(Column(Mode::Addition, 13, 4, 3, 1, 1, 43),
+              {Mode::Subtraction, Mode::Multiplication, Mode::Division}),
     };
     for (const ExerciseOptions& o : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << int(o.mode) << " digits " << o.digits1 << ":"
@@ -216,9 +301,8 @@ TEST(GenerateExercises, TheSeedAloneDecidesTheTasks) {
     ASSERT_EQ(pinned.size(), 3u);
     const auto multiplied = GenerateExercises(Multiplication(2, 3, 2, 1, 0, 1));
     ASSERT_EQ(multiplied.size(), 2u);
-    EXPECT_EQ(pinned[0].Text(Mode::Division) + u'|' + pinned[1].Text(Mode::Division) + u'|' +
-                  pinned[2].Text(Mode::Division) + u'|' + multiplied[0].Text(Mode::Multiplication) +
-                  u'|' + multiplied[1].Text(Mode::Multiplication),
+    EXPECT_EQ(pinned[0].Text() + u'|' + pinned[1].Text() + u'|' + pinned[2].Text() + u'|' +
+                  multiplied[0].Text() + u'|' + multiplied[1].Text(),
               QStringLiteral("941 : 2|908 : 6|977 : 8|66,1 · 78|30,7 · 88"));
 }
 
@@ -254,10 +338,10 @@ TEST(GenerateExercises, ImpossibleChoicesAreRefusedNamingTheConflict) {
         ExerciseOptions options;
         const char* message;
     };
-    ExerciseOptions decimalsInDivision = DefaultOptions(Mode::Division);
-    decimalsInDivision.decimals1 = 1;
     ExerciseOptions kindInMultiplication = DefaultOptions(Mode::Multiplication);
     kindInMultiplication.kind = DivisionKind::Exact;
+    ExerciseOptions periodInMultiplication = DefaultOptions(Mode::Multiplication);
+    periodInMultiplication.maxPeriod = 3;
     const Case cases[] = {
         {Division(40, 1, 1, DivisionKind::Exact, 1),
          "Es gibt nur 6 verschiedene Divisionen mit 1:1 Stellen und ganzzahligem Ergebnis, nicht "
@@ -275,11 +359,48 @@ TEST(GenerateExercises, ImpossibleChoicesAreRefusedNamingTheConflict) {
         {Multiplication(12, 0, 2, 0, 0, 1), "Jede Zahl hat 1 bis 9 Stellen, nicht 0:2."},
         {Multiplication(12, 2, 2, 3, 0, 1), "Ein Faktor hat höchstens so viele Nachkommastellen "
                                             "wie Stellen, nicht 3:0 bei 2:2 Stellen."},
-        {decimalsInDivision, "Nachkommastellen gibt es nur bei der Multiplikation."},
         {kindInMultiplication, "Die Art des Ergebnisses gibt es nur bei der Division."},
+        {periodInMultiplication, "Eine Periode gibt es nur bei der Division."},
         {Division(40, 9, 9, DivisionKind::Repeating, 1),
-         "Divisionen mit 9:9 Stellen und periodischem Ergebnis (Periode von 1 bis 24 Stellen) sind "
-         "zu selten"},
+         "Divisionen mit 9:9 Stellen und periodischem Ergebnis (Periode von 1 bis 24 Stellen) "
+         "ohne Divisoren wie 10, 20 oder 100 sind zu selten"},
+        {WithDecimals(Division(12, 3, 2, DivisionKind::Any, 1), 4, 0),
+         "Dividend und Divisor haben höchstens so viele Nachkommastellen wie Stellen, nicht 4:0 "
+         "bei 3:2 Stellen."},
+        {WithMaxPeriod(Division(12, 3, 1, DivisionKind::Exact, 1), 6),
+         "Eine längste Periode passt nur zu periodischem oder beliebigem Ergebnis, nicht zu "
+         "ganzzahligem Ergebnis."},
+        {WithMaxPeriod(Division(12, 3, 1, DivisionKind::Repeating, 1), 25),
+         "Die längste Periode hat 1 bis 24 Stellen, nicht 25."},
+        {WithMaxPeriod(Division(40, 1, 1, DivisionKind::Repeating, 1), 1),
+         "Es gibt nur 20 verschiedene Divisionen mit 1:1 Stellen und periodischem Ergebnis "
+         "(Periode von 1 Stelle), nicht 40."},
+        {Mixed(Division(12, 3, 1, DivisionKind::Any, 1), {Mode::Addition, Mode::Division}),
+         "Jede Rechenart kommt in einer Mischung nur einmal vor."},
+        {Mixed(Division(1, 3, 1, DivisionKind::Any, 1), {Mode::Addition}),
+         "2 Rechenarten brauchen mindestens 2 Aufgaben, nicht 1."},
+        {[] {
+             ExerciseOptions o =
+                 Mixed(Column(Mode::Addition, 12, 3, 1, 0, 0, 1), {Mode::Multiplication});
+             o.kind = DivisionKind::Exact;
+             return o;
+         }(),
+         "Die Art des Ergebnisses gibt es nur bei der Division."},
+        {Column(Mode::Subtraction, 12, 2, 3, 0, 0, 1),
+         "Es gibt nur 0 verschiedene Subtraktionen mit 2:3 Stellen und 0:0 Nachkommastellen ohne "
+         "negatives Ergebnis, nicht 12."},
+        {WithDecimals(Division(12, 3, 2, DivisionKind::Remainder, 1), 1, 1),
+         "Mit Rest wird nur mit ganzen Zahlen geteilt, nicht mit 1:1 Nachkommastellen."},
+        {InLayout(Division(12, 3, 1, DivisionKind::Remainder, 1), DivisionLayout::Compact),
+         "Divisionen mit Komma oder mit Rest zeigt die Darstellung ‚Kompakt‘ nicht"},
+        {WithMaxPeriod(Division(12, 3, 1, DivisionKind::Remainder, 1), 2),
+         "Eine längste Periode passt nur zu periodischem oder beliebigem Ergebnis, nicht zu "
+         "einem Rest."},
+        // A whole quotient of numbers with more decimals in the dividend would
+        // end in 0.
+        {WithDecimals(Division(5, 3, 1, DivisionKind::Exact, 1), 1, 0),
+         "Es gibt nur 0 verschiedene Divisionen mit 3:1 Stellen und 1:0 Nachkommastellen und "
+         "ganzzahligem Ergebnis, nicht 5."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

@@ -1,8 +1,10 @@
 #include "app/falgebra.h"
 #include "app/sheetdialog.h"
+#include "output/export.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -46,8 +48,9 @@ TEST(ExerciseDialog, SavesTheSheetChosenInTheWindow) {
     EXPECT_EQ(dialog->title->text(), QStringLiteral("Schriftliche Division"));
     EXPECT_EQ(dialog->digits1->value(), 3);
     EXPECT_EQ(dialog->digits2->value(), 1);
-    EXPECT_FALSE(dialog->decimals1->isVisibleTo(dialog));
+    EXPECT_TRUE(dialog->decimals1->isVisibleTo(dialog));
     EXPECT_TRUE(dialog->kind->isVisibleTo(dialog));
+    EXPECT_TRUE(dialog->layout->isVisibleTo(dialog));
 
     QTemporaryDir dir;
     std::vector<Report> reports;
@@ -107,7 +110,7 @@ TEST(ExerciseDialog, SavesTheSheetChosenInTheWindow) {
                  o.seed = 4711;
                  return o;
              }()))
-            EXPECT_TRUE(pages.contains(task.Text(Mode::Division))) << task.first.toStdString();
+            EXPECT_TRUE(pages.contains(task.Text())) << task.first.toStdString();
     }
 }
 
@@ -120,10 +123,84 @@ TEST(ExerciseDialog, FollowsTheModeChosenInIt) {
     dialog.mode->setCurrentIndex(1);
     EXPECT_EQ(dialog.title->text(), QStringLiteral("Schriftliche Division"));
     EXPECT_EQ(dialog.digits2->value(), 1);
-    EXPECT_EQ(dialog.Options().decimals1, 0) << "decimals belong to multiplication";
+    EXPECT_EQ(dialog.Options().decimals1, 0) << "another method starts from its defaults";
     dialog.title->setText(QStringLiteral("Klasse 6a"));
     dialog.mode->setCurrentIndex(0);
     EXPECT_EQ(dialog.title->text(), QStringLiteral("Klasse 6a")) << "a typed title stays";
+}
+
+// The dialog offers what the command offers: mixes, the division's choices while
+// a division is on the sheet, tasks per page, and the solutions in a file of
+// their own, both files written or neither.
+TEST(ExerciseDialog, OffersTheSheetsChoices) {
+    ExerciseDialog dialog(Mode::Addition);
+    EXPECT_EQ(dialog.mode->currentIndex(), int(Mode::Addition));
+    EXPECT_EQ(dialog.title->text(), QStringLiteral("Schriftliche Addition"));
+    EXPECT_FALSE(dialog.kind->isVisibleTo(&dialog));
+    EXPECT_FALSE(dialog.mix[int(Mode::Addition)]->isVisibleTo(&dialog));
+    dialog.mix[int(Mode::Division)]->setChecked(true);
+    EXPECT_TRUE(dialog.kind->isVisibleTo(&dialog));
+    EXPECT_EQ(dialog.title->text(), QStringLiteral("Schriftliches Rechnen: gemischte Aufgaben"));
+    dialog.kind->setCurrentIndex(int(DivisionKind::Repeating));
+    dialog.maxPeriod->setValue(3);
+    dialog.layout->setCurrentIndex(int(DivisionLayout::Short));
+    dialog.perPage->setValue(6);
+    dialog.digits1->setValue(3);
+    dialog.digits2->setValue(1);
+    const ExerciseOptions options = dialog.Options();
+    EXPECT_EQ(options.Modes(), (std::vector<Mode>{Mode::Addition, Mode::Division}));
+    EXPECT_EQ(options.kind, DivisionKind::Repeating);
+    EXPECT_EQ(options.maxPeriod, 3);
+    EXPECT_EQ(options.layout, DivisionLayout::Short);
+    EXPECT_EQ(dialog.Sheet().perPage, 6);
+
+    QTemporaryDir dir;
+    std::vector<Report> reports;
+    dialog.SetReporter([&](const QString& caption, const QString& text) {
+        reports.push_back({caption, text});
+    });
+    QStringList asked, answers;
+    dialog.SetPathChooser([&](QWidget*, const QString& suggested) {
+        asked << suggested;
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    });
+    dialog.seed->setText(QStringLiteral("12"));
+    dialog.solutionsApart->setChecked(true);
+
+    // The same file twice: refused, nothing written.
+    const QString tasks = dir.filePath(QStringLiteral("aufgaben.pdf"));
+    const QString solutions = dir.filePath(QStringLiteral("loesungen.pdf"));
+    answers = {tasks, tasks};
+    dialog.accept();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].text.startsWith(QStringLiteral("Aufgaben und Lösungen brauchen")));
+    EXPECT_FALSE(QFile::exists(tasks));
+
+    // The second file cannot be written: neither is.
+    answers = {tasks, dir.filePath(QStringLiteral("missing/loesungen.pdf"))};
+    dialog.accept();
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_TRUE(reports[1].text.startsWith(QStringLiteral("Das Arbeitsblatt wurde nicht")));
+    EXPECT_FALSE(QFile::exists(tasks));
+
+    asked.clear();
+    answers = {tasks, solutions};
+    dialog.accept();
+    EXPECT_EQ(reports.size(), 2u);
+    EXPECT_EQ(asked, (QStringList{QStringLiteral("Arbeitsblatt-Nr-12.pdf"),
+                                  QStringLiteral("Arbeitsblatt-Nr-12-Lösungen.pdf")}));
+    ExerciseOptions expected = options;
+    expected.seed = 12;
+    const SheetPdfs pdfs = ExerciseSheetPdfs(expected, GenerateExercises(expected), dialog.Sheet());
+    QFile savedTasks(tasks), savedSolutions(solutions);
+    ASSERT_TRUE(savedTasks.open(QIODevice::ReadOnly) && savedSolutions.open(QIODevice::ReadOnly));
+    // The same bytes but for the date, which is the day the sheet was made.
+    const auto undated = [](QByteArray pdf) {
+        SetPdfCreationDate(pdf, QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC));
+        return pdf;
+    };
+    EXPECT_EQ(undated(savedTasks.readAll()), undated(pdfs.pupils));
+    EXPECT_EQ(undated(savedSolutions.readAll()), undated(pdfs.solutions));
 }
 
 } // namespace

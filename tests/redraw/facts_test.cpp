@@ -43,6 +43,30 @@ TEST(WorksheetFacts, LineOfTaskAndResult) {
     }
 }
 
+// On paper the blue of carries and their notes is navy, dark enough for a black
+// and white copy; every other operation is the one the screen gets.
+TEST(Ink, PaperDrawsTheCarriesDark) {
+    for (const Mode mode : {Mode::Multiplication, Mode::Division}) {
+        Task task{mode, QStringLiteral("4789"), QStringLiteral("67")};
+        DrawOps screen, paper;
+        LayOutWorksheet(task, &screen);
+        task.ink = Ink::Paper;
+        LayOutWorksheet(task, &paper);
+        ASSERT_EQ(screen.size(), paper.size());
+        const QRgb blue = 0x0000FF, navy = 0x000080;
+        int carries = 0;
+        for (size_t i = 0; i < screen.size(); ++i) {
+            DrawOp expected = screen[i];
+            if (auto* text = std::get_if<TextOp>(&expected); text && text->color == blue) {
+                text->color = navy;
+                ++carries;
+            }
+            EXPECT_EQ(paper[i], expected) << i;
+        }
+        EXPECT_EQ(carries > 0, mode == Mode::Multiplication);
+    }
+}
+
 TEST(WorksheetFacts, RefusedOperandsHaveNone) {
     EXPECT_THROW(Redraw(Task{Mode::Multiplication, "12a", "1", QSize(1022, 609)}), EConvertError);
 }

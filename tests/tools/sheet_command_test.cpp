@@ -107,14 +107,21 @@ TEST_F(SheetCommand, PagesHoldEveryTaskAndEverySolution) {
 
         QString tasksText, solutionsText;
         int taskPages = 0;
+        for (int page = 1; page <= pages; ++page)
+            if (!PageText(pdf, page).contains(QStringLiteral("Lösungen"))) ++taskPages;
+        const int solutionPages = pages - taskPages;
         for (int page = 1; page <= pages; ++page) {
             const QString text = PageText(pdf, page);
             EXPECT_TRUE(text.contains(QStringLiteral("Nr. %1").arg(c.options.seed)));
-            EXPECT_TRUE(text.contains(QStringLiteral("Seite %1 von %2").arg(page).arg(pages)));
+            // Tasks and solutions count their pages apart.
+            const bool solution = page > taskPages;
+            EXPECT_TRUE(text.contains(QStringLiteral("Seite %1 von %2")
+                                          .arg(solution ? page - taskPages : page)
+                                          .arg(solution ? solutionPages : taskPages)))
+                << page;
             if (text.contains(QStringLiteral("Lösungen"))) {
                 solutionsText += text;
             } else {
-                ++taskPages;
                 EXPECT_EQ(solutionsText, QString()) << "a task page after the solutions";
                 const QString title = c.options.mode == Mode::Division
                                           ? QStringLiteral("Schriftliche Division")
@@ -130,17 +137,16 @@ TEST_F(SheetCommand, PagesHoldEveryTaskAndEverySolution) {
         const std::vector<Exercise> tasks = GenerateExercises(c.options);
         const QString solutions = Squeezed(solutionsText);
         for (size_t i = 0; i < tasks.size(); ++i) {
-            const QString task = tasks[i].Text(c.options.mode);
-            SCOPED_TRACE(task.toStdString());
-            // As a pupil copies it; poppler may change the spaces.
-            QString pattern = QStringLiteral("(^|\\s)%1\\)\\s+%2\\s+=")
-                                  .arg(i + 1)
-                                  .arg(QRegularExpression::escape(task));
-            pattern.replace(QStringLiteral("\\ "), QStringLiteral("\\s+"));
-            EXPECT_TRUE(tasksText.contains(QRegularExpression(pattern))) << pattern.toStdString();
+            const QString text = tasks[i].Text();
+            SCOPED_TRACE(text.toStdString());
+            // As a pupil copies it, a character to a square.
+            const QString copied = QStringLiteral("%1)%2=").arg(i + 1).arg(Squeezed(text));
+            EXPECT_TRUE(Squeezed(tasksText).contains(copied)) << copied.toStdString();
             EXPECT_TRUE(solutions.contains(QStringLiteral("%1)").arg(i + 1)));
-            const Picture drawn =
-                Redraw(Task{c.options.mode, tasks[i].first, tasks[i].second, QSize(1022, 609)});
+            // As the sheet solves it: a division in the school form.
+            Task task{c.options.mode, tasks[i].first, tasks[i].second, QSize(1022, 609)};
+            task.division.layout = c.options.layout;
+            const Picture drawn = Redraw(task);
             ASSERT_TRUE(drawn.facts);
             EXPECT_TRUE(solutions.contains(Squeezed(drawn.facts->result)))
                 << drawn.facts->result.toStdString();
@@ -187,7 +193,20 @@ TEST_F(SheetCommand, RefusalsWriteNothing) {
         const char* message;
     };
     const Case cases[] = {
-        {{QStringLiteral("addition")}, 2, "unknown mode 'addition'"},
+        {{QStringLiteral("halving")}, 2, "unknown mode 'halving'"},
+        {{QStringLiteral("division,multiplication,division")}, 2, "a mix names each method once"},
+        {{QStringLiteral("addition,subtraction,division"), QStringLiteral("--count"),
+          QStringLiteral("2")},
+         2,
+         "3 methods need at least 3 tasks, not 2"},
+        {{QStringLiteral("addition,multiplication"), QStringLiteral("--kind"),
+          QStringLiteral("exact")},
+         2,
+         "--kind is for division only"},
+        {{QStringLiteral("subtraction"), QStringLiteral("--digits"), QStringLiteral("2:3")},
+         2,
+         "there are only 0 different subtractions with 2:3 digits and 0:0 decimals without a "
+         "negative result, not 12"},
         {{QStringLiteral("division")}, 2, "--pdf FILE is required"},
         {{QStringLiteral("division"), QStringLiteral("--count"), QStringLiteral("41")},
          2,
@@ -198,9 +217,37 @@ TEST_F(SheetCommand, RefusalsWriteNothing) {
         {{QStringLiteral("division"), QStringLiteral("--digits"), QStringLiteral("2:3")},
          2,
          "a dividend needs at least as many digits as its divisor, not 2:3"},
-        {{QStringLiteral("division"), QStringLiteral("--decimals"), QStringLiteral("1:0")},
+        {{QStringLiteral("division"), QStringLiteral("--kind"), QStringLiteral("remainder"),
+          QStringLiteral("--decimals"), QStringLiteral("1:1")},
          2,
-         "--decimals is for multiplication only"},
+         "a remainder is for whole numbers only, not for 1:1 decimals"},
+        {{QStringLiteral("division"), QStringLiteral("--max-period"), QStringLiteral("3"),
+          QStringLiteral("--kind"), QStringLiteral("terminating")},
+         2,
+         "a longest period goes only with a repeating or any quotient, not with a finite "
+         "quotient that is not whole"},
+        {{QStringLiteral("multiplication"), QStringLiteral("--max-period"), QStringLiteral("3")},
+         2,
+         "--max-period is for division only"},
+        {{QStringLiteral("division"), QStringLiteral("--max-period"), QStringLiteral("25")},
+         2,
+         "the longest period has 1 to 24 digits, not 25"},
+        {{QStringLiteral("division"), QStringLiteral("--layout"), QStringLiteral("compact"),
+          QStringLiteral("--decimals"), QStringLiteral("0:1")},
+         2,
+         "the compact layout shows no division with decimals or a remainder"},
+        {{QStringLiteral("division"), QStringLiteral("--layout"), QStringLiteral("tidy")},
+         2,
+         "--layout takes one of: compact, school, short"},
+        {{QStringLiteral("division"), QStringLiteral("--per-page"), QStringLiteral("0")},
+         2,
+         "--per-page takes a number from 1 to 40"},
+        {{QStringLiteral("division"), QStringLiteral("--count"), QStringLiteral("40"),
+          QStringLiteral("--digits"), QStringLiteral("1:1"), QStringLiteral("--kind"),
+          QStringLiteral("repeating"), QStringLiteral("--max-period"), QStringLiteral("1")},
+         2,
+         "there are only 20 different divisions with 1:1 digits and a repeating quotient (a "
+         "period of 1 digit), not 40"},
         {{QStringLiteral("multiplication"), QStringLiteral("--kind"), QStringLiteral("exact")},
          2,
          "--kind is for division only"},
@@ -269,8 +316,33 @@ TEST(SheetChoices, RefusedInEnglishAndInTheWindowsGerman) {
          "there are only 30 different divisions with 1:1 digits and a finite quotient that is not "
          "whole, not 40"},
         {{"division", "--digits", "9:9", "--kind", "repeating", "--count", "40", "--seed", "1"},
-         "divisions with 9:9 digits and a repeating quotient (a period of 1 to 24 digits) are too "
-         "rare: 1000000 tries found only"},
+         "divisions with 9:9 digits and a repeating quotient (a period of 1 to 24 digits) without "
+         "divisors like 10, 20 or 100 are too rare: 1000000 tries found only"},
+        {{"division", "--digits", "2:2", "--decimals", "3:0"},
+         "a dividend and a divisor have at most as many decimals as digits, not 3:0 with 2:2 "
+         "digits"},
+        {{"division", "--kind", "remainder", "--decimals", "0:1"},
+         "a remainder is for whole numbers only, not for 0:1 decimals"},
+        {{"division", "--kind", "remainder", "--layout", "compact"},
+         "the compact layout shows no division with decimals or a remainder; please choose "
+         "school or short"},
+        {{"division", "--kind", "exact", "--max-period", "2"},
+         "a longest period goes only with a repeating or any quotient, not with a whole "
+         "quotient"},
+        {{"division", "--kind", "remainder", "--max-period", "2"},
+         "a longest period goes only with a repeating or any quotient, not with a remainder"},
+        {{"division", "--max-period", "30"}, "the longest period has 1 to 24 digits, not 30"},
+        {{"division", "--digits", "1:1", "--kind", "repeating", "--max-period", "1", "--count",
+          "40"},
+         "there are only 20 different divisions with 1:1 digits and a repeating quotient (a "
+         "period of 1 digit), not 40"},
+        {{"division", "--digits", "3:2", "--decimals", "1:1", "--kind", "exact", "--max-period",
+          "3", "--count", "40"},
+         "a longest period goes only with a repeating or any quotient, not with a whole "
+         "quotient"},
+        {{"division", "--digits", "2:2", "--decimals", "2:0", "--kind", "exact", "--count", "5"},
+         "there are only 0 different divisions with 2:2 digits and 2:0 decimals and a whole "
+         "quotient without divisors like 10, 20 or 100, not 5"},
     };
     QTemporaryDir folder;
     for (const Case& c : cases) {
@@ -301,7 +373,10 @@ TEST(SheetChoices, RefusedInEnglishAndInTheWindowsGerman) {
                     }
                     if (c.args[i] == "--kind") o.kind = *DivisionKindNamed(value);
                     if (c.args[i] == "--seed") o.seed = value.toULongLong();
+                    if (c.args[i] == "--max-period") o.maxPeriod = value.toInt();
+                    if (c.args[i] == "--layout") o.layout = *DivisionLayoutNamed(value);
                 }
+                o.roundDivisors = c.args.contains(QStringLiteral("--round-divisors"));
                 return o;
             }();
             GenerateExercises(options);

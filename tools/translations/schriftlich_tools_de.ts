@@ -252,6 +252,10 @@ mit einem Satz für das Kind als Text. Die IDs:</translation>
         <source>%1 is required</source>
         <translation>%1 ist nötig</translation>
     </message>
+    <message>
+        <source>SOURCE_DATE_EPOCH must be whole seconds from 1970 to the end of 9999</source>
+        <translation>SOURCE_DATE_EPOCH muss ganze Sekunden von 1970 bis zum Ende von 9999 angeben</translation>
+    </message>
 </context>
 <context>
     <name>Render</name>
@@ -382,10 +386,6 @@ abgelehnt wurde: dann wird beides gemeldet)</translation>
         <translation>--size mal --scale muss innerhalb von %1 Pixeln bleiben</translation>
     </message>
     <message>
-        <source>SOURCE_DATE_EPOCH must be whole seconds from 1970 to the end of 9999</source>
-        <translation>SOURCE_DATE_EPOCH muss ganze Sekunden von 1970 bis zum Ende von 9999 angeben</translation>
-    </message>
-    <message>
         <source>cannot allocate a worksheet of %1 pixels: out of memory</source>
         <translation>ein Arbeitsblatt von %1 Pixeln kann nicht angelegt werden: kein Speicher mehr frei</translation>
     </message>
@@ -462,15 +462,6 @@ complement (Ergänzen mit Erweitern)</translation>
         <translation>S1:S2</translation>
     </message>
     <message>
-        <source>digits of the first and the second number, each 1 to 9
-(default 3:2 for multiplication, 3:1 for division;
-a dividend has at least as many digits as its divisor)</source>
-        <translation>Stellen der ersten und der zweiten Zahl, je 1 bis 9
-(Vorgabe 3:2 bei der Multiplikation, 3:1 bei der
-Division; ein Dividend hat mindestens so viele Stellen
-wie sein Divisor)</translation>
-    </message>
-    <message>
         <source>--digits takes D1:D2, such as 4:2</source>
         <translation>--digits nimmt S1:S2, etwa 4:2</translation>
     </message>
@@ -479,31 +470,12 @@ wie sein Divisor)</translation>
         <translation>K1:K2</translation>
     </message>
     <message>
-        <source>multiplication: decimals of each factor, at most its
-digits (default 0:0; as many as its digits make it
-&quot;0,...&quot;)</source>
-        <translation>Multiplikation: Nachkommastellen jedes Faktors,
-höchstens seine Stellen (Vorgabe 0:0; so viele wie
-seine Stellen ergeben „0,…“)</translation>
-    </message>
-    <message>
-        <source>--decimals is for multiplication only</source>
-        <translation>--decimals gibt es nur bei der Multiplikation</translation>
-    </message>
-    <message>
         <source>--decimals takes K1:K2, such as 1:1</source>
         <translation>--decimals nimmt K1:K2, etwa 1:1</translation>
     </message>
     <message>
         <source>KIND</source>
         <translation>ERGEBNIS</translation>
-    </message>
-    <message>
-        <source>division: exact, terminating, repeating or any
-(default)</source>
-        <translation>Division: exact (ganzzahlig), terminating (endlicher
-Dezimalbruch), repeating (periodisch) oder any
-(beliebig, Vorgabe)</translation>
     </message>
     <message>
         <source>--kind is for division only</source>
@@ -530,18 +502,8 @@ die Fußzeile zeigt sie als „Nr. NUMMER“</translation>
         <translation>TEXT</translation>
     </message>
     <message>
-        <source>the task pages&apos; title</source>
-        <translation>der Titel der Aufgabenseiten</translation>
-    </message>
-    <message>
         <source>FILE</source>
         <translation>DATEI</translation>
-    </message>
-    <message>
-        <source>the sheet as an A4 PDF: task pages, then the
-solutions; - for standard output</source>
-        <translation>das Blatt als A4-PDF: Aufgabenseiten, dann die
-Lösungen; - für die Standardausgabe</translation>
     </message>
     <message>
         <source>written</source>
@@ -562,10 +524,6 @@ heraus (ein Fehler des Programms; nichts geschrieben)</translation>
         <translation>die Datei konnte nicht geschrieben werden; nichts bleibt zurück</translation>
     </message>
     <message>
-        <source>  MODE   the method: %1</source>
-        <translation>  ART    das Verfahren: %1</translation>
-    </message>
-    <message>
         <source>Nr. %1 (the same sheet again: --seed %1)</source>
         <translation>Nr. %1 (dasselbe Blatt noch einmal: --seed %1)</translation>
     </message>
@@ -582,14 +540,6 @@ heraus (ein Fehler des Programms; nichts geschrieben)</translation>
         <translation>Divisionen mit %1:%2 Stellen</translation>
     </message>
     <message>
-        <source>%1 and a whole quotient</source>
-        <translation>%1 und ganzzahligem Ergebnis</translation>
-    </message>
-    <message>
-        <source>%1 and a finite quotient that is not whole</source>
-        <translation>%1 und endlichem, nicht ganzzahligem Ergebnis</translation>
-    </message>
-    <message>
         <source>%1 and a repeating quotient (a period of 1 to %2 digits)</source>
         <translation>%1 und periodischem Ergebnis (Periode von 1 bis %2 Stellen)</translation>
     </message>
@@ -600,10 +550,6 @@ heraus (ein Fehler des Programms; nichts geschrieben)</translation>
     <message>
         <source>every number has %1 to %2 digits, not %3:%4</source>
         <translation>Jede Zahl hat %1 bis %2 Stellen, nicht %3:%4.</translation>
-    </message>
-    <message>
-        <source>decimals are for multiplication only</source>
-        <translation>Nachkommastellen gibt es nur bei der Multiplikation.</translation>
     </message>
     <message>
         <source>a dividend needs at least as many digits as its divisor, not %1:%2</source>
@@ -624,6 +570,217 @@ heraus (ein Fehler des Programms; nichts geschrieben)</translation>
     <message>
         <source>%1 are too rare: %2 tries found only %3 of %4 tasks; please choose other digits or another kind</source>
         <translation>%1 sind zu selten: in %2 Versuchen fanden sich nur %3 von %4 Aufgaben. Bitte andere Stellenzahlen oder eine andere Art wählen.</translation>
+    </message>
+    <message>
+        <source>a whole quotient</source>
+        <translation>ganzzahligem Ergebnis</translation>
+    </message>
+    <message>
+        <source>a finite quotient that is not whole</source>
+        <translation>endlichem, nicht ganzzahligem Ergebnis</translation>
+    </message>
+    <message>
+        <source>a repeating quotient (a period of 1 to %1 digits)</source>
+        <translation>periodischem Ergebnis (Periode von 1 bis %1 Stellen)</translation>
+    </message>
+    <message>
+        <source>a remainder</source>
+        <translation>einem Rest</translation>
+    </message>
+    <message>
+        <source>%1 and %2:%3 decimals</source>
+        <translation>%1 und %2:%3 Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>%1 and a repeating quotient (a period of 1 digit)</source>
+        <translation>%1 und periodischem Ergebnis (Periode von 1 Stelle)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 and a period of at most 1 digit</source>
+        <translation>%1 und einer Periode von höchstens 1 Stelle</translation>
+    </message>
+    <message>
+        <source>%1 and a period of at most %2 digits</source>
+        <translation>%1 und einer Periode von höchstens %2 Stellen</translation>
+    </message>
+    <message>
+        <source>%1 without divisors like 10, 20 or 100</source>
+        <translation>%1 ohne Divisoren wie 10, 20 oder 100</translation>
+    </message>
+    <message>
+        <source>a period is for division only</source>
+        <translation>Eine Periode gibt es nur bei der Division.</translation>
+    </message>
+    <message>
+        <source>divisors are for division only</source>
+        <translation>Divisoren gibt es nur bei der Division.</translation>
+    </message>
+    <message>
+        <source>a dividend and a divisor have at most as many decimals as digits, not %1:%2 with %3:%4 digits</source>
+        <translation>Dividend und Divisor haben höchstens so viele Nachkommastellen wie Stellen, nicht %1:%2 bei %3:%4 Stellen.</translation>
+    </message>
+    <message>
+        <source>a remainder is for whole numbers only, not for %1:%2 decimals</source>
+        <translation>Mit Rest wird nur mit ganzen Zahlen geteilt, nicht mit %1:%2 Nachkommastellen.</translation>
+    </message>
+    <message>
+        <source>the compact layout shows no division with decimals or a remainder; please choose school or short</source>
+        <translation>Divisionen mit Komma oder mit Rest zeigt die Darstellung ‚Kompakt‘ nicht; bitte ‚Schulheft‘ oder ‚Kurzform‘ wählen.</translation>
+    </message>
+    <message>
+        <source>a longest period goes only with a repeating or any quotient, not with %1</source>
+        <translation>Eine längste Periode passt nur zu periodischem oder beliebigem Ergebnis, nicht zu %1.</translation>
+    </message>
+    <message>
+        <source>the longest period has 1 to %1 digits, not %2</source>
+        <translation>Die längste Periode hat 1 bis %1 Stellen, nicht %2.</translation>
+    </message>
+    <message>
+        <source>a page holds 1 to %1 tasks, not %2</source>
+        <translation>Auf einer Seite stehen 1 bis %1 Aufgaben, nicht %2.</translation>
+    </message>
+    <message>
+        <source>the title is too long: it does not fit the page in %1 lines</source>
+        <translation>Die Überschrift ist zu lang: In %1 Zeilen passt sie nicht aufs Blatt.</translation>
+    </message>
+    <message>
+        <source>decimals of each number, at most its digits
+(default 0:0; as many as its digits make it
+&quot;0,...&quot;); a division shifts both commas</source>
+        <translation>Nachkommastellen jeder Zahl, höchstens ihre Stellen
+(Vorgabe 0:0; so viele wie ihre Stellen ergeben
+„0,…“); eine Division verschiebt beide Kommas</translation>
+    </message>
+    <message>
+        <source>division: exact, terminating, repeating,
+remainder (&quot;17 : 5 = 3 Rest 2&quot;) or any (default;
+never a quotient cut short)</source>
+        <translation>Division: exact (ganzzahlig), terminating (endlicher
+Dezimalbruch), repeating (periodisch), remainder
+(„17 : 5 = 3 Rest 2“) oder any (beliebig, Vorgabe;
+nie ein abgeschnittenes Ergebnis)</translation>
+    </message>
+    <message>
+        <source>division: the longest period of a repeating
+quotient, 1 to 24 (with --kind repeating or any)</source>
+        <translation>Division: die längste Periode eines periodischen
+Ergebnisses, 1 bis 24 (mit --kind repeating oder any)</translation>
+    </message>
+    <message>
+        <source>--max-period is for division only</source>
+        <translation>--max-period gibt es nur bei der Division</translation>
+    </message>
+    <message>
+        <source>--max-period takes a number from 1 to %1</source>
+        <translation>--max-period nimmt eine Zahl von 1 bis %1</translation>
+    </message>
+    <message>
+        <source>division: divisors like 10, 20 or 100 too</source>
+        <translation>Division: auch Divisoren wie 10, 20 oder 100</translation>
+    </message>
+    <message>
+        <source>--round-divisors is for division only</source>
+        <translation>--round-divisors gibt es nur bei der Division</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>division: how the solutions are written: school
+(default), short or compact</source>
+        <translation>Division: wie die Lösungen geschrieben werden: school
+(Schulheft, Vorgabe), short (Kurzform) oder compact
+(kompakt)</translation>
+    </message>
+    <message>
+        <source>--layout is for division only</source>
+        <translation>--layout gibt es nur bei der Division</translation>
+    </message>
+    <message>
+        <source>--layout takes one of: %1</source>
+        <translation>--layout nimmt eines von: %1</translation>
+    </message>
+    <message>
+        <source>division: the solutions&apos; subtrahends without their
+minus sign</source>
+        <translation>Division: die Subtrahenden der Lösungen ohne ihr
+Minuszeichen</translation>
+    </message>
+    <message>
+        <source>--no-minus is for division only</source>
+        <translation>--no-minus gibt es nur bei der Division</translation>
+    </message>
+    <message>
+        <source>the task pages&apos; title; a long one wraps, a line
+break in it starts a new line</source>
+        <translation>die Überschrift der Aufgabenseiten; eine lange wird
+umbrochen, ein Zeilenumbruch darin beginnt eine
+neue Zeile</translation>
+    </message>
+    <message>
+        <source>at most N tasks on a pupils&apos; page, for more room
+(default: as many as fit)</source>
+        <translation>höchstens N Aufgaben auf einer Seite der Kinder, für
+mehr Platz (Vorgabe: so viele, wie passen)</translation>
+    </message>
+    <message>
+        <source>--per-page takes a number from 1 to %1</source>
+        <translation>--per-page nimmt eine Zahl von 1 bis %1</translation>
+    </message>
+    <message>
+        <source>the sheet as an A4 PDF: task pages, then the
+solutions; - for standard output
+(SOURCE_DATE_EPOCH sets its date, else today)</source>
+        <translation>das Blatt als A4-PDF: Aufgabenseiten, dann die
+Lösungen; - für die Standardausgabe
+(SOURCE_DATE_EPOCH setzt sein Datum, sonst heute)</translation>
+    </message>
+    <message>
+        <source>the solution pages as a PDF of their own; the
+sheet then holds the tasks alone</source>
+        <translation>die Lösungsseiten als eigenes PDF; das Blatt hat
+dann nur die Aufgaben</translation>
+    </message>
+    <message>
+        <source>additions with %1:%2 digits and %3:%4 decimals</source>
+        <translation>Additionen mit %1:%2 Stellen und %3:%4 Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>subtractions with %1:%2 digits and %3:%4 decimals without a negative result</source>
+        <translation>Subtraktionen mit %1:%2 Stellen und %3:%4 Nachkommastellen ohne negatives Ergebnis</translation>
+    </message>
+    <message>
+        <source>a mix names each method once</source>
+        <translation>Jede Rechenart kommt in einer Mischung nur einmal vor.</translation>
+    </message>
+    <message>
+        <source>%1 methods need at least %1 tasks, not %2</source>
+        <translation>%1 Rechenarten brauchen mindestens %1 Aufgaben, nicht %2.</translation>
+    </message>
+    <message>
+        <source>digits of the first and the second number, each 1 to 9
+(default 3:2 for multiplication, 3:1 for division,
+4:3 for addition and subtraction, in a mix the first
+method&apos;s; a dividend has at least as many digits as
+its divisor)</source>
+        <translation>Stellen der ersten und der zweiten Zahl, je 1 bis 9
+(Vorgabe 3:2 bei der Multiplikation, 3:1 bei der
+Division, 4:3 bei Addition und Subtraktion, bei einer
+Mischung die der ersten Rechenart; ein Dividend hat
+mindestens so viele Stellen wie sein Divisor)</translation>
+    </message>
+    <message>
+        <source>  MODE   the method: %1;
+         several joined by commas mix their tasks on one sheet
+         (multiplication,division)</source>
+        <translation>  ART    das Verfahren: %1;
+         mehrere, mit Kommas verbunden, mischen ihre Aufgaben auf
+         einem Blatt (multiplication,division)</translation>
     </message>
 </context>
 </TS>

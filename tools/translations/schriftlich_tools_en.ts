@@ -250,6 +250,10 @@ its text a German sentence for the pupil. The IDs:</translation>
         <source>%1 is required</source>
         <translation>%1 is required</translation>
     </message>
+    <message>
+        <source>SOURCE_DATE_EPOCH must be whole seconds from 1970 to the end of 9999</source>
+        <translation>SOURCE_DATE_EPOCH must be whole seconds from 1970 to the end of 9999</translation>
+    </message>
 </context>
 <context>
     <name>Render</name>
@@ -380,10 +384,6 @@ then both are reported)</translation>
         <translation>--size times --scale must stay within %1 pixels</translation>
     </message>
     <message>
-        <source>SOURCE_DATE_EPOCH must be whole seconds from 1970 to the end of 9999</source>
-        <translation>SOURCE_DATE_EPOCH must be whole seconds from 1970 to the end of 9999</translation>
-    </message>
-    <message>
         <source>cannot allocate a worksheet of %1 pixels: out of memory</source>
         <translation>cannot allocate a worksheet of %1 pixels: out of memory</translation>
     </message>
@@ -443,14 +443,6 @@ complement (counted up from below)</translation>
         <translation>divisions with %1:%2 digits</translation>
     </message>
     <message>
-        <source>%1 and a whole quotient</source>
-        <translation>%1 and a whole quotient</translation>
-    </message>
-    <message>
-        <source>%1 and a finite quotient that is not whole</source>
-        <translation>%1 and a finite quotient that is not whole</translation>
-    </message>
-    <message>
         <source>%1 and a repeating quotient (a period of 1 to %2 digits)</source>
         <translation>%1 and a repeating quotient (a period of 1 to %2 digits)</translation>
     </message>
@@ -461,10 +453,6 @@ complement (counted up from below)</translation>
     <message>
         <source>every number has %1 to %2 digits, not %3:%4</source>
         <translation>every number has %1 to %2 digits, not %3:%4</translation>
-    </message>
-    <message>
-        <source>decimals are for multiplication only</source>
-        <translation>decimals are for multiplication only</translation>
     </message>
     <message>
         <source>a dividend needs at least as many digits as its divisor, not %1:%2</source>
@@ -511,14 +499,6 @@ complement (counted up from below)</translation>
         <translation>D1:D2</translation>
     </message>
     <message>
-        <source>digits of the first and the second number, each 1 to 9
-(default 3:2 for multiplication, 3:1 for division;
-a dividend has at least as many digits as its divisor)</source>
-        <translation>digits of the first and the second number, each 1 to 9
-(default 3:2 for multiplication, 3:1 for division;
-a dividend has at least as many digits as its divisor)</translation>
-    </message>
-    <message>
         <source>--digits takes D1:D2, such as 4:2</source>
         <translation>--digits takes D1:D2, such as 4:2</translation>
     </message>
@@ -527,30 +507,12 @@ a dividend has at least as many digits as its divisor)</translation>
         <translation>K1:K2</translation>
     </message>
     <message>
-        <source>multiplication: decimals of each factor, at most its
-digits (default 0:0; as many as its digits make it
-&quot;0,...&quot;)</source>
-        <translation>multiplication: decimals of each factor, at most its
-digits (default 0:0; as many as its digits make it
-&quot;0,...&quot;)</translation>
-    </message>
-    <message>
-        <source>--decimals is for multiplication only</source>
-        <translation>--decimals is for multiplication only</translation>
-    </message>
-    <message>
         <source>--decimals takes K1:K2, such as 1:1</source>
         <translation>--decimals takes K1:K2, such as 1:1</translation>
     </message>
     <message>
         <source>KIND</source>
         <translation>KIND</translation>
-    </message>
-    <message>
-        <source>division: exact, terminating, repeating or any
-(default)</source>
-        <translation>division: exact, terminating, repeating or any
-(default)</translation>
     </message>
     <message>
         <source>--kind is for division only</source>
@@ -581,18 +543,8 @@ shows it as &quot;Nr. S&quot;</translation>
         <translation>TEXT</translation>
     </message>
     <message>
-        <source>the task pages&apos; title</source>
-        <translation>the task pages&apos; title</translation>
-    </message>
-    <message>
         <source>FILE</source>
         <translation>FILE</translation>
-    </message>
-    <message>
-        <source>the sheet as an A4 PDF: task pages, then the
-solutions; - for standard output</source>
-        <translation>the sheet as an A4 PDF: task pages, then the
-solutions; - for standard output</translation>
     </message>
     <message>
         <source>written</source>
@@ -613,12 +565,216 @@ solutions; - for standard output</translation>
         <translation>the file could not be written; nothing left behind</translation>
     </message>
     <message>
-        <source>  MODE   the method: %1</source>
-        <translation>  MODE   the method: %1</translation>
-    </message>
-    <message>
         <source>Nr. %1 (the same sheet again: --seed %1)</source>
         <translation>Nr. %1 (the same sheet again: --seed %1)</translation>
+    </message>
+    <message>
+        <source>a whole quotient</source>
+        <translation>a whole quotient</translation>
+    </message>
+    <message>
+        <source>a finite quotient that is not whole</source>
+        <translation>a finite quotient that is not whole</translation>
+    </message>
+    <message>
+        <source>a repeating quotient (a period of 1 to %1 digits)</source>
+        <translation>a repeating quotient (a period of 1 to %1 digits)</translation>
+    </message>
+    <message>
+        <source>a remainder</source>
+        <translation>a remainder</translation>
+    </message>
+    <message>
+        <source>%1 and %2:%3 decimals</source>
+        <translation>%1 and %2:%3 decimals</translation>
+    </message>
+    <message>
+        <source>%1 and a repeating quotient (a period of 1 digit)</source>
+        <translation>%1 and a repeating quotient (a period of 1 digit)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>%1 and a period of at most 1 digit</source>
+        <translation>%1 and a period of at most 1 digit</translation>
+    </message>
+    <message>
+        <source>%1 and a period of at most %2 digits</source>
+        <translation>%1 and a period of at most %2 digits</translation>
+    </message>
+    <message>
+        <source>%1 without divisors like 10, 20 or 100</source>
+        <translation>%1 without divisors like 10, 20 or 100</translation>
+    </message>
+    <message>
+        <source>a period is for division only</source>
+        <translation>a period is for division only</translation>
+    </message>
+    <message>
+        <source>divisors are for division only</source>
+        <translation>divisors are for division only</translation>
+    </message>
+    <message>
+        <source>a dividend and a divisor have at most as many decimals as digits, not %1:%2 with %3:%4 digits</source>
+        <translation>a dividend and a divisor have at most as many decimals as digits, not %1:%2 with %3:%4 digits</translation>
+    </message>
+    <message>
+        <source>a remainder is for whole numbers only, not for %1:%2 decimals</source>
+        <translation>a remainder is for whole numbers only, not for %1:%2 decimals</translation>
+    </message>
+    <message>
+        <source>the compact layout shows no division with decimals or a remainder; please choose school or short</source>
+        <translation>the compact layout shows no division with decimals or a remainder; please choose school or short</translation>
+    </message>
+    <message>
+        <source>a longest period goes only with a repeating or any quotient, not with %1</source>
+        <translation>a longest period goes only with a repeating or any quotient, not with %1</translation>
+    </message>
+    <message>
+        <source>the longest period has 1 to %1 digits, not %2</source>
+        <translation>the longest period has 1 to %1 digits, not %2</translation>
+    </message>
+    <message>
+        <source>a page holds 1 to %1 tasks, not %2</source>
+        <translation>a page holds 1 to %1 tasks, not %2</translation>
+    </message>
+    <message>
+        <source>the title is too long: it does not fit the page in %1 lines</source>
+        <translation>the title is too long: it does not fit the page in %1 lines</translation>
+    </message>
+    <message>
+        <source>decimals of each number, at most its digits
+(default 0:0; as many as its digits make it
+&quot;0,...&quot;); a division shifts both commas</source>
+        <translation>decimals of each number, at most its digits
+(default 0:0; as many as its digits make it
+&quot;0,...&quot;); a division shifts both commas</translation>
+    </message>
+    <message>
+        <source>division: exact, terminating, repeating,
+remainder (&quot;17 : 5 = 3 Rest 2&quot;) or any (default;
+never a quotient cut short)</source>
+        <translation>division: exact, terminating, repeating,
+remainder (&quot;17 : 5 = 3 Rest 2&quot;) or any (default;
+never a quotient cut short)</translation>
+    </message>
+    <message>
+        <source>division: the longest period of a repeating
+quotient, 1 to 24 (with --kind repeating or any)</source>
+        <translation>division: the longest period of a repeating
+quotient, 1 to 24 (with --kind repeating or any)</translation>
+    </message>
+    <message>
+        <source>--max-period is for division only</source>
+        <translation>--max-period is for division only</translation>
+    </message>
+    <message>
+        <source>--max-period takes a number from 1 to %1</source>
+        <translation>--max-period takes a number from 1 to %1</translation>
+    </message>
+    <message>
+        <source>division: divisors like 10, 20 or 100 too</source>
+        <translation>division: divisors like 10, 20 or 100 too</translation>
+    </message>
+    <message>
+        <source>--round-divisors is for division only</source>
+        <translation>--round-divisors is for division only</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>division: how the solutions are written: school
+(default), short or compact</source>
+        <translation>division: how the solutions are written: school
+(default), short or compact</translation>
+    </message>
+    <message>
+        <source>--layout is for division only</source>
+        <translation>--layout is for division only</translation>
+    </message>
+    <message>
+        <source>--layout takes one of: %1</source>
+        <translation>--layout takes one of: %1</translation>
+    </message>
+    <message>
+        <source>division: the solutions&apos; subtrahends without their
+minus sign</source>
+        <translation>division: the solutions&apos; subtrahends without their
+minus sign</translation>
+    </message>
+    <message>
+        <source>--no-minus is for division only</source>
+        <translation>--no-minus is for division only</translation>
+    </message>
+    <message>
+        <source>the task pages&apos; title; a long one wraps, a line
+break in it starts a new line</source>
+        <translation>the task pages&apos; title; a long one wraps, a line
+break in it starts a new line</translation>
+    </message>
+    <message>
+        <source>at most N tasks on a pupils&apos; page, for more room
+(default: as many as fit)</source>
+        <translation>at most N tasks on a pupils&apos; page, for more room
+(default: as many as fit)</translation>
+    </message>
+    <message>
+        <source>--per-page takes a number from 1 to %1</source>
+        <translation>--per-page takes a number from 1 to %1</translation>
+    </message>
+    <message>
+        <source>the sheet as an A4 PDF: task pages, then the
+solutions; - for standard output
+(SOURCE_DATE_EPOCH sets its date, else today)</source>
+        <translation>the sheet as an A4 PDF: task pages, then the
+solutions; - for standard output
+(SOURCE_DATE_EPOCH sets its date, else today)</translation>
+    </message>
+    <message>
+        <source>the solution pages as a PDF of their own; the
+sheet then holds the tasks alone</source>
+        <translation>the solution pages as a PDF of their own; the
+sheet then holds the tasks alone</translation>
+    </message>
+    <message>
+        <source>additions with %1:%2 digits and %3:%4 decimals</source>
+        <translation>additions with %1:%2 digits and %3:%4 decimals</translation>
+    </message>
+    <message>
+        <source>subtractions with %1:%2 digits and %3:%4 decimals without a negative result</source>
+        <translation>subtractions with %1:%2 digits and %3:%4 decimals without a negative result</translation>
+    </message>
+    <message>
+        <source>a mix names each method once</source>
+        <translation>a mix names each method once</translation>
+    </message>
+    <message>
+        <source>%1 methods need at least %1 tasks, not %2</source>
+        <translation>%1 methods need at least %1 tasks, not %2</translation>
+    </message>
+    <message>
+        <source>digits of the first and the second number, each 1 to 9
+(default 3:2 for multiplication, 3:1 for division,
+4:3 for addition and subtraction, in a mix the first
+method&apos;s; a dividend has at least as many digits as
+its divisor)</source>
+        <translation>digits of the first and the second number, each 1 to 9
+(default 3:2 for multiplication, 3:1 for division,
+4:3 for addition and subtraction, in a mix the first
+method&apos;s; a dividend has at least as many digits as
+its divisor)</translation>
+    </message>
+    <message>
+        <source>  MODE   the method: %1;
+         several joined by commas mix their tasks on one sheet
+         (multiplication,division)</source>
+        <translation>  MODE   the method: %1;
+         several joined by commas mix their tasks on one sheet
+         (multiplication,division)</translation>
     </message>
 </context>
 </TS>
