@@ -43,12 +43,9 @@ bool IsNegative(const QString& text) {
 // decimal number when it has a comma or point.
 DecimalNumber ReadField(const QString& text) {
     if (HasComma(text)) {
-        if (IsNegative(text))
-            throw EConvertError(
-                QStringLiteral("‚%1‘ ist negativ: Bitte nur Zahlen ohne Minus eingeben.")
-                    .arg(text));
+        if (IsNegative(text)) throw EConvertError(NegativeNumberText(text));
         const auto number = ParseDecimal(text);
-        if (!number) throw EConvertError(QStringLiteral("‚%1‘ ist keine Zahl.").arg(text));
+        if (!number) throw EConvertError(NotANumberText(text));
         if (number->Digits() > kMostDecimalDigits)
             throw EConvertError(
                 QStringLiteral("‚%1‘ hat mehr als %2 Ziffern.").arg(text).arg(kMostDecimalDigits));
@@ -59,15 +56,10 @@ DecimalNumber ReadField(const QString& text) {
         if (IsDigitRun(text) && !IsNegative(text))
             throw EConvertError(
                 QStringLiteral("‚%1‘ ist zu groß: höchstens 2147483647.").arg(text));
-        if (IsDigitRun(text))
-            throw EConvertError(
-                QStringLiteral("‚%1‘ ist negativ: Bitte nur Zahlen ohne Minus eingeben.")
-                    .arg(text));
-        throw EConvertError(QStringLiteral("‚%1‘ ist keine Zahl.").arg(text));
+        if (IsDigitRun(text)) throw EConvertError(NegativeNumberText(text));
+        throw EConvertError(NotANumberText(text));
     }
-    if (*value < 0)
-        throw EConvertError(
-            QStringLiteral("‚%1‘ ist negativ: Bitte nur Zahlen ohne Minus eingeben.").arg(text));
+    if (*value < 0) throw EConvertError(NegativeNumberText(text));
     DecimalNumber number;
     number.whole = IntToStr(*value);
     return number;

@@ -223,45 +223,69 @@ namespace {
 
 using Outcome = Columns::Outcome;
 
+// A decimal number as the column methods take it: blanks, an optional "+",
+// digits with at most one comma or point, at least one digit, blanks after.
+std::optional<Written> ParseColumnOperand(const QString& text) {
+    const QString& t = text;
+    qsizetype i = 0;
+    qsizetype end = t.size();
+    while (i < end && t[i] == u' ')
+        ++i;
+    while (end > i && t[end - 1] == u' ')
+        --end;
+    if (i < end && t[i] == u'+') ++i;
+    QString before, after;
+    bool separator = false;
+    for (; i < end; ++i) {
+        const QChar c = t[i];
+        if (c == u',' || c == u'.') {
+            if (separator) return std::nullopt;
+            separator = true;
+        } else if (c >= u'0' && c <= u'9') {
+            (separator ? after : before) += c;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (before.isEmpty() && after.isEmpty()) return std::nullopt;
+    while (before.startsWith(u'0'))
+        before.remove(0, 1);
+    return Written{before.isEmpty() ? QStringLiteral("0") : before, after};
+}
+
+// Digits as a pupil counts them: not the lone 0 before the comma.
+int PupilDigits(const Written& w) {
+    return (w.integer == QStringLiteral("0") ? 0 : static_cast<int>(w.integer.size())) +
+           w.Decimals();
+}
+
 // The operands of the texts, or the outcome that stops them: every text is
 // looked at for a blank sheet before any is refused.
 Columns ReadOperands(const QStringList& texts) {
     Columns c;
-    std::vector<Factor> factors;
-    for (QString text : texts) {
-        while (text.startsWith(u' '))
-            text.remove(0, 1);
-        while (text.endsWith(u' '))
-            text.chop(1);
-        if (text.isEmpty()) return c;
-        const Factor f = Normalise(text);
-        if (f.length > 9 || f.decimals > 9) return c;
-        factors.push_back(f);
+    std::vector<std::optional<Written>> read;
+    for (const QString& text : texts) {
+        if (text.count(u' ') == text.size()) return c;
+        read.push_back(ParseColumnOperand(text));
+        if (read.back() && PupilDigits(*read.back()) > 9) return c;
     }
-    for (const Factor& f : factors) {
-        const bool digits =
-            !f.digits.isEmpty() && std::all_of(f.digits.begin(), f.digits.end(),
-                                               [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
-        if (!digits) {
-            c.outcome = Outcome::Refused;
-            c.message = ConversionMessage(f.digits);
-            return c;
-        }
+    for (size_t i = 0; i < read.size(); ++i) {
+        if (read[i]) continue;
+        // The text as typed, without the blanks around it.
+        QString typed = texts[static_cast<qsizetype>(i)];
+        while (typed.startsWith(u' '))
+            typed.remove(0, 1);
+        while (typed.endsWith(u' '))
+            typed.chop(1);
+        c.outcome = Outcome::Refused;
+        c.message = typed.startsWith(u'-')
+                        ? QStringLiteral("‚%1‘ ist negativ: Bitte nur Zahlen ohne Minus eingeben.")
+                              .arg(typed)
+                        : QStringLiteral("‚%1‘ ist keine Zahl.").arg(typed);
+        return c;
     }
-    for (const Factor& f : factors) {
-        // Leading zeros are gone, so the digits before the comma are what is
-        // left of the digit string, or a lone 0.
-        const int before = static_cast<int>(f.digits.size()) - f.decimals;
-        Written w;
-        if (before > 0) {
-            w.integer = f.digits.left(before);
-            w.fraction = f.digits.mid(before);
-        } else {
-            w.integer = QStringLiteral("0");
-            w.fraction = QString(-before, u'0') + f.digits;
-        }
-        c.operands.push_back(w);
-    }
+    for (const auto& w : read)
+        c.operands.push_back(*w);
     c.outcome = Outcome::Drawn;
     return c;
 }

@@ -81,9 +81,9 @@ struct Columns {
     QString message;               // the refusal, word for word
     std::vector<Written> operands; // the summands, or minuend and subtrahend
 };
-// The first field may hold up to five summands in all, joined by "+"; blanks
-// around each go; the factor normalisation, at most nine digits and nine
-// decimals, decimal digits only.
+// The first field may hold up to five summands in all, joined by "+"; each a
+// decimal number with blanks around it, at most nine digits as a pupil counts
+// them.
 Columns PredictAddition(const QString& text1, const QString& text2);
 // The same operand syntax; a subtrahend larger than the minuend is refused.
 Columns PredictSubtraction(const QString& text1, const QString& text2);

@@ -45,4 +45,12 @@ std::optional<DecimalNumber> ParseDecimal(QStringView text) {
     return number;
 }
 
+QString NotANumberText(const QString& text) {
+    return QStringLiteral("‚%1‘ ist keine Zahl.").arg(text);
+}
+
+QString NegativeNumberText(const QString& text) {
+    return QStringLiteral("‚%1‘ ist negativ: Bitte nur Zahlen ohne Minus eingeben.").arg(text);
+}
+
 } // namespace schriftlich

@@ -28,4 +28,10 @@ struct DecimalNumber {
 // number; a sign "-" is not part of the syntax.
 std::optional<DecimalNumber> ParseDecimal(QStringView text);
 
+// The refusals of a text that is not such a number, as typed: "‚12a‘ ist keine
+// Zahl.", and for one with a minus sign "‚-5‘ ist negativ: Bitte nur Zahlen ohne
+// Minus eingeben."
+QString NotANumberText(const QString& text);
+QString NegativeNumberText(const QString& text);
+
 } // namespace schriftlich

@@ -1,8 +1,7 @@
 #include "numbers/operands.h"
 
+#include "numbers/decimaltext.h"
 #include "numbers/integertext.h"
-
-#include <algorithm>
 
 namespace schriftlich {
 
@@ -43,52 +42,40 @@ int CharCount(const QString& text) {
     return count;
 }
 
-namespace {
-
-// The operand as normalised, or nothing when it leaves the sheet blank.
-std::optional<Factor> NormaliseColumnOperand(const QString& text) {
-    qsizetype first = 0;
-    qsizetype end = text.size();
-    while (first < end && text[first] == u' ')
-        ++first;
-    while (end > first && text[end - 1] == u' ')
-        --end;
-    if (first == end) return std::nullopt;
-
-    Factor operand = NormaliseFactor(text.mid(first, end - first));
-    // Decimals count too: "0,0000000001" has only one digit once its zeros are
-    // gone, but would still need ten columns after the comma.
-    if (CharCount(operand.digits) > kMaxDigits || operand.decimals > kMaxDigits)
-        return std::nullopt;
-    return operand;
-}
-
-void CheckDecimalDigits(const Factor& operand) {
-    const bool digits =
-        !operand.digits.isEmpty() && std::all_of(operand.digits.begin(), operand.digits.end(),
-                                                 [](QChar c) { return c >= u'0' && c <= u'9'; });
-    if (!digits) throw EConvertError(ConversionErrorText(operand.digits));
-}
-
-} // namespace
-
-std::optional<Factor> ReadColumnOperand(const QString& text) {
-    auto operand = NormaliseColumnOperand(text);
-    if (operand) CheckDecimalDigits(*operand);
-    return operand;
-}
-
 std::optional<std::vector<Factor>> ReadColumnOperands(const QStringList& texts) {
-    // Every operand is looked at for a blank sheet before any is refused, as the
+    // Every text is looked at for a blank sheet before any is refused, as the
     // multiplication checks both lengths before it converts.
-    std::vector<Factor> operands;
+    std::vector<std::optional<DecimalNumber>> numbers;
+    QStringList trimmed;
     for (const QString& text : texts) {
-        auto operand = NormaliseColumnOperand(text);
-        if (!operand) return std::nullopt;
-        operands.push_back(std::move(*operand));
+        qsizetype end = text.size();
+        while (end > 0 && text[end - 1] == u' ')
+            --end;
+        trimmed << text.left(end);
+        if (trimmed.back().count(u' ') == trimmed.back().size()) return std::nullopt;
+        numbers.push_back(ParseDecimal(trimmed.back()));
+        if (numbers.back() && numbers.back()->Digits() > kMaxDigits) return std::nullopt;
     }
-    for (const Factor& operand : operands)
-        CheckDecimalDigits(operand);
+
+    std::vector<Factor> operands;
+    for (qsizetype i = 0; i < trimmed.size(); ++i) {
+        const auto& number = numbers[static_cast<std::size_t>(i)];
+        if (!number) {
+            // Named as typed, without the blanks around it.
+            QString typed = trimmed[i];
+            while (typed.startsWith(u' '))
+                typed.remove(0, 1);
+            throw EConvertError(typed.startsWith(u'-') ? NegativeNumberText(typed)
+                                                       : NotANumberText(typed));
+        }
+        // As the multiplication computes with its factors: the digits without
+        // the comma and without leading zeros, and the number of decimals.
+        QString digits = number->whole + number->fraction;
+        qsizetype zeros = 0;
+        while (digits.size() - zeros >= 2 && digits[zeros] == u'0')
+            ++zeros;
+        operands.push_back(Factor{digits.mid(zeros), static_cast<int>(number->fraction.size())});
+    }
     return operands;
 }
 

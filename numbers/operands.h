@@ -36,16 +36,12 @@ int CharCount(const QString& text);
 // At most this many characters in a digit string.
 inline constexpr int kMaxDigits = 9;
 
-// An operand of the column methods (written addition and subtraction): the
-// factor syntax, with blanks around it allowed, whose digit string holds decimal
-// digits alone, since every digit is written in the column of its place value.
-// Nothing for an empty text or one of more than kMaxDigits digits or decimals
-// (the sheet stays blank, as for a factor); EConvertError naming the digit
-// string for any other character.
-std::optional<Factor> ReadColumnOperand(const QString& text);
-// All operands of one column worksheet, read as ReadColumnOperand does: nothing
-// when any of them leaves the sheet blank; otherwise the first that is refused
-// is named.
+// The operands of one column worksheet (written addition and subtraction), in
+// the decimal syntax (ParseDecimal), blanks after them allowed too, as digit
+// string and decimal places. Nothing (the sheet stays blank, as for a factor)
+// when a text is empty or has more than kMaxDigits digits as a pupil counts
+// them; then, for the first text that is not such a number, EConvertError with
+// NotANumberText or, for a minus sign, NegativeNumberText.
 std::optional<std::vector<Factor>> ReadColumnOperands(const QStringList& texts);
 
 // The places a column operand takes when written with its comma: 10^place for

@@ -1,32 +1,60 @@
 #include "practice/exercise.h"
 
+#include "addition/worksheet.h"
 #include "division/school.h"
-#include "multiplication/operands.h"
 #include "numbers/integertext.h"
+#include "numbers/operands.h"
+#include "subtraction/worksheet.h"
 
 #include <QStringList>
 #include <algorithm>
+#include <functional>
 #include <variant>
 
 namespace schriftlich {
 
 namespace {
 
-constexpr int kMostSummands = 5;
-
 bool AllDigits(const QString& text) {
     return !text.isEmpty() &&
            std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-// A number with an optional decimal comma or point, normalised as the
-// multiplication's factors are.
-Operand ReadDecimal(const QString& text) {
+Operand OperandOf(const Factor& factor) {
+    return Operand{factor.digits.toStdString(), factor.decimals};
+}
+
+// A factor, normalised as the multiplication's worksheet normalises it.
+Operand ReadFactor(const QString& text) {
     if (text.isEmpty()) throw RefusedOperand(Refusal::Empty, text);
     const Factor factor = NormaliseFactor(text);
     if (!AllDigits(factor.digits)) throw RefusedOperand(Refusal::NotANumber, text);
     if (CharCount(factor.digits) > kMaxDigits) throw RefusedOperand(Refusal::TooManyDigits, text);
-    return Operand{factor.digits.toStdString(), factor.decimals};
+    return OperandOf(factor);
+}
+
+// The operands of a column method, read by its worksheet's own reading, which
+// leaves the sheet blank (and returns nothing) for an empty text or one with too
+// many digits: those are told apart here.
+std::vector<Operand> ReadColumns(const QStringList& texts,
+                                 const std::function<std::optional<std::vector<Factor>>()>& read) {
+    for (const QString& text : texts)
+        if (text.trimmed().isEmpty()) throw RefusedOperand(Refusal::Empty, text);
+    std::optional<std::vector<Factor>> factors;
+    try {
+        factors = read();
+    } catch (const EConvertError& refused) {
+        throw RefusedOperand(Refusal::Worksheet, refused.Message());
+    }
+    if (!factors) {
+        for (const QString& text : texts)
+            if (!ReadColumnOperands({text})) throw RefusedOperand(Refusal::TooManyDigits, text);
+        throw RefusedOperand(Refusal::Empty, texts.join(u' '));
+    }
+    std::vector<Operand> operands;
+    for (const Factor& factor : *factors)
+        operands.push_back(OperandOf(factor));
+    return operands;
 }
 
 // A natural number as the compact division takes it: the one integer syntax
@@ -45,21 +73,6 @@ Operand ReadWhole(const QString& text) {
 
 bool IsZero(const Operand& number) {
     return std::all_of(number.digits.begin(), number.digits.end(), [](char c) { return c == '0'; });
-}
-
-// Digits of `number` with `decimals` places after the comma, padded with zeros.
-std::string Scaled(const Operand& number, int decimals) {
-    return number.digits + std::string(static_cast<std::size_t>(decimals - number.decimals), '0');
-}
-
-// a < b for two operands, by value.
-bool Less(const Operand& a, const Operand& b) {
-    const int decimals = std::max(a.decimals, b.decimals);
-    std::string x = Scaled(a, decimals);
-    std::string y = Scaled(b, decimals);
-    x.erase(0, std::min(x.find_first_not_of('0'), x.size()));
-    y.erase(0, std::min(y.find_first_not_of('0'), y.size()));
-    return x.size() != y.size() ? x.size() < y.size() : x < y;
 }
 
 std::string WithoutLeadingZeros(std::string digits) {
@@ -112,14 +125,10 @@ QString RefusalText(Refusal reason, const QString& text) {
         return QStringLiteral("„%1“ ist keine Zahl.").arg(text);
     case Refusal::TooManyDigits:
         return QStringLiteral("„%1“ hat zu viele Ziffern.").arg(text);
-    case Refusal::TooManySummands:
-        return QStringLiteral("Höchstens fünf Zahlen können addiert werden.");
     case Refusal::CommaInDivision:
         return QStringLiteral("„%1“: Mit Komma teilen: Darstellung ‚Schulheft‘ wählen.").arg(text);
     case Refusal::DivisionByZero:
         return QStringLiteral("Durch 0 kann man nicht teilen.");
-    case Refusal::NegativeDifference:
-        return QStringLiteral("Das Ergebnis wäre negativ: %1.").arg(text);
     case Refusal::Worksheet:
         return text;
     }
@@ -134,22 +143,19 @@ Exercise ReadExercise(Operation operation, const QString& text1, const QString& 
     exercise.remainder = options.remainder;
     switch (operation) {
     case Operation::Addition: {
-        const QStringList summands = text1.split(u'+');
-        if (summands.size() + 1 > kMostSummands)
-            throw RefusedOperand(Refusal::TooManySummands, text1);
-        for (const QString& summand : summands)
-            exercise.operands.push_back(ReadDecimal(summand));
-        exercise.operands.push_back(ReadDecimal(text2));
+        // The window splits the first field at its "+" signs.
+        QStringList texts = text1.split(u'+');
+        texts << text2;
+        exercise.operands = ReadColumns(texts, [&] { return ReadSummands(text1, text2); });
         break;
     }
-    case Operation::Subtraction:
-        exercise.operands = {ReadDecimal(text1), ReadDecimal(text2)};
-        if (Less(exercise.operands[0], exercise.operands[1]))
-            throw RefusedOperand(Refusal::NegativeDifference,
-                                 QStringLiteral("%1 − %2").arg(text1, text2));
+    case Operation::Subtraction: {
+        exercise.operands =
+            ReadColumns({text1, text2}, [&] { return ReadSubtraction(text1, text2); });
         break;
+    }
     case Operation::Multiplication:
-        exercise.operands = {ReadDecimal(text1), ReadDecimal(text2)};
+        exercise.operands = {ReadFactor(text1), ReadFactor(text2)};
         break;
     case Operation::Division:
         if (options.layout == DivisionLayout::Compact)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "division/options.h"
+#include "subtraction/options.h"
 
 #include <QString>
 #include <stdexcept>
@@ -11,11 +12,6 @@ namespace schriftlich {
 
 // The four written methods a pupil can practise.
 enum class Operation { Addition, Subtraction, Multiplication, Division };
-
-// The two ways schools subtract in writing: taking a ten from the next digit of
-// the minuend ("Abziehen mit Entbündeln"), or counting up and carrying a 1 into
-// the next digit of the subtrahend ("Ergänzen mit Erweitern").
-enum class SubtractionMethod { Unbundle, Complement };
 
 // A number of a task: its digits without leading zeros ("0" for zero) and how
 // many of them stand after the comma ("145,8" is {"1458", 1}; "0,05" is {"5", 2}).
@@ -53,15 +49,13 @@ enum class Refusal {
     NotANumber,      // anything but digits and one decimal comma or point; a division in
                      // whole numbers: no natural number up to 2147483647
     TooManyDigits,   // more than 9 digits
-    TooManySummands, // more than five summands
     CommaInDivision, // a decimal comma where the division takes whole numbers only
     DivisionByZero,
-    NegativeDifference, // the subtrahend is larger than the minuend
-    Worksheet,          // a school division's refusal, `text` its words
+    Worksheet, // refused by the method's worksheet, `text` its words
 };
 
-// Operand texts that cannot be practised; `text` is the operand concerned (both
-// texts for a negative difference).
+// Operand texts that cannot be practised; `text` is the operand concerned, or
+// for a refusal of the worksheet its words.
 class RefusedOperand : public std::runtime_error {
 public:
     RefusedOperand(Refusal reason, const QString& text);
@@ -75,7 +69,9 @@ QString RefusalText(Refusal reason, const QString& text);
 // Reads the two field texts as the window takes them: a decimal comma or point,
 // at most 9 digits per number (leading zeros do not count); for an addition the
 // first text may hold several summands joined by "+" ("345+278"), five in all at
-// most. A division in the compact layout takes natural numbers in the fields'
+// most. Addition and subtraction are read by their worksheets' own reading
+// (which also refuses a negative difference), a factor as the multiplication
+// normalises it. A division in the compact layout takes natural numbers in the fields'
 // integer syntax; in the school layouts its fields are read, and their commas
 // shifted, as that worksheet does. Throws RefusedOperand for anything else.
 Exercise ReadExercise(Operation operation, const QString& text1, const QString& text2,

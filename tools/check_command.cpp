@@ -3,6 +3,7 @@
 #include "practice/answer.h"
 #include "practice/diagnosis.h"
 #include "practice/exercise.h"
+#include "redraw/methods.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -56,38 +57,45 @@ QString RefusalMessage(const RefusedOperand& refused) {
         return Check::tr("'%1' is not a number").arg(refused.text);
     case Refusal::TooManyDigits:
         return Check::tr("'%1' has too many digits").arg(refused.text);
-    case Refusal::TooManySummands:
-        return Check::tr("at most five numbers can be added");
     case Refusal::CommaInDivision:
         return Check::tr("'%1': a division with a comma needs --layout school or short")
             .arg(refused.text);
-    case Refusal::Worksheet: // the school division's own words, German as in the render command
+    case Refusal::Worksheet: // the worksheet's own words, as the render command says them
         return refused.text;
     case Refusal::DivisionByZero:
         return Check::tr("division by 0 is not possible");
-    case Refusal::NegativeDifference:
-        return Check::tr("the result would be negative: %1").arg(refused.text);
     }
     return refused.text;
 }
 
-std::optional<Operation> ParseOperation(const QString& name) {
-    if (name == QLatin1String("addition")) return Operation::Addition;
-    if (name == QLatin1String("subtraction")) return Operation::Subtraction;
-    if (name == QLatin1String("multiplication")) return Operation::Multiplication;
-    if (name == QLatin1String("division")) return Operation::Division;
-    return std::nullopt;
+// The written method a pupil practises, for a method of the table.
+Operation OperationOf(Mode mode) {
+    switch (mode) {
+    case Mode::Addition:
+        return Operation::Addition;
+    case Mode::Subtraction:
+        return Operation::Subtraction;
+    case Mode::Multiplication:
+        return Operation::Multiplication;
+    case Mode::Division:
+        return Operation::Division;
+    }
+    return Operation::Multiplication;
+}
+
+QString MethodNames() {
+    QStringList names;
+    for (const Method& method : Methods())
+        names << method.name;
+    return names.join(QStringLiteral(", "));
 }
 
 const cli::Operand<CheckSettings> kOperands[] = {
     {QT_TRANSLATE_NOOP("Check", "MODE"),
      [](const QString& name, CheckSettings& s) -> Why {
-         const auto operation = ParseOperation(name);
-         if (!operation)
-             return Check::tr("unknown mode '%1' (one of: addition, subtraction, "
-                              "multiplication, division)")
-                 .arg(name);
-         s.operation = *operation;
+         const Method* method = FindMethod(name);
+         if (!method) return Check::tr("unknown mode '%1' (one of: %2)").arg(name, MethodNames());
+         s.operation = OperationOf(method->mode);
          return {};
      }},
     {QT_TRANSLATE_NOOP("Check", "TEXT1"),
@@ -176,13 +184,14 @@ QString About() {
     QStringList ids;
     for (const Mistake mistake : kMistakes)
         ids << MistakeId(mistake);
-    return Check::tr("  MODE   the method: addition, subtraction, multiplication, division\n"
+    return Check::tr("  MODE   the method: %1\n"
                      "  TEXT1  the first field's text, TEXT2 the second's, as the window takes\n"
                      "         them (an addition's summands joined by +: 345+278 99)\n"
                      "The verdict goes to standard output as JSON Lines: first\n"
                      "{\"correct\":...,\"expected\":...,\"answer\":...}, then one\n"
                      "{\"error\":ID,\"text\":...} for each mistake that leads to the answer,\n"
-                     "its text a German sentence for the pupil. The IDs:") +
+                     "its text a German sentence for the pupil. The IDs:")
+               .arg(MethodNames()) +
            u'\n' + WrapList(ids, QStringLiteral("  "));
 }
 

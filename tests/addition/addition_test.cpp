@@ -48,13 +48,15 @@ TEST(AdditionOperands, BlankWhileAFieldOrASummandIsEmptyOrTooLong) {
     }
 }
 
-TEST(AdditionOperands, RefusedWithTheConversionMessageOrTheCount) {
+TEST(AdditionOperands, RefusedWithTheReasonOrTheCount) {
     const std::tuple<QString, QString, QString> cases[] = {
-        {"12a", "1", "'12a' is not a valid integer value"},
-        {"1", "$FF", "'$FF' is not a valid integer value"}, // no place values in hexadecimal
-        {"1", "-5", "'-5' is not a valid integer value"},
-        {"1,2,3", "1", "'12,3' is not a valid integer value"},
-        {",", "1", "'' is not a valid integer value"},
+        {"12a", "1", "‚12a‘ ist keine Zahl."},
+        {"1", "$FF", "‚$FF‘ ist keine Zahl."}, // no place values in hexadecimal
+        {"1", "-5", "‚-5‘ ist negativ: Bitte nur Zahlen ohne Minus eingeben."},
+        {"1,2,3", "1", "‚1,2,3‘ ist keine Zahl."},
+        {"1.2.3", "1", "‚1.2.3‘ ist keine Zahl."},
+        {" 7 + x ", "1", "‚x‘ ist keine Zahl."},
+        {",", "1", "‚,‘ ist keine Zahl."},
         {"1+2+3+4+5", "6", "Es können höchstens 5 Zahlen addiert werden, nicht 6"},
     };
     for (const auto& [text1, text2, message] : cases) {
@@ -69,10 +71,14 @@ TEST(AdditionOperands, RefusedWithTheConversionMessageOrTheCount) {
 }
 
 TEST(AdditionOperands, BlanksAroundSummandsAndEitherSeparator) {
-    const Sheet sheet = Draw(" 345 + 278 ", "0.5");
+    const Sheet sheet = Draw(" 345 + 278 ", "+0.5");
     ASSERT_TRUE(sheet.facts);
     EXPECT_EQ(sheet.facts->summands, QStringList({"345", "278", "0,5"}));
     EXPECT_EQ(sheet.facts->sum, "623,5");
+    // Nine digits as a pupil counts them, zeros after the comma too.
+    const Sheet nine = Draw("00,000000001", "999999999");
+    ASSERT_TRUE(nine.facts);
+    EXPECT_EQ(nine.facts->summands, QStringList({"0,000000001", "999999999"}));
 }
 
 // The whole drawing of 478 + 256, operation by operation: four cells (the sign

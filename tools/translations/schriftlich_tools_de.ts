@@ -16,10 +16,6 @@
         <translation>„%1“ hat zu viele Ziffern</translation>
     </message>
     <message>
-        <source>at most five numbers can be added</source>
-        <translation>höchstens fünf Zahlen können addiert werden</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos;: a division with a comma needs --layout school or short</source>
         <translation>„%1“: eine Division mit Komma braucht --layout school oder short</translation>
     </message>
@@ -28,16 +24,8 @@
         <translation>durch 0 kann man nicht teilen</translation>
     </message>
     <message>
-        <source>the result would be negative: %1</source>
-        <translation>das Ergebnis wäre negativ: %1</translation>
-    </message>
-    <message>
         <source>MODE</source>
         <translation>ART</translation>
-    </message>
-    <message>
-        <source>unknown mode &apos;%1&apos; (one of: addition, subtraction, multiplication, division)</source>
-        <translation>unbekannte Art „%1“ (eine von: addition, subtraction, multiplication, division)</translation>
     </message>
     <message>
         <source>TEXT1</source>
@@ -118,24 +106,28 @@ short (auch Zahlen mit Komma)</translation>
         <translation>die Antwort ist falsch</translation>
     </message>
     <message>
-        <source>  MODE   the method: addition, subtraction, multiplication, division
+        <source>--answer: &apos;%1&apos; is no answer as a pupil writes it</source>
+        <translation>--answer: „%1“ ist keine Antwort, wie Kinder sie schreiben</translation>
+    </message>
+    <message>
+        <source>unknown mode &apos;%1&apos; (one of: %2)</source>
+        <translation>unbekannte Art „%1“ (eine von: %2)</translation>
+    </message>
+    <message>
+        <source>  MODE   the method: %1
   TEXT1  the first field&apos;s text, TEXT2 the second&apos;s, as the window takes
          them (an addition&apos;s summands joined by +: 345+278 99)
 The verdict goes to standard output as JSON Lines: first
 {&quot;correct&quot;:...,&quot;expected&quot;:...,&quot;answer&quot;:...}, then one
 {&quot;error&quot;:ID,&quot;text&quot;:...} for each mistake that leads to the answer,
 its text a German sentence for the pupil. The IDs:</source>
-        <translation>  ART    das Verfahren: addition, subtraction, multiplication, division
+        <translation>  ART    das Verfahren: %1
   TEXT1  der Text des ersten Feldes, TEXT2 der des zweiten, wie das Fenster
          sie nimmt (die Summanden einer Addition mit + verbunden: 345+278 99)
 Das Urteil geht als JSON Lines auf die Standardausgabe: zuerst
 {&quot;correct&quot;:...,&quot;expected&quot;:...,&quot;answer&quot;:...}, dann je ein
 {&quot;error&quot;:ID,&quot;text&quot;:...} für jeden Fehler, der zu der Antwort führt,
 mit einem Satz für das Kind als Text. Die IDs:</translation>
-    </message>
-    <message>
-        <source>--answer: &apos;%1&apos; is no answer as a pupil writes it</source>
-        <translation>--answer: „%1“ ist keine Antwort, wie Kinder sie schreiben</translation>
     </message>
 </context>
 <context>

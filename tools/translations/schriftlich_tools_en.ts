@@ -16,10 +16,6 @@
         <translation>&apos;%1&apos; has too many digits</translation>
     </message>
     <message>
-        <source>at most five numbers can be added</source>
-        <translation>at most five numbers can be added</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos;: a division with a comma needs --layout school or short</source>
         <translation>&apos;%1&apos;: a division with a comma needs --layout school or short</translation>
     </message>
@@ -28,16 +24,8 @@
         <translation>division by 0 is not possible</translation>
     </message>
     <message>
-        <source>the result would be negative: %1</source>
-        <translation>the result would be negative: %1</translation>
-    </message>
-    <message>
         <source>MODE</source>
         <translation>MODE</translation>
-    </message>
-    <message>
-        <source>unknown mode &apos;%1&apos; (one of: addition, subtraction, multiplication, division)</source>
-        <translation>unknown mode &apos;%1&apos; (one of: addition, subtraction, multiplication, division)</translation>
     </message>
     <message>
         <source>TEXT1</source>
@@ -116,24 +104,28 @@ short (numbers with a decimal comma too)</translation>
         <translation>the answer is wrong</translation>
     </message>
     <message>
-        <source>  MODE   the method: addition, subtraction, multiplication, division
+        <source>--answer: &apos;%1&apos; is no answer as a pupil writes it</source>
+        <translation>--answer: &apos;%1&apos; is no answer as a pupil writes it</translation>
+    </message>
+    <message>
+        <source>unknown mode &apos;%1&apos; (one of: %2)</source>
+        <translation>unknown mode &apos;%1&apos; (one of: %2)</translation>
+    </message>
+    <message>
+        <source>  MODE   the method: %1
   TEXT1  the first field&apos;s text, TEXT2 the second&apos;s, as the window takes
          them (an addition&apos;s summands joined by +: 345+278 99)
 The verdict goes to standard output as JSON Lines: first
 {&quot;correct&quot;:...,&quot;expected&quot;:...,&quot;answer&quot;:...}, then one
 {&quot;error&quot;:ID,&quot;text&quot;:...} for each mistake that leads to the answer,
 its text a German sentence for the pupil. The IDs:</source>
-        <translation>  MODE   the method: addition, subtraction, multiplication, division
+        <translation>  MODE   the method: %1
   TEXT1  the first field&apos;s text, TEXT2 the second&apos;s, as the window takes
          them (an addition&apos;s summands joined by +: 345+278 99)
 The verdict goes to standard output as JSON Lines: first
 {&quot;correct&quot;:...,&quot;expected&quot;:...,&quot;answer&quot;:...}, then one
 {&quot;error&quot;:ID,&quot;text&quot;:...} for each mistake that leads to the answer,
 its text a German sentence for the pupil. The IDs:</translation>
-    </message>
-    <message>
-        <source>--answer: &apos;%1&apos; is no answer as a pupil writes it</source>
-        <translation>--answer: &apos;%1&apos; is no answer as a pupil writes it</translation>
     </message>
 </context>
 <context>
