@@ -48,10 +48,36 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
         if (fresh) picture_ = std::move(*fresh);
     }
     QPainter painter(this);
-    painter.fillRect(event->rect(), Qt::white);
+    // The picture is opaque: white is needed only where it does not reach.
+    const QRect covered =
+        painted ? QRect(QPoint(0, 0), picture_.deviceIndependentSize().toSize()) : QRect();
+    if (!covered.contains(event->rect())) painter.fillRect(event->rect(), Qt::white);
     if (!painted) return;
-    painter.drawImage(QPoint(0, 0), picture_);
+    if (!ShowPixelForPixel(painter)) painter.drawImage(QPoint(0, 0), picture_);
     if (!picture_.isNull()) AnnounceFirstPaint();
+}
+
+// The picture holds the screen's pixels: it is copied onto them as it is, at the
+// whole device pixel where Qt would place it (the box's position rounded).
+// Qt itself would take its path for scaled images, which gives the same pixels
+// and at a device pixel ratio of 3 costs ten times a whole redraw. Only at
+// ratios and positions that are exact binary fractions, where that rounding is
+// certain; elsewhere Qt draws.
+bool TPaintBox::ShowPixelForPixel(QPainter& painter) const {
+    const qreal ratio = picture_.devicePixelRatio();
+    const QTransform toDevice = painter.deviceTransform();
+    const auto exact = [](qreal v) { return v * 256 == std::floor(v * 256); };
+    if (toDevice.type() > QTransform::TxScale || toDevice.m11() != ratio ||
+        toDevice.m22() != ratio || !exact(ratio) || !exact(toDevice.dx()) || !exact(toDevice.dy()))
+        return false;
+    // The same pixels at a ratio of 1, without a copy.
+    const QImage pixels(picture_.constBits(), picture_.width(), picture_.height(),
+                        picture_.bytesPerLine(), picture_.format());
+    painter.save();
+    painter.setWorldTransform(toDevice.inverted(), true);
+    painter.drawImage(QPoint(qRound(toDevice.dx()), qRound(toDevice.dy())), pixels);
+    painter.restore();
+    return true;
 }
 
 TRadioGroup::TRadioGroup(const QStringList& items, int columns, QWidget* parent)

@@ -7,6 +7,7 @@
 #include <optional>
 
 class QButtonGroup;
+class QPainter;
 class QRadioButton;
 
 namespace schriftlich {
@@ -32,6 +33,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    bool ShowPixelForPixel(QPainter& painter) const;
+
     QImage picture_;
     // Set while Present repaints: that paint shows the picture just presented
     // and must not ask OnPaint for another redraw.

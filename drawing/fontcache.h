@@ -79,23 +79,27 @@ const FontFace& FaceFor(const QString& name, int pixelHeight, bool bold);
 struct GlyphShape;
 class GlyphScratch;
 
-// Paints single glyphs through a painter exactly as QPainter::drawGlyphRun paints
-// them, and fast where it can. Laying out and blending a glyph through QPainter
-// costs microseconds, and once a glyph is larger on the device than Qt's own
-// glyph cache holds (about 64 device pixels, so a 20-point digit from a device
-// pixel ratio of 2.4 on) its outline is loaded and filled again every time, which
-// costs a hundred times that; a redraw draws hundreds of glyphs.
+// Paints single glyphs through a painter as QPainter::drawGlyphRun paints them,
+// and fast where it can. Laying out and blending a glyph through QPainter costs
+// microseconds, and once a glyph is larger on the device than Qt's own glyph
+// cache holds (64 device pixels, so a 20-point digit from a device pixel ratio of
+// 2.37 on) its outline is loaded and filled again every time, which costs a
+// hundred times that; a redraw draws hundreds of glyphs.
 //
 // So where the painter paints straight onto a 32-bit image, the pixels Qt paints
 // for a glyph on a background of one colour are made once on a scratch image set
-// up like the target, and copied wherever the glyph lands on that colour again at
-// the same fraction of a device pixel. That is exactly what Qt would paint there:
-// rasterising does not depend on where a shape lies, only on its position within
-// a pixel, as long as the position is held exactly, which it is at scales whose
-// fraction has a power-of-two denominator (1.25, 1.5, 2.5, any whole number) and
-// glyph origins on Qt's 1/64-pixel grid. Anywhere else (the glyph overlaps earlier
-// drawing or the edge, the painter clips or has another device, an odd scale) Qt
-// paints the glyph itself.
+// up like the target, at a fixed place with the same position within a device
+// pixel, and copied wherever the glyph lands on that colour again at that
+// position within a pixel. Positions are held exactly at scales whose fraction
+// has a power-of-two denominator (1.25, 1.5, 2.5, any whole number) and with
+// glyph origins on Qt's 1/64-pixel grid; Qt's glyph cache places its glyph images
+// by the same position, so up to its size the copies are exactly what Qt paints.
+// Larger glyphs Qt fills from an outline it builds at the glyph's place with
+// divisions by 3, which round a little differently at every place: there a copy
+// differs from Qt's fill at a few anti-aliased edge pixels, by a few levels. Every
+// copy is the same wherever it lands, so a picture depends only on what is drawn.
+// Anywhere else (the glyph overlaps earlier drawing or the edge, the painter clips
+// or has another device, an odd scale) Qt paints the glyph itself.
 class GlyphPainter {
 public:
     // Reads the painter's device and state; they must stay as they are while

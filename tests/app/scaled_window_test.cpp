@@ -5,7 +5,9 @@
 #include "output/export.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QtMath>
 #include <gtest/gtest.h>
@@ -42,6 +44,29 @@ TEST(ScaledWindow, PaintBoxHoldsTheWorksheetDrawnAtTheDevicePixelRatio) {
         EXPECT_EQ(grabbed, division);
     } else {
         EXPECT_EQ(grabbed.size(), division.size());
+    }
+}
+
+// What reaches the screen: the window's pixels hold the picture as it is, from
+// the device pixel where the box begins (its position times the ratio, rounded),
+// after every redraw.
+TEST(ScaledWindow, ScreenShowsThePicturePixelForPixel) {
+    const qreal ratio = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
+    TFalgebra form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QLineEdit* first = form.findChild<QLineEdit*>(QStringLiteral("E57"));
+    ASSERT_NE(first, nullptr);
+    for (const char* text : {"145,8", "999999999", "7,5"}) {
+        SCOPED_TRACE(text);
+        first->setText(QString::fromLatin1(text));
+        const QImage picture = Rgb32(form.Worksheet()->Picture());
+        const QImage window = Rgb32(form.screen()->grabWindow(form.winId()).toImage());
+        const QPoint at(qRound(form.Worksheet()->x() * ratio),
+                        qRound(form.Worksheet()->y() * ratio));
+        const QRect shown = QRect(at, picture.size()).intersected(window.rect());
+        ASSERT_GT(shown.height(), 0);
+        EXPECT_EQ(window.copy(shown), picture.copy(shown.translated(-at)));
     }
 }
 
