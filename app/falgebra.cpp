@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -118,7 +119,9 @@ void TFalgebra::CreateStoredLayout() {
     setWindowTitle(QStringLiteral("Schriftliche Multiplikation und Division"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    // Read as the PNG it is: from a name without a suffix Qt would first load its
+    // icon engines and the MIME database to find out what it is.
+    setWindowIcon(QIcon(QPixmap(QStringLiteral(":/MAINICON"), "PNG")));
     setFixedSize(1022, 690);
     QFont verdana(QStringLiteral("Verdana"));
     verdana.setPixelSize(12);

@@ -1,6 +1,7 @@
 #include "drawing/canvas.h"
 
 #include "drawing/fontcache.h"
+#include "drawing/whiteimage.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -272,9 +273,7 @@ void Canvas::Polygon(QPoint p1, QPoint p2, QPoint p3) {
 
 Surface::Surface(QSize size) {
     if (size.width() > 0 && size.height() > 0) {
-        image_ = QImage(size, QImage::Format_RGB32);
-        if (image_.isNull()) throw std::bad_alloc();
-        image_.fill(Qt::white);
+        image_ = NewWhiteImage(size);
     }
     canvas_ = std::make_unique<Canvas>(image_);
 }

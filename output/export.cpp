@@ -1,5 +1,6 @@
 #include "output/export.h"
 
+#include "drawing/whiteimage.h"
 #include "output/filewrite.h"
 #include "redraw/methods.h"
 
@@ -21,9 +22,7 @@ namespace schriftlich {
 Picture RenderImage(const Task& task, qreal scale, DrawOps* ops) {
     if (scale == 1) return Redraw(task, ops);
     const QSize device(qCeil(task.size.width() * scale), qCeil(task.size.height() * scale));
-    QImage image(device, QImage::Format_RGB32);
-    if (image.isNull()) throw std::bad_alloc();
-    image.fill(Qt::white);
+    QImage image = NewWhiteImage(device);
     // The painter then maps worksheet pixels to device pixels by itself.
     image.setDevicePixelRatio(scale);
     WorksheetDrawing drawing;
