@@ -157,6 +157,7 @@ QString GermanMessage(ExerciseError::Problem problem, const ExerciseOptions& o, 
                               "Blatt.")
             .arg(found);
     case Problem::TooFew:
+        if (found == 0) return QStringLiteral("Es gibt keine %1.").arg(Describe(o));
         return QStringLiteral("Es gibt nur %1 verschiedene %2, nicht %3.")
             .arg(found)
             .arg(Describe(o))

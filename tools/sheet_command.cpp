@@ -188,6 +188,7 @@ QString ProblemText(const ExerciseError& e) {
         return Sheet::tr("the title is too long: it does not fit the page in %1 lines")
             .arg(e.Found());
     case Problem::TooFew:
+        if (e.Found() == 0) return Sheet::tr("there are no %1").arg(Describe(o));
         return Sheet::tr("there are only %1 different %2, not %3")
             .arg(e.Found())
             .arg(Describe(o))

@@ -387,8 +387,8 @@ TEST(GenerateExercises, ImpossibleChoicesAreRefusedNamingTheConflict) {
          }(),
          "Die Art des Ergebnisses gibt es nur bei der Division."},
         {Column(Mode::Subtraction, 12, 2, 3, 0, 0, 1),
-         "Es gibt nur 0 verschiedene Subtraktionen mit 2:3 Stellen und 0:0 Nachkommastellen ohne "
-         "negatives Ergebnis, nicht 12."},
+         "Es gibt keine Subtraktionen mit 2:3 Stellen und 0:0 Nachkommastellen ohne negatives "
+         "Ergebnis."},
         {WithDecimals(Division(12, 3, 2, DivisionKind::Remainder, 1), 1, 1),
          "Mit Rest wird nur mit ganzen Zahlen geteilt, nicht mit 1:1 Nachkommastellen."},
         {InLayout(Division(12, 3, 1, DivisionKind::Remainder, 1), DivisionLayout::Compact),
@@ -399,8 +399,8 @@ TEST(GenerateExercises, ImpossibleChoicesAreRefusedNamingTheConflict) {
         // A whole quotient of numbers with more decimals in the dividend would
         // end in 0.
         {WithDecimals(Division(5, 3, 1, DivisionKind::Exact, 1), 1, 0),
-         "Es gibt nur 0 verschiedene Divisionen mit 3:1 Stellen und 1:0 Nachkommastellen und "
-         "ganzzahligem Ergebnis, nicht 5."},
+         "Es gibt keine Divisionen mit 3:1 Stellen und 1:0 Nachkommastellen und ganzzahligem "
+         "Ergebnis."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

@@ -205,8 +205,7 @@ TEST_F(SheetCommand, RefusalsWriteNothing) {
          "--kind is for division only"},
         {{QStringLiteral("subtraction"), QStringLiteral("--digits"), QStringLiteral("2:3")},
          2,
-         "there are only 0 different subtractions with 2:3 digits and 0:0 decimals without a "
-         "negative result, not 12"},
+         "there are no subtractions with 2:3 digits and 0:0 decimals without a negative result"},
         {{QStringLiteral("division")}, 2, "--pdf FILE is required"},
         {{QStringLiteral("division"), QStringLiteral("--count"), QStringLiteral("41")},
          2,
@@ -341,8 +340,8 @@ TEST(SheetChoices, RefusedInEnglishAndInTheWindowsGerman) {
          "a longest period goes only with a repeating or any quotient, not with a whole "
          "quotient"},
         {{"division", "--digits", "2:2", "--decimals", "2:0", "--kind", "exact", "--count", "5"},
-         "there are only 0 different divisions with 2:2 digits and 2:0 decimals and a whole "
-         "quotient without divisors like 10, 20 or 100, not 5"},
+         "there are no divisions with 2:2 digits and 2:0 decimals and a whole quotient without "
+         "divisors like 10, 20 or 100"},
     };
     QTemporaryDir folder;
     for (const Case& c : cases) {

@@ -564,6 +564,10 @@ heraus (ein Fehler des Programms; nichts geschrieben)</translation>
         <translation>Ein Faktor hat höchstens so viele Nachkommastellen wie Stellen, nicht %1:%2 bei %3:%4 Stellen.</translation>
     </message>
     <message>
+        <source>there are no %1</source>
+        <translation>Es gibt keine %1.</translation>
+    </message>
+    <message>
         <source>there are only %1 different %2, not %3</source>
         <translation>Es gibt nur %1 verschiedene %2, nicht %3.</translation>
     </message>

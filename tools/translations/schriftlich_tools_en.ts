@@ -467,6 +467,10 @@ complement (counted up from below)</translation>
         <translation>a factor has at most as many decimals as digits, not %1:%2 with %3:%4 digits</translation>
     </message>
     <message>
+        <source>there are no %1</source>
+        <translation>there are no %1</translation>
+    </message>
+    <message>
         <source>there are only %1 different %2, not %3</source>
         <translation>there are only %1 different %2, not %3</translation>
     </message>
