@@ -83,6 +83,7 @@ ExerciseDialog::ExerciseDialog(Mode initial, QWidget* parent) : QDialog(parent) 
         layout->addItem(name.label);
     layout->setCurrentIndex(static_cast<int>(defaults.layout));
     noMinus = new QCheckBox(QStringLiteral("Subtrahenden ohne Minuszeichen"));
+    remainder = new QCheckBox(QStringLiteral("Ergebnis mit Rest statt mit Komma"));
     perPage = Spin(0, kMaxPerPage, 0);
     perPage->setSpecialValueText(QStringLiteral("so viele, wie passen"));
     solutionsApart = new QCheckBox(QStringLiteral("Lösungen in eine eigene Datei"));
@@ -113,6 +114,7 @@ ExerciseDialog::ExerciseDialog(Mode initial, QWidget* parent) : QDialog(parent) 
     divisionRow(QString(), roundDivisors);
     divisionRow(QStringLiteral("Lösungen als:"), layout);
     divisionRow(QString(), noMinus);
+    divisionRow(QString(), remainder);
     form->addRow(QStringLiteral("Aufgaben je Seite:"), perPage);
     form->addRow(QString(), solutionsApart);
     form->addRow(QStringLiteral("Nummer des Blatts:"), seed);
@@ -159,7 +161,11 @@ void ExerciseDialog::MixChanged() {
     for (QWidget* row : divisionRows_)
         row->setVisible(options.Has(Mode::Division));
     // A title the user has not changed follows the methods.
-    if (title->text() == defaultTitle_) title->setText(DefaultTitle(options));
+    if (title->text() == defaultTitle_) {
+        title->setText(DefaultTitle(options));
+        // Shown from its start, not scrolled to its end.
+        title->setCursorPosition(0);
+    }
     defaultTitle_ = DefaultTitle(options);
 }
 
@@ -179,9 +185,16 @@ ExerciseOptions ExerciseDialog::Options() const {
         options.roundDivisors = roundDivisors->isChecked();
         options.layout = static_cast<DivisionLayout>(layout->currentIndex());
         options.minus = !noMinus->isChecked();
+        options.remainder = remainder->isChecked();
     }
     options.seed = ParseSeed(seed->text()).value_or(0);
     return options;
+}
+
+void ExerciseDialog::ShowDivisionChoice(const DivisionOptions& shown) {
+    layout->setCurrentIndex(static_cast<int>(shown.layout));
+    noMinus->setChecked(!shown.minus);
+    remainder->setChecked(shown.remainder);
 }
 
 SheetOptions ExerciseDialog::Sheet() const {
@@ -254,6 +267,7 @@ void AddSheetAction(TFalgebra* window) {
     action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
     QObject::connect(action, &QAction::triggered, window, [window] {
         auto* dialog = new ExerciseDialog(window->CurrentMode(), window);
+        dialog->ShowDivisionChoice(window->DivisionChoice());
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->open();
     });

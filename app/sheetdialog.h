@@ -34,6 +34,10 @@ public:
     using Reporter = std::function<void(const QString& caption, const QString& text)>;
     void SetReporter(Reporter reporter) { report_ = std::move(reporter); }
 
+    // Presets the divisions' solutions as the window shows its division: the
+    // layout, the minus signs and the answer with its remainder.
+    void ShowDivisionChoice(const DivisionOptions& shown);
+
     // The choices as they stand; the seed is 0 when none is given.
     ExerciseOptions Options() const;
     bool SeedGiven() const;
@@ -54,6 +58,7 @@ public:
     QCheckBox* roundDivisors;  // divisors like 10, 20 or 100 too
     QComboBox* layout;         // of the divisions' solutions, in the order of DivisionLayout
     QCheckBox* noMinus;        // the solutions' subtrahends without their minus sign
+    QCheckBox* remainder;      // a quotient that does not come out with its remainder
     QSpinBox* perPage;         // 0: as many as fit
     QCheckBox* solutionsApart; // the solutions in a file of their own
     QLineEdit* seed;

@@ -132,6 +132,12 @@ QString GermanMessage(ExerciseError::Problem problem, const ExerciseOptions& o, 
         return QStringLiteral("Eine Periode gibt es nur bei der Division.");
     case Problem::DivisorsForMultiplication:
         return QStringLiteral("Divisoren gibt es nur bei der Division.");
+    case Problem::RemainderForMultiplication:
+        return QStringLiteral("Einen Rest gibt es nur bei der Division.");
+    case Problem::RemainderForKind:
+        return QStringLiteral("Mit Rest angegeben hat ein Ergebnis keine Nachkommastellen: "
+                              "das passt nicht zu %1.")
+            .arg(NameOf(o.kind).phrase);
     case Problem::RemainderWithDecimals:
         return QStringLiteral("Mit Rest wird nur mit ganzen Zahlen geteilt, nicht mit %1:%2 "
                               "Nachkommastellen.")
@@ -513,13 +519,16 @@ void CheckOptions(const ExerciseOptions& o) {
         if (o.kind != DivisionKind::Any) throw ExerciseError(Problem::KindForMultiplication, o);
         if (o.maxPeriod != 0) throw ExerciseError(Problem::PeriodForMultiplication, o);
         if (o.roundDivisors) throw ExerciseError(Problem::DivisorsForMultiplication, o);
+        if (o.remainder) throw ExerciseError(Problem::RemainderForMultiplication, o);
         return;
     }
     if (o.digits1 < o.digits2) throw ExerciseError(Problem::ShortDividend, o);
-    if (o.kind == DivisionKind::Remainder && (o.decimals1 > 0 || o.decimals2 > 0))
+    if (o.AnswersWithRemainder() && (o.decimals1 > 0 || o.decimals2 > 0))
         throw ExerciseError(Problem::RemainderWithDecimals, o);
+    if (o.remainder && (o.kind == DivisionKind::Terminating || o.kind == DivisionKind::Repeating))
+        throw ExerciseError(Problem::RemainderForKind, o);
     if (o.layout == DivisionLayout::Compact &&
-        (o.kind == DivisionKind::Remainder || o.decimals1 > 0 || o.decimals2 > 0))
+        (o.AnswersWithRemainder() || o.decimals1 > 0 || o.decimals2 > 0))
         throw ExerciseError(Problem::CompactLayout, o);
     if (o.maxPeriod != 0) {
         if (o.kind != DivisionKind::Repeating && o.kind != DivisionKind::Any)

@@ -35,9 +35,14 @@ struct ExerciseOptions {
     // without their minus sign.
     DivisionLayout layout = DivisionLayout::School;
     bool minus = true;
+    // Division only: a quotient that does not come out answered with its
+    // remainder ("17 : 5 = 3 Rest 2"), not with decimals; the kind remainder
+    // always is.
+    bool remainder = false;
     std::uint64_t seed = 0;
     bool operator==(const ExerciseOptions&) const = default;
 
+    bool AnswersWithRemainder() const { return remainder || kind == DivisionKind::Remainder; }
     // `mode`, then the methods mixed in.
     std::vector<Mode> Modes() const;
     bool Has(Mode method) const;
@@ -69,23 +74,25 @@ struct Exercise {
 class ExerciseError : public std::runtime_error {
 public:
     enum class Problem {
-        Count,                     // the number of tasks out of kMinTasks..kMaxTasks
-        MixTwice,                  // a method named twice in a mix
-        MixCount,                  // fewer tasks than methods in a mix
-        Digits,                    // a number's digits out of kMinNumberDigits..kMaxNumberDigits
-        ShortDividend,             // a dividend with fewer digits than its divisor
-        KindForMultiplication,     // a kind of result asked of a sheet without divisions
-        PeriodForMultiplication,   // a longest period asked of a sheet without divisions
-        DivisorsForMultiplication, // round divisors asked of a sheet without divisions
-        Decimals,                  // more decimals than digits, or fewer than none
-        RemainderWithDecimals,     // a remainder asked of numbers with decimals
-        CompactLayout,             // decimals or a remainder for the compact sheet
-        PeriodForKind,             // a longest period for a kind that does not repeat
-        PeriodLength,              // a longest period out of 1..kLongestPeriodBar
-        PerPage,                   // Found() tasks a page out of 1..kMaxTasks
-        TitleTooLong,              // a title longer than Found() lines of its smallest size
-        TooFew,                    // the options allow only Found() distinct tasks
-        TooRare,                   // Tries() proposals found only Found() distinct tasks
+        Count,                      // the number of tasks out of kMinTasks..kMaxTasks
+        MixTwice,                   // a method named twice in a mix
+        MixCount,                   // fewer tasks than methods in a mix
+        Digits,                     // a number's digits out of kMinNumberDigits..kMaxNumberDigits
+        ShortDividend,              // a dividend with fewer digits than its divisor
+        KindForMultiplication,      // a kind of result asked of a sheet without divisions
+        PeriodForMultiplication,    // a longest period asked of a sheet without divisions
+        DivisorsForMultiplication,  // round divisors asked of a sheet without divisions
+        Decimals,                   // more decimals than digits, or fewer than none
+        RemainderForMultiplication, // answers with a remainder, asked without divisions
+        RemainderWithDecimals,      // a remainder asked of numbers with decimals
+        RemainderForKind,           // answers with a remainder for quotients with decimals
+        CompactLayout,              // decimals or a remainder for the compact sheet
+        PeriodForKind,              // a longest period for a kind that does not repeat
+        PeriodLength,               // a longest period out of 1..kLongestPeriodBar
+        PerPage,                    // Found() tasks a page out of 1..kMaxTasks
+        TitleTooLong,               // a title longer than Found() lines of its smallest size
+        TooFew,                     // the options allow only Found() distinct tasks
+        TooRare,                    // Tries() proposals found only Found() distinct tasks
     };
     ExerciseError(Problem problem, const ExerciseOptions& options, std::uint64_t found = 0,
                   std::uint64_t tries = 0);

@@ -268,7 +268,7 @@ ItemSize PaperFor(const ExerciseOptions& options, const Exercise& task, const Ke
     const int quotient =
         DigitsIn(answer.text) + (answer.text.contains(QStringLiteral("Rest")) ? kRestSquares : 0);
     // With a remainder the working stops after the dividend's last digit.
-    const bool remainder = options.kind == DivisionKind::Remainder;
+    const bool remainder = options.AnswersWithRemainder();
     const int steps =
         remainder ? DigitsIn(answer.text.section(u' ', 0, 0))
                   : SchoolSteps(first, second, kLongestPeriodBar).value_or(kDivisionStepLimit);
@@ -334,8 +334,7 @@ struct Solution {
 Solution Solve(const ExerciseOptions& options, const Exercise& exercise, int number) {
     Task task{exercise.mode, exercise.first, exercise.second};
     task.ink = Ink::Paper;
-    task.division =
-        DivisionOptions{options.layout, options.minus, options.kind == DivisionKind::Remainder};
+    task.division = DivisionOptions{options.layout, options.minus, options.AnswersWithRemainder()};
     task.size = NarrowestSheet(task);
     const WorksheetDrawing picture = LayOutWorksheet(task);
     const KeyAnswer answer = AnswerOf(options, exercise);
@@ -484,7 +483,7 @@ KeyAnswer AnswerOf(const ExerciseOptions& options, const Exercise& task) {
     case Mode::Division:
         break;
     }
-    return QuotientAnswer(first, second, options.kind == DivisionKind::Remainder);
+    return QuotientAnswer(first, second, options.AnswersWithRemainder());
 }
 
 SheetPdfs ExerciseSheetPdfs(const ExerciseOptions& options, const std::vector<Exercise>& tasks,

@@ -156,6 +156,11 @@ QString ProblemText(const ExerciseError& e) {
         return Sheet::tr("a period is for division only");
     case Problem::DivisorsForMultiplication:
         return Sheet::tr("divisors are for division only");
+    case Problem::RemainderForMultiplication:
+        return Sheet::tr("a remainder is for division only");
+    case Problem::RemainderForKind:
+        return Sheet::tr("a quotient with its remainder has no decimals: it does not go with %1")
+            .arg(KindPhrase(o.kind));
     case Problem::Decimals:
         return (o.mode == Mode::Division
                     ? Sheet::tr("a dividend and a divisor have at most as many decimals as digits, "
@@ -306,6 +311,15 @@ const cli::Option<SheetSettings> kOptions[] = {
      .apply = [](const QString&, SheetSettings& s) -> Refusal {
          if (!s.options.Has(Mode::Division)) return Sheet::tr("--no-minus is for division only");
          s.options.minus = false;
+         return {};
+     }},
+    {.name = "remainder",
+     .help = QT_TRANSLATE_NOOP("Sheet", "division: a quotient that does not come out with\n"
+                                        "its remainder (\"17 : 5 = 3 Rest 2\"), not with\n"
+                                        "decimals (whole numbers, kind any or exact)"),
+     .apply = [](const QString&, SheetSettings& s) -> Refusal {
+         if (!s.options.Has(Mode::Division)) return Sheet::tr("--remainder is for division only");
+         s.options.remainder = true;
          return {};
      }},
     {.name = "seed",

@@ -391,6 +391,25 @@ TEST(GenerateExercises, ImpossibleChoicesAreRefusedNamingTheConflict) {
          "Ergebnis."},
         {WithDecimals(Division(12, 3, 2, DivisionKind::Remainder, 1), 1, 1),
          "Mit Rest wird nur mit ganzen Zahlen geteilt, nicht mit 1:1 Nachkommastellen."},
+        {[] {
+             ExerciseOptions o = DefaultOptions(Mode::Addition);
+             o.remainder = true;
+             return o;
+         }(),
+         "Einen Rest gibt es nur bei der Division."},
+        {[] {
+             ExerciseOptions o = Division(12, 3, 1, DivisionKind::Repeating, 1);
+             o.remainder = true;
+             return o;
+         }(),
+         "Mit Rest angegeben hat ein Ergebnis keine Nachkommastellen: das passt nicht zu "
+         "periodischem Ergebnis (Periode von 1 bis 24 Stellen)."},
+        {[] {
+             ExerciseOptions o = WithDecimals(Division(12, 3, 2, DivisionKind::Any, 1), 1, 0);
+             o.remainder = true;
+             return o;
+         }(),
+         "Mit Rest wird nur mit ganzen Zahlen geteilt, nicht mit 1:0 Nachkommastellen."},
         {InLayout(Division(12, 3, 1, DivisionKind::Remainder, 1), DivisionLayout::Compact),
          "Divisionen mit Komma oder mit Rest zeigt die Darstellung ‚Kompakt‘ nicht"},
         {WithMaxPeriod(Division(12, 3, 1, DivisionKind::Remainder, 1), 2),

@@ -253,3 +253,21 @@ TEST(ParseSeed, AcceptsExactlyTheDecimalNumbersOf64Bits) {
     for (const auto& c : cases)
         EXPECT_EQ(ParseSeed(QString::fromUtf8(c.text)), c.seed) << c.text;
 }
+
+// The dialog starts with the division as the window shows it ("Darstellung"): a
+// sheet's solutions look like the worksheet the teacher has on the screen.
+TEST(ExerciseDialog, StartsWithTheWindowsDivisionLayout) {
+    TFalgebra window;
+    window.SetDivisionChoice(DivisionOptions{DivisionLayout::Short, false, true});
+    auto* action = window.findChild<QAction*>(QStringLiteral("sheetAction"));
+    ASSERT_NE(action, nullptr);
+    action->trigger();
+    auto* dialog = window.findChild<ExerciseDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->mode->setCurrentIndex(static_cast<int>(Mode::Division));
+    const ExerciseOptions options = dialog->Options();
+    EXPECT_EQ(options.layout, DivisionLayout::Short);
+    EXPECT_FALSE(options.minus);
+    EXPECT_TRUE(options.remainder);
+    dialog->close();
+}

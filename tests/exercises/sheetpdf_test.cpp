@@ -154,6 +154,12 @@ TEST_F(SheetPdf, KeyHasALinePerTaskWithTheExactResult) {
         WithDecimals(Options(Mode::Addition, 12, 5, 4, 20), 2, 1),
         WithDecimals(Options(Mode::Subtraction, 12, 4, 4, 21), 1, 2),
         [] {
+            // Any quotient, answered with its remainder where it does not come out.
+            ExerciseOptions o = Division(12, 3, 1, DivisionKind::Any, 23);
+            o.remainder = true;
+            return o;
+        }(),
+        [] {
             ExerciseOptions o = Division(16, 3, 1, DivisionKind::Repeating, 22, 2);
             o.mix = {Mode::Multiplication, Mode::Addition, Mode::Subtraction};
             return o;
@@ -252,7 +258,7 @@ TEST_F(SheetPdf, KeyHasALinePerTaskWithTheExactResult) {
                 continue;
             }
             EXPECT_EQ(key.sign, QStringLiteral(":"));
-            if (o.kind == DivisionKind::Remainder) {
+            if (o.AnswersWithRemainder()) {
                 EXPECT_EQ(
                     key.result,
                     QStringLiteral("%1 Rest %2").arg(a.digits / b.digits).arg(a.digits % b.digits));

@@ -203,6 +203,9 @@ TEST_F(SheetCommand, RefusalsWriteNothing) {
           QStringLiteral("exact")},
          2,
          "--kind is for division only"},
+        {{QStringLiteral("multiplication"), QStringLiteral("--remainder")},
+         2,
+         "--remainder is for division only"},
         {{QStringLiteral("subtraction"), QStringLiteral("--digits"), QStringLiteral("2:3")},
          2,
          "there are no subtractions with 2:3 digits and 0:0 decimals without a negative result"},
@@ -322,6 +325,11 @@ TEST(SheetChoices, RefusedInEnglishAndInTheWindowsGerman) {
          "digits"},
         {{"division", "--kind", "remainder", "--decimals", "0:1"},
          "a remainder is for whole numbers only, not for 0:1 decimals"},
+        {{"division", "--remainder", "--decimals", "1:0"},
+         "a remainder is for whole numbers only, not for 1:0 decimals"},
+        {{"division", "--remainder", "--kind", "terminating"},
+         "a quotient with its remainder has no decimals: it does not go with a finite quotient "
+         "that is not whole"},
         {{"division", "--kind", "remainder", "--layout", "compact"},
          "the compact layout shows no division with decimals or a remainder; please choose "
          "school or short"},
@@ -359,23 +367,28 @@ TEST(SheetChoices, RefusedInEnglishAndInTheWindowsGerman) {
             const ExerciseOptions options = [&] {
                 ExerciseOptions o =
                     DefaultOptions(c.args[0] == "division" ? Mode::Division : Mode::Multiplication);
-                for (qsizetype i = 1; i + 1 < c.args.size(); i += 2) {
-                    const QString& value = c.args[i + 1];
-                    if (c.args[i] == "--count") o.count = value.toInt();
-                    if (c.args[i] == "--digits") {
+                // The options with a value, in pairs; the switches apart.
+                QStringList pairs = c.args;
+                pairs.removeAll(QStringLiteral("--round-divisors"));
+                pairs.removeAll(QStringLiteral("--remainder"));
+                for (qsizetype i = 1; i + 1 < pairs.size(); i += 2) {
+                    const QString& value = pairs[i + 1];
+                    if (pairs[i] == "--count") o.count = value.toInt();
+                    if (pairs[i] == "--digits") {
                         o.digits1 = value.section(':', 0, 0).toInt();
                         o.digits2 = value.section(':', 1, 1).toInt();
                     }
-                    if (c.args[i] == "--decimals") {
+                    if (pairs[i] == "--decimals") {
                         o.decimals1 = value.section(':', 0, 0).toInt();
                         o.decimals2 = value.section(':', 1, 1).toInt();
                     }
-                    if (c.args[i] == "--kind") o.kind = *DivisionKindNamed(value);
-                    if (c.args[i] == "--seed") o.seed = value.toULongLong();
-                    if (c.args[i] == "--max-period") o.maxPeriod = value.toInt();
-                    if (c.args[i] == "--layout") o.layout = *DivisionLayoutNamed(value);
+                    if (pairs[i] == "--kind") o.kind = *DivisionKindNamed(value);
+                    if (pairs[i] == "--seed") o.seed = value.toULongLong();
+                    if (pairs[i] == "--max-period") o.maxPeriod = value.toInt();
+                    if (pairs[i] == "--layout") o.layout = *DivisionLayoutNamed(value);
                 }
                 o.roundDivisors = c.args.contains(QStringLiteral("--round-divisors"));
+                o.remainder = c.args.contains(QStringLiteral("--remainder"));
                 return o;
             }();
             GenerateExercises(options);

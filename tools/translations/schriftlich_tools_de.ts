@@ -720,6 +720,26 @@ Minuszeichen</translation>
         <translation>--no-minus gibt es nur bei der Division</translation>
     </message>
     <message>
+        <source>division: a quotient that does not come out with
+its remainder (&quot;17 : 5 = 3 Rest 2&quot;), not with
+decimals (whole numbers, kind any or exact)</source>
+        <translation>Division: ein Ergebnis, das nicht aufgeht, mit
+seinem Rest (&quot;17 : 5 = 3 Rest 2&quot;), nicht mit
+Nachkommastellen (ganze Zahlen, Art any oder exact)</translation>
+    </message>
+    <message>
+        <source>--remainder is for division only</source>
+        <translation>--remainder gibt es nur bei der Division</translation>
+    </message>
+    <message>
+        <source>a remainder is for division only</source>
+        <translation>Einen Rest gibt es nur bei der Division.</translation>
+    </message>
+    <message>
+        <source>a quotient with its remainder has no decimals: it does not go with %1</source>
+        <translation>Mit Rest angegeben hat ein Ergebnis keine Nachkommastellen: das passt nicht zu %1.</translation>
+    </message>
+    <message>
         <source>the task pages&apos; title; a long one wraps, a line
 break in it starts a new line</source>
         <translation>die Überschrift der Aufgabenseiten; eine lange wird

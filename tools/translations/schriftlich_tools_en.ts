@@ -715,6 +715,26 @@ minus sign</translation>
         <translation>--no-minus is for division only</translation>
     </message>
     <message>
+        <source>division: a quotient that does not come out with
+its remainder (&quot;17 : 5 = 3 Rest 2&quot;), not with
+decimals (whole numbers, kind any or exact)</source>
+        <translation>division: a quotient that does not come out with
+its remainder (&quot;17 : 5 = 3 Rest 2&quot;), not with
+decimals (whole numbers, kind any or exact)</translation>
+    </message>
+    <message>
+        <source>--remainder is for division only</source>
+        <translation>--remainder is for division only</translation>
+    </message>
+    <message>
+        <source>a remainder is for division only</source>
+        <translation>a remainder is for division only</translation>
+    </message>
+    <message>
+        <source>a quotient with its remainder has no decimals: it does not go with %1</source>
+        <translation>a quotient with its remainder has no decimals: it does not go with %1</translation>
+    </message>
+    <message>
         <source>the task pages&apos; title; a long one wraps, a line
 break in it starts a new line</source>
         <translation>the task pages&apos; title; a long one wraps, a line
