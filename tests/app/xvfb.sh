@@ -34,4 +34,12 @@ start_xvfb() {
     [ -s "$dir/display" ] || fail "Xvfb named no display"
     DISPLAY=":$(cat "$dir/display")"
     export DISPLAY
+    # Named is not yet serving: a server that lost the display to one still
+    # shutting down has to be noticed here, not as a program that cannot start.
+    for _ in $(seq 100); do
+        xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+        kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb on $DISPLAY stopped: $(cat "$dir/xvfb.log")"
+        sleep 0.1
+    done
+    fail "Xvfb on $DISPLAY takes no clients: $(cat "$dir/xvfb.log")"
 }
