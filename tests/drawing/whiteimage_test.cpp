@@ -50,5 +50,6 @@ TEST(WhiteImage, SizesOfEveryKind) {
         ASSERT_EQ(image.size(), size);
         EXPECT_EQ(image.pixel(size.width() - 1, size.height() - 1), qRgb(255, 255, 255));
     }
-    EXPECT_THROW(NewWhiteImage(QSize(1 << 20, 1 << 20)), std::bad_alloc);
+    // Wider than an image can be: refused before any memory is asked for.
+    EXPECT_THROW(NewWhiteImage(QSize(1 << 30, 2)), std::bad_alloc);
 }
