@@ -43,6 +43,10 @@ void TPaintBox::Present(const QImage& picture) {
 void TPaintBox::paintEvent(QPaintEvent* event) {
     bool painted = true;
     if (!presenting_ && OnPaint) {
+        // Drawn anew: the picture before is let go first, so that the new one is
+        // drawn into its pixels instead of fresh memory. Should no picture come,
+        // the box shows white, as it always has.
+        picture_ = QImage();
         std::optional<QImage> fresh = OnPaint();
         painted = fresh.has_value();
         if (fresh) picture_ = std::move(*fresh);
