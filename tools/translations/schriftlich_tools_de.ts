@@ -724,7 +724,7 @@ Minuszeichen</translation>
 its remainder (&quot;17 : 5 = 3 Rest 2&quot;), not with
 decimals (whole numbers, kind any or exact)</source>
         <translation>Division: ein Ergebnis, das nicht aufgeht, mit
-seinem Rest (&quot;17 : 5 = 3 Rest 2&quot;), nicht mit
+seinem Rest („17 : 5 = 3 Rest 2“), nicht mit
 Nachkommastellen (ganze Zahlen, Art any oder exact)</translation>
     </message>
     <message>
