@@ -18,21 +18,6 @@ const QString kHowTo = QStringLiteral("Üben: Schreib die Ziffern in die Kästch
                                       "F7 zeigt die Lösung, Esc beendet.");
 const QString kAnswerFirst = QStringLiteral("Schreib zuerst das Ergebnis in die Kästchen.");
 
-// The written method a pupil practises, for a method of the table.
-Operation OperationOf(Mode mode) {
-    switch (mode) {
-    case Mode::Addition:
-        return Operation::Addition;
-    case Mode::Subtraction:
-        return Operation::Subtraction;
-    case Mode::Multiplication:
-        return Operation::Multiplication;
-    case Mode::Division:
-        return Operation::Division;
-    }
-    return Operation::Multiplication;
-}
-
 // The sheet a task is practised on: the compact division is no form pupils
 // write, so a division is practised in the school layout unless the short one
 // is chosen.
@@ -71,10 +56,7 @@ void PracticeMode::Start() {
     input_ = form_->CurrentTask();
     practice_ = PractisedTask(input_);
     try {
-        const PracticeOptions options{practice_.division.layout, practice_.subtraction,
-                                      practice_.division.remainder};
-        exercise_ = ReadPracticeTask(OperationOf(practice_.mode), practice_.text1, practice_.text2,
-                                     options);
+        exercise_ = ReadPracticeTask(practice_);
         DrawOps ops;
         std::vector<int> steps;
         const Picture picture = Redraw(practice_, &ops, &steps);

@@ -9,17 +9,11 @@
 
 namespace schriftlich {
 
-QString SettingsName(SubtractionMethod method) {
-    return method == SubtractionMethod::Complement ? QStringLiteral("complement")
-                                                   : QStringLiteral("unbundle");
-}
-
 void AddSubtractionChoice(TFalgebra* window) {
     const QSettings settings(kSettingsScope, kSettingsScope);
-    const SubtractionMethod kept = settings.value(kSubtractionMethodKey).toString() ==
-                                           SettingsName(SubtractionMethod::Complement)
-                                       ? SubtractionMethod::Complement
-                                       : SubtractionMethod::Unbundle;
+    const SubtractionMethod kept =
+        SubtractionMethodNamed(settings.value(kSubtractionMethodKey).toString())
+            .value_or(SubtractionMethod::Unbundle);
     window->SetSubtractionMethod(kept);
 
     auto* separator = new QAction(window);
@@ -30,12 +24,12 @@ void AddSubtractionChoice(TFalgebra* window) {
     for (const SubtractionMethod method :
          {SubtractionMethod::Unbundle, SubtractionMethod::Complement}) {
         auto* action = new QAction(MethodName(method), group);
-        action->setObjectName(QStringLiteral("subtraction-") + SettingsName(method));
+        action->setObjectName(QStringLiteral("subtraction-") + NameOf(method));
         action->setCheckable(true);
         action->setChecked(method == kept);
         QObject::connect(action, &QAction::triggered, window, [window, method] {
             QSettings(kSettingsScope, kSettingsScope)
-                .setValue(kSubtractionMethodKey, SettingsName(method));
+                .setValue(kSubtractionMethodKey, NameOf(method));
             window->SetSubtractionMethod(method);
         });
         shown << action;

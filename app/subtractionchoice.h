@@ -16,10 +16,9 @@ void AddSubtractionChoice(TFalgebra* window);
 
 // Where the choice is kept: the user's settings of the window (on Linux
 // ~/.config/schriftlich/schriftlich.conf, organisation and application both
-// kSettingsScope), and its value there: "unbundle" or "complement", as the
-// render command names them.
+// kSettingsScope), and its value there: the method's name, NameOf(method), as the
+// render command names it.
 inline const QString kSettingsScope = QStringLiteral("schriftlich");
 inline const QString kSubtractionMethodKey = QStringLiteral("subtraction/method");
-QString SettingsName(SubtractionMethod method);
 
 } // namespace schriftlich

@@ -5,8 +5,8 @@ set(SCHRIFTLICH_LAYERS
     drawing
     numbers
     multiplication,division,addition,subtraction
-    redraw,practice
-    output
+    redraw
+    output,practice
     exercises
     app,tools
     bench,fuzz)

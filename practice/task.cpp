@@ -167,4 +167,23 @@ PracticeTask ReadPracticeTask(Operation operation, const QString& text1, const Q
     return exercise;
 }
 
+Operation OperationOf(Mode mode) {
+    switch (mode) {
+    case Mode::Addition:
+        return Operation::Addition;
+    case Mode::Subtraction:
+        return Operation::Subtraction;
+    case Mode::Multiplication:
+        return Operation::Multiplication;
+    case Mode::Division:
+        return Operation::Division;
+    }
+    return Operation::Multiplication;
+}
+
+PracticeTask ReadPracticeTask(const Task& task) {
+    const PracticeOptions options{task.division.layout, task.subtraction, task.division.remainder};
+    return ReadPracticeTask(OperationOf(task.mode), task.text1, task.text2, options);
+}
+
 } // namespace schriftlich

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "division/options.h"
+#include "redraw/task.h"
 #include "subtraction/options.h"
 
 #include <QString>
@@ -76,5 +77,12 @@ QString RefusalText(Refusal reason, const QString& text);
 // shifted, as that worksheet does. Throws RefusedOperand for anything else.
 PracticeTask ReadPracticeTask(Operation operation, const QString& text1, const QString& text2,
                               const PracticeOptions& options = {});
+
+// The written method a pupil practises, for a method of the table.
+Operation OperationOf(Mode mode);
+
+// The task of a worksheet as a pupil practises it: its method and its fields,
+// read with the options of its division layout and its subtraction method.
+PracticeTask ReadPracticeTask(const Task& task);
 
 } // namespace schriftlich

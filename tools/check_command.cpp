@@ -25,10 +25,8 @@ using Why = std::optional<QString>;
 constexpr qsizetype kHelpWidth = 80;
 
 struct CheckSettings {
-    Operation operation = Operation::Multiplication;
-    QString text1, text2;
+    Task task; // the method, the fields and the options they are read with
     QString answer;
-    PracticeOptions options;
 };
 
 // Text as a JSON string, quotes included.
@@ -68,21 +66,6 @@ QString RefusalMessage(const RefusedOperand& refused) {
     return refused.text;
 }
 
-// The written method a pupil practises, for a method of the table.
-Operation OperationOf(Mode mode) {
-    switch (mode) {
-    case Mode::Addition:
-        return Operation::Addition;
-    case Mode::Subtraction:
-        return Operation::Subtraction;
-    case Mode::Multiplication:
-        return Operation::Multiplication;
-    case Mode::Division:
-        return Operation::Division;
-    }
-    return Operation::Multiplication;
-}
-
 QString MethodNames() {
     QStringList names;
     for (const Method& method : Methods())
@@ -95,17 +78,17 @@ const cli::Operand<CheckSettings> kOperands[] = {
      [](const QString& name, CheckSettings& s) -> Why {
          const Method* method = FindMethod(name);
          if (!method) return Check::tr("unknown mode '%1' (one of: %2)").arg(name, MethodNames());
-         s.operation = OperationOf(method->mode);
+         s.task.mode = method->mode;
          return {};
      }},
     {QT_TRANSLATE_NOOP("Check", "TEXT1"),
      [](const QString& text, CheckSettings& s) -> Why {
-         s.text1 = text;
+         s.task.text1 = text;
          return {};
      }},
     {QT_TRANSLATE_NOOP("Check", "TEXT2"),
      [](const QString& text, CheckSettings& s) -> Why {
-         s.text2 = text;
+         s.task.text2 = text;
          return {};
      }},
 };
@@ -126,32 +109,27 @@ const cli::Option<CheckSettings> kOptions[] = {
      .help = QT_TRANSLATE_NOOP("Check", "division: compact (default; whole numbers), school or\n"
                                         "short (numbers with a decimal comma too)"),
      .apply = [](const QString& name, CheckSettings& s) -> Why {
-         if (s.operation != Operation::Division) return Check::tr("--layout is for division only");
+         if (s.task.mode != Mode::Division) return Check::tr("--layout is for division only");
          const auto layout = DivisionLayoutNamed(name);
          if (!layout) return Check::tr("--layout takes compact, school or short");
-         s.options.layout = *layout;
+         s.task.division.layout = *layout;
          return {};
      }},
     {.name = "method",
      .value = QT_TRANSLATE_NOOP("Check", "NAME"),
      .help = QT_TRANSLATE_NOOP("Check", "subtraction: unbundle (default) or complement"),
      .apply = [](const QString& value, CheckSettings& s) -> Why {
-         if (s.operation != Operation::Subtraction)
-             return Check::tr("--method is for subtraction only");
-         if (value == QLatin1String("unbundle"))
-             s.options.method = SubtractionMethod::Unbundle;
-         else if (value == QLatin1String("complement"))
-             s.options.method = SubtractionMethod::Complement;
-         else
-             return Check::tr("--method takes unbundle or complement");
+         if (s.task.mode != Mode::Subtraction) return Check::tr("--method is for subtraction only");
+         const auto method = SubtractionMethodNamed(value);
+         if (!method) return Check::tr("--method takes unbundle or complement");
+         s.task.subtraction = *method;
          return {};
      }},
     {.name = "remainder",
      .help = QT_TRANSLATE_NOOP("Check", "division: with remainder, \"17 : 5 = 3 Rest 2\""),
      .apply = [](const QString&, CheckSettings& s) -> Why {
-         if (s.operation != Operation::Division)
-             return Check::tr("--remainder is for division only");
-         s.options.remainder = true;
+         if (s.task.mode != Mode::Division) return Check::tr("--remainder is for division only");
+         s.task.division.remainder = true;
          return {};
      }},
 };
@@ -212,8 +190,7 @@ int RunCheck(const QStringList& args, QIODevice& out, QIODevice& err) {
             Check::tr("--answer: '%1' is no answer as a pupil writes it").arg(settings.answer));
     PracticeTask exercise;
     try {
-        exercise =
-            ReadPracticeTask(settings.operation, settings.text1, settings.text2, settings.options);
+        exercise = ReadPracticeTask(settings.task);
     } catch (const RefusedOperand& refused) {
         console.Report(RefusalMessage(refused));
         return kCheckRefused;

@@ -221,12 +221,9 @@ const cli::Option<RenderSettings> kOptions[] = {
                                          "of the next place taken apart, the default) or\n"
                                          "complement (counted up from below)"),
      .apply = [](const QString& value, RenderSettings& s) -> Refusal {
-         if (value == QLatin1String("unbundle"))
-             s.task.subtraction = SubtractionMethod::Unbundle;
-         else if (value == QLatin1String("complement"))
-             s.task.subtraction = SubtractionMethod::Complement;
-         else
-             return Render::tr("--method takes unbundle or complement");
+         const auto method = SubtractionMethodNamed(value);
+         if (!method) return Render::tr("--method takes unbundle or complement");
+         s.task.subtraction = *method;
          s.method = true;
          return {};
      }},

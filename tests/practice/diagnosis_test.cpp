@@ -13,14 +13,15 @@ void PrintTo(const QString& text, std::ostream* out) {
 
 namespace {
 
-struct Task {
+// A task as the tests give it: the method, the two fields and the options.
+struct Given {
     Operation operation;
     const char* first;
     const char* second;
     PracticeOptions options = {};
 };
 
-Verdict VerdictOn(const Task& task, const char* answer) {
+Verdict VerdictOn(const Given& task, const char* answer) {
     const auto parsed = ParseAnswer(QString::fromUtf8(answer));
     EXPECT_TRUE(parsed) << answer;
     const PracticeTask exercise = ReadPracticeTask(task.operation, QString::fromUtf8(task.first),
@@ -35,7 +36,7 @@ QStringList Ids(const Verdict& verdict) {
     return ids;
 }
 
-std::string Describe(const Task& task, const char* answer) {
+std::string Describe(const Given& task, const char* answer) {
     return std::string(task.first) + " ? " + task.second + " = " + answer;
 }
 
@@ -53,7 +54,7 @@ const PracticeOptions kSchool{DivisionLayout::School, SubtractionMethod::Unbundl
 // it: exactly these, so a model that explains too much shows here too.
 TEST(Diagnosis, NamesTheMistakesOfTheClassicExamples) {
     struct Case {
-        Task task;
+        Given task;
         const char* answer;
         QStringList ids;
     };
@@ -93,7 +94,7 @@ TEST(Diagnosis, NamesTheMistakesOfTheClassicExamples) {
 
 TEST(Diagnosis, SaysWhatIsExpectedAndEchoesTheAnswer) {
     struct Case {
-        Task task;
+        Given task;
         const char* answer;
         const char* expected;
         const char* echoed;
@@ -120,7 +121,7 @@ TEST(Diagnosis, SaysWhatIsExpectedAndEchoesTheAnswer) {
 // Right answers in every form a pupil writes them; nothing is named for them.
 TEST(Diagnosis, JudgesRightAnswersRight) {
     struct Case {
-        Task task;
+        Given task;
         const char* answer;
     };
     const Case cases[] = {
@@ -171,7 +172,7 @@ TEST(Diagnosis, JudgesRightAnswersRight) {
 // Answers no typical mistake and no single slip leads to.
 TEST(Diagnosis, NamesNothingForNoise) {
     struct Case {
-        Task task;
+        Given task;
         const char* answer;
     };
     const Case cases[] = {
@@ -196,7 +197,7 @@ TEST(Diagnosis, NamesNothingForNoise) {
 // comes from the product as well as from the difference).
 TEST(Diagnosis, NamesTheStepOfASlip) {
     struct Case {
-        Task task;
+        Given task;
         const char* answer;
         const char* step;
     };

@@ -14,27 +14,11 @@ struct Sheet {
     PracticeSheet sheet;
 };
 
-Operation OperationOf(Mode mode) {
-    switch (mode) {
-    case Mode::Addition:
-        return Operation::Addition;
-    case Mode::Subtraction:
-        return Operation::Subtraction;
-    case Mode::Multiplication:
-        return Operation::Multiplication;
-    case Mode::Division:
-        return Operation::Division;
-    }
-    return Operation::Multiplication;
-}
-
 Sheet SheetOf(const Task& task) {
     DrawOps ops;
     std::vector<int> steps;
     Redraw(task, &ops, &steps);
-    PracticeOptions options{task.division.layout, task.subtraction, task.division.remainder};
-    const PracticeTask exercise =
-        ReadPracticeTask(OperationOf(task.mode), task.text1, task.text2, options);
+    const PracticeTask exercise = ReadPracticeTask(task);
     return Sheet{exercise, PracticeSheet(exercise, ops, steps, task.size)};
 }
 
