@@ -1,21 +1,21 @@
 #!/usr/bin/env bash
-# Builds the fuzzers with clang (preset `fuzz`, in build/fuzz) and runs each for a
-# while on a working copy of its seed corpus: per mode the pixel target, which
-# redraws on a real surface, and the recording target (_ops), which only records
-# the drawing and so tries far more inputs. Exits non-zero when a fuzzer finds
-# anything.
+# Builds the fuzzers in the sanitized clang build (preset `asan`, in build/asan,
+# where ./test has built them already) and runs each for a while on a working
+# copy of its seed corpus: per mode the pixel target, which redraws on a real
+# surface, and the recording target (_ops), which only records the drawing and
+# so tries far more inputs. Exits non-zero when a fuzzer finds anything.
 #   scripts/fuzz.sh [SECONDS]   seconds per fuzzer, 60 unless given
-# Findings (the inputs that broke something) and logs are left in build/fuzz/findings.
+# Findings (the inputs that broke something) and logs are left in build/asan/findings.
 # A finding, once fixed, is committed to fuzz/corpus/MODE/, whose every file the
 # normal build replays as a test (label fuzz).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-build=build/fuzz
+build=build/asan
 jobs=$(nproc)
 [ "$jobs" -gt 2 ] && jobs=2
 
-cmake --preset fuzz >/dev/null
+cmake --preset asan >/dev/null
 cmake --build --preset fuzz -j"$jobs"
 
 export QT_QPA_PLATFORM=offscreen

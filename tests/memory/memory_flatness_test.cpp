@@ -4,20 +4,13 @@
 
 #include "numbers/integertext.h"
 #include "redraw/redraw.h"
+#include "support/sanitizer.h"
 
 #include <QFile>
 #include <QSize>
 #include <gtest/gtest.h>
 
 using namespace schriftlich;
-
-#if defined(__SANITIZE_ADDRESS__)
-#define SCHRIFTLICH_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define SCHRIFTLICH_ASAN 1
-#endif
-#endif
 
 #ifdef SCHRIFTLICH_ASAN
 // From the sanitizer runtime: bytes allocated and not yet freed, quarantine not

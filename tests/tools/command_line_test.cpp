@@ -5,6 +5,7 @@
 // process does (the locale, signals, limits, descriptors set up by a shell).
 
 #include "support/command_outcome.h"
+#include "support/sanitizer.h"
 #include "tools/render_command.h"
 #include "tools/sheet_command.h"
 
@@ -593,7 +594,7 @@ TEST(CommandLine, FailedWritesEndInStatus3WithOneMessage) {
 // operations of a sheet whose surface would not fit into memory are made all
 // the same; only an image asks for the surface.
 TEST(CommandLine, NoSurfaceIsAllocatedWithoutAnImageOutput) {
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef SCHRIFTLICH_ASAN
     GTEST_SKIP() << "AddressSanitizer reserves far more address space than the limit";
 #endif
     QTemporaryDir folder;

@@ -1,6 +1,7 @@
 #include "output/export.h"
 #include "redraw/redraw.h"
 #include "support/command_outcome.h"
+#include "support/sanitizer.h"
 #include "tools/render_command.h"
 
 #include <QBuffer>
@@ -201,7 +202,7 @@ TEST_F(RenderCommand, OutputsThatCannotBeWrittenFailTheRunAndLeaveNothing) {
             err.open(QIODevice::WriteOnly);
             run.exitCode = RunRender(args, full, err);
         } else {
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef SCHRIFTLICH_ASAN
             // AddressSanitizer reserves far more address space than any such limit.
             if (c.where == Where::MemoryLimit) continue;
 #endif
