@@ -20,10 +20,12 @@ fail() {
 # start_xvfb SIZE DIR: a server on a free display that it picks itself, with a
 # screen of SIZE (WxH) at the 96 dpi the render command assumes, since fonts
 # follow the screen's resolution; its log goes to DIR. Sets $xvfb_pid and
-# exports DISPLAY.
+# exports DISPLAY. The server does not reset when its last client leaves: a
+# client that connects during such a reset (xdotool right after the check
+# below, or after the accessibility bus set its property) is refused.
 start_xvfb() {
     local dir=$2
-    Xvfb -displayfd 3 -screen 0 "$1x24" -dpi 96 -nolisten tcp 3>"$dir/display" \
+    Xvfb -displayfd 3 -screen 0 "$1x24" -dpi 96 -nolisten tcp -noreset 3>"$dir/display" \
         >"$dir/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 100); do
