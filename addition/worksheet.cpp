@@ -74,6 +74,7 @@ AdditionFacts AddInColumns(const std::vector<Factor>& summands) {
     for (auto it = facts.columns.rbegin(); it != facts.columns.rend(); ++it)
         digits += QChar(u'0' + it->digit);
     facts.sum = PlaceComma(digits, facts.decimals);
+    facts.working = AdditionWorking(facts);
     return facts;
 }
 
@@ -86,6 +87,7 @@ std::optional<AdditionFacts> PaintAddition(Canvas& canvas, const QString& text1,
     const auto summands = ReadSummands(text1, text2);
     if (!summands) return std::nullopt;
     AdditionFacts facts = AddInColumns(*summands);
+    const Working& working = facts.working;
     const int D = facts.decimals;
     const AdditionSteps steps{static_cast<int>(facts.columns.size())};
 
@@ -140,13 +142,16 @@ std::optional<AdditionFacts> PaintAddition(Canvas& canvas, const QString& text1,
     for (std::size_t k = 0; k < facts.columns.size(); ++k) {
         const AdditionColumn& column = facts.columns[k];
         canvas.SetStep(steps.Column(static_cast<int>(k) + 1));
+        canvas.SetCell(working.Find(Role::Result, 0, column.place));
         canvas.TextOut(X(column.place), ySum, QString::number(column.digit));
         if (column.carryOut > 0) {
             canvas.SetFontSize(kCarrySize);
             canvas.SetFontColor(clBlue);
+            canvas.SetCell(working.Find(Role::Carry, 0, column.place + 1));
             canvas.TextOut(X(column.place + 1) + kCarryInset, yCarries,
                            QString::number(column.carryOut));
             if (!labelled) {
+                canvas.SetCell(Canvas::kMark);
                 canvas.SetFontStyle(FontStyle::Regular);
                 canvas.TextOut(xSign - kLabelGap - canvas.TextWidth(kCarryLabel), yCarries,
                                kCarryLabel);
@@ -160,6 +165,7 @@ std::optional<AdditionFacts> PaintAddition(Canvas& canvas, const QString& text1,
 
     // The result, as the multiplication states it, ending under the last column.
     canvas.SetStep(steps.Result());
+    canvas.SetCell(Canvas::kMark);
     const QString result = QStringLiteral("Ergebnis = ") + facts.sum;
     canvas.TextOut(xEnd - canvas.TextWidth(result), yRule + kResultBelowRule, result);
     return facts;

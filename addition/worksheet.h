@@ -1,6 +1,7 @@
 #pragma once
 
 #include "numbers/operands.h"
+#include "working/working.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,7 @@ struct AdditionFacts {
     QString sum;                         // with its comma: "15,75"
     int decimals = 0;                    // of the sum: the most of any summand
     std::vector<AdditionColumn> columns; // from the right; the last may be a new one for a carry
+    Working working;                     // the written working, computed once from the above
     bool operator==(const AdditionFacts&) const = default;
 };
 
@@ -53,8 +55,13 @@ struct AdditionSteps {
 // summands or a summand that is not a decimal number.
 std::optional<std::vector<Factor>> ReadSummands(const QString& text1, const QString& text2);
 
-// The written addition of `summands`, column by column from the right.
+// The written addition of `summands`, column by column from the right, with
+// its working.
 AdditionFacts AddInColumns(const std::vector<Factor>& summands);
+
+// The working of an addition: per column from the right its digit of the sum,
+// then the carry it passes on; the sum as the answer; the sentences of its steps.
+Working AdditionWorking(const AdditionFacts& facts);
 
 // The whole addition worksheet for the two field texts. Draws nothing for a
 // blank sheet (and returns nothing); throws EConvertError for refused input.

@@ -59,9 +59,10 @@ void PracticeMode::Start() {
         exercise_ = ReadPracticeTask(practice_);
         DrawOps ops;
         std::vector<int> steps;
-        const Picture picture = Redraw(practice_, &ops, &steps);
+        std::vector<int> cells;
+        const Picture picture = Redraw(practice_, &ops, &steps, &cells);
         if (!picture.facts) return;
-        sheet_.emplace(*exercise_, std::move(ops), steps, practice_.size);
+        sheet_.emplace(*picture.facts, std::move(ops), cells, practice_.size);
         sentences_ = picture.facts->steps;
         line_ = picture.facts->Line();
     } catch (const std::exception&) {

@@ -169,7 +169,7 @@ SchoolDivision WorkSchoolDivision(const SchoolTask& task, bool remainder) {
         const int next = end + 1;
 
         bool ended = true;
-        if (remainder && next >= count) {
+        if (remainder && next >= count && step.difference != 0) {
             division.end = SchoolEnd::Remainder;
         } else if (next >= count && step.difference == 0) {
             division.end = SchoolEnd::Exact;

@@ -3,6 +3,7 @@
 #include "division/kind.h"
 #include "division/options.h"
 #include "numbers/decimaltext.h"
+#include "working/working.h"
 
 #include <QChar>
 #include <QString>
@@ -76,6 +77,9 @@ struct SchoolDivision {
     int periodLength = 0;  // the last digits of the quotient under the bar (Period)
     int periodFirst = 0;   // the step whose digit opens the period, counted from 0
     std::int64_t rest = 0; // what is left after the last step
+    // The written working; the drawing fills it in, as the lines a pupil
+    // counts depend on where the columns of steps break.
+    Working working;
 
     // The quotient as the line ends: "0,3", "3 Rest 2", "0,0103..." when cut
     // short.
@@ -85,8 +89,17 @@ struct SchoolDivision {
 };
 
 // The division worked out digit by digit, within the step limit of every
-// division; a period longer than the bar can mark stops it as well.
+// division; a period longer than the bar can mark stops it as well. With
+// remainder, a division that comes out ends as one without ("geht auf").
 SchoolDivision WorkSchoolDivision(const SchoolTask& task, bool remainder);
+
+// The working of a school or short division: per step its quotient digit, then
+// its lines of working from the left (the working number written again where
+// `repeated` says a new column of steps starts with it, the subtrahend in the
+// school form, the difference with the digit brought down); a remainder after
+// "Rest" last of all. The quotient with its period or remainder as the answer.
+Working SchoolWorking(const SchoolDivision& division, const DivisionOptions& options,
+                      const std::vector<bool>& repeated);
 
 // The school or short form of the division on squared paper, for the two
 // field texts; nothing drawn (and nothing returned) for a blank sheet, whose

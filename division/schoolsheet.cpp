@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 
 namespace schriftlich {
 
@@ -202,7 +203,7 @@ std::optional<SchoolDivision> PaintSchoolDivision(Canvas& canvas, const QString&
     const auto read = ReadSchoolTask(text1, text2, options);
     const auto* task = std::get_if<SchoolTask>(&read);
     if (!task) return std::nullopt;
-    const SchoolDivision division = WorkSchoolDivision(*task, options.remainder);
+    SchoolDivision division = WorkSchoolDivision(*task, options.remainder);
     const bool school = options.layout != DivisionLayout::Short;
 
     // The largest squares the division fits on, on one line if it can.
@@ -222,6 +223,11 @@ std::optional<SchoolDivision> PaintSchoolDivision(Canvas& canvas, const QString&
         chosen = Arrange(canvas, division, options, kSmallSquares, false);
     }
     const Arrangement& a = *chosen;
+    std::vector<bool> repeated;
+    for (const StepRows& rows : a.rows)
+        repeated.push_back(rows.repeated >= 0);
+    division.working = SchoolWorking(division, options, repeated);
+    const std::vector<WorkingCell>& cells = division.working.cells;
     const int square = a.squares.size;
     canvas.SetFontSize(a.squares.points);
     canvas.SetBrushStyle(BrushStyle::Clear);
@@ -244,10 +250,20 @@ std::optional<SchoolDivision> PaintSchoolDivision(Canvas& canvas, const QString&
         canvas.TextOut(X(columnBefore + 1) - canvas.TextWidth(kComma) / 2, Y(row) + textDrop,
                        kComma);
     };
+    // The digits the pupil writes are the working's cells, in the order
+    // written: each is marked as that cell.
+    std::size_t nextCell = 0;
+    const auto WriteCell = [&](int column, int row, QChar digit) {
+        if (nextCell >= cells.size() || cells[nextCell].digit != digit)
+            throw std::logic_error("the school division is drawn out of the order it is written");
+        canvas.SetCell(int(nextCell++));
+        Write(column, row, QString(digit));
+        canvas.SetCell(Canvas::kGiven);
+    };
     // A number right-aligned with its last digit in `end`.
     const auto WriteNumber = [&](const QString& digits, int end, int row) {
         for (qsizetype i = 0; i < digits.size(); ++i)
-            Write(end - int(digits.size() - 1 - i), row, digits.mid(i, 1));
+            WriteCell(end - int(digits.size() - 1 - i), row, digits[i]);
     };
 
     // The paper, under every step: lines on the squares' edges around what is
@@ -290,7 +306,7 @@ std::optional<SchoolDivision> PaintSchoolDivision(Canvas& canvas, const QString&
         const StepRows& rows = a.rows[s];
         canvas.SetStep(++step);
         canvas.SetFontColor(clRed);
-        Write(quotientColumn, a.quotientRow, QString(QChar(u'0' + at.digit)));
+        WriteCell(quotientColumn, a.quotientRow, QChar(u'0' + at.digit));
         if (at.comma) WriteComma(quotientColumn, a.quotientRow);
         ++quotientColumn;
 
@@ -307,7 +323,7 @@ std::optional<SchoolDivision> PaintSchoolDivision(Canvas& canvas, const QString&
             canvas.LineTo(X(end + 1) - kRuleInset, Y(rows.subtrahend + 1));
         }
         WriteNumber(IntToStr(at.difference), end, rows.next);
-        if (!at.broughtDown.isNull()) Write(end + 1, rows.next, QString(at.broughtDown));
+        if (!at.broughtDown.isNull()) WriteCell(end + 1, rows.next, at.broughtDown);
     }
 
     // How the last step ends the line: the bar over the period, the rest, or
@@ -323,12 +339,18 @@ std::optional<SchoolDivision> PaintSchoolDivision(Canvas& canvas, const QString&
     if (division.end == SchoolEnd::Remainder) {
         // "Rest" centred on the squares it needs, right after the quotient.
         const int word = quotientColumn;
+        canvas.SetCell(Canvas::kMark);
         canvas.TextOut(X(word) + (a.restSquares * square - canvas.TextWidth(kRest)) / 2,
                        Y(a.quotientRow) + textDrop, kRest);
+        canvas.SetCell(Canvas::kGiven);
         WriteNumber(IntToStr(division.rest), word + a.restSquares + Length(division.rest) - 1,
                     a.quotientRow);
     }
-    if (division.end == SchoolEnd::Stopped) Write(quotientColumn, a.quotientRow, kCut);
+    if (division.end == SchoolEnd::Stopped) {
+        canvas.SetCell(Canvas::kMark);
+        Write(quotientColumn, a.quotientRow, kCut);
+        canvas.SetCell(Canvas::kGiven);
+    }
     return division;
 }
 

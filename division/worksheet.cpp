@@ -213,6 +213,8 @@ std::optional<DivisionFacts> PaintDivision(Canvas& canvas, const QString& text1,
     facts.divisor = IntToStr(b);
     facts.quotient = QuotientText;
     facts.period = T;
+    facts.cut = a != 0 && !bar;
+    facts.working = CompactWorking(facts);
     return facts;
 }
 

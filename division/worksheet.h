@@ -1,5 +1,7 @@
 #pragma once
 
+#include "working/working.h"
+
 #include <QString>
 #include <optional>
 #include <vector>
@@ -32,8 +34,15 @@ struct DivisionFacts {
     QString firstRow;     // a dividend below the divisor: its first row ("10"); else empty
     int leadingZeros = 0; // the zeros brought down for that row
     std::vector<DivisionStepFacts> steps;
+    bool cut = false; // the step limit ended it before it came out or repeated under its bar
+    Working working;  // the written working, from the above once drawn
     bool operator==(const DivisionFacts&) const = default;
 };
+
+// The working of the compact sheet: the task, the quotient as its answer and
+// the sentences; no digits to write, as a division is practised in the school
+// form.
+Working CompactWorking(const DivisionFacts& facts);
 
 // The whole long-division worksheet for the two field texts; blank (and nothing
 // returned) when either is not a natural number. Its steps, in the order a

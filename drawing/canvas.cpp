@@ -141,6 +141,7 @@ void Canvas::Record(DrawOp op, const QRect& extent) {
     if (!Shown()) return;
     if (recorder_) recorder_->push_back(std::move(op));
     if (stepRecorder_) stepRecorder_->push_back(step_);
+    if (cellRecorder_) cellRecorder_->push_back(cell_);
     if (extents_) extents_->emplace_back(step_, extent);
 }
 

@@ -90,6 +90,19 @@ public:
     // The step of every recorded operation, appended alongside it.
     void SetStepRecorder(std::vector<int>* steps) { stepRecorder_ = steps; }
 
+    // What the operations that follow write of the task's written working: one
+    // of the digits the pupil writes (its index among the working's cells),
+    // what is given with the task (its numbers, signs and rules), or a mark of
+    // the working that is no such digit (a note, an arrow, a crossing-out, a
+    // label, the result stated in words). A practice sheet shows what is given,
+    // a box for each digit, and leaves the marks out.
+    static constexpr int kGiven = -1;
+    static constexpr int kMark = -2;
+    void SetCell(int cell) { cell_ = cell; }
+    int Cell() const { return cell_; }
+    // The cell of every recorded operation, appended alongside it.
+    void SetCellRecorder(std::vector<int>* cells) { cellRecorder_ = cells; }
+
     // Steps: a worksheet marks which of its steps, counted from 1, the
     // operations that follow belong to, so that it can be shown step by step.
     // Operations before the first mark belong to no step (0).
@@ -147,6 +160,8 @@ private:
 
     DrawOps* recorder_ = nullptr;
     std::vector<int>* stepRecorder_ = nullptr;
+    std::vector<int>* cellRecorder_ = nullptr;
+    int cell_ = kGiven;
     int step_ = 0;
     int steps_ = 0;
     int stage_ = 0;

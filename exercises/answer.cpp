@@ -161,7 +161,8 @@ KeyAnswer DifferenceAnswer(const WrittenNumber& minuend, const WrittenNumber& su
 
 KeyAnswer QuotientAnswer(const WrittenNumber& dividend, const WrittenNumber& divisor,
                          bool remainder) {
-    if (remainder)
+    // A division with remainder that comes out is written as one without.
+    if (remainder && dividend.digits % divisor.digits != 0)
         return {QStringLiteral("%1 Rest %2")
                     .arg(dividend.digits / divisor.digits)
                     .arg(dividend.digits % divisor.digits),

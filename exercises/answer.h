@@ -68,7 +68,8 @@ KeyAnswer SumAnswer(const WrittenNumber& first, const WrittenNumber& second);
 KeyAnswer DifferenceAnswer(const WrittenNumber& minuend, const WrittenNumber& subtrahend);
 
 // The quotient in its shortest form with the period marked, or with a
-// remainder ("17 : 5" is "3 Rest 2"; whole numbers only). The expansion must
+// remainder ("17 : 5" is "3 Rest 2"; whole numbers only; "831 : 3" is "277",
+// as it comes out). The expansion must
 // have a period of at most kLongestPeriodBar digits.
 KeyAnswer QuotientAnswer(const WrittenNumber& dividend, const WrittenNumber& divisor,
                          bool remainder);

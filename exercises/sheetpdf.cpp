@@ -363,7 +363,9 @@ Solution Solve(const ExerciseOptions& options, const Exercise& exercise, int num
     } else if (facts.result != answer.text) {
         throw fault("the worksheet's result is not the key's");
     }
-    return {task, picture.bounds, answer};
+    // The key writes the result as the worked solution does: both are read
+    // from the one working of the task, checked above against exact arithmetic.
+    return {task, picture.bounds, KeyAnswer{facts.result, int(facts.period.size())}};
 }
 
 // A solution's scale: kSolutionScale, smaller where the worksheet would not fit

@@ -17,7 +17,7 @@
 
 using namespace schriftlich;
 using namespace columns;
-using Outcome = oracle::Columns::Outcome;
+using ModelOutcome = oracle::Columns::Outcome;
 
 namespace {
 
@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         picture = fuzz::DrawWorksheet(Mode::Addition, fields, ops);
     } catch (const EConvertError& e) {
-        if (expected.outcome != Outcome::Refused)
+        if (expected.outcome != ModelOutcome::Refused)
             fuzz::Fail(fields, std::string("refused, but should not be: ") + e.what());
         if (e.Message() != expected.message)
             fuzz::Fail(fields, std::string("refused with \"") + e.what() + "\", expected \"" +
@@ -98,11 +98,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Fail(fields, std::string("unexpected exception: ") + e.what());
     }
 
-    if (expected.outcome == Outcome::Refused)
+    if (expected.outcome == ModelOutcome::Refused)
         fuzz::Fail(fields, "not refused; expected " + fuzz::Quoted(expected.message));
     if (fuzz::kPixels && picture.image.size() != fuzz::kSheetSize)
         fuzz::Fail(fields, "picture of the wrong size");
-    if (expected.outcome == Outcome::Blank) {
+    if (expected.outcome == ModelOutcome::Blank) {
         if (picture.drawn || !ops.empty() || (fuzz::kPixels && !fuzz::AllWhite(picture.image)))
             fuzz::Fail(fields, "expected a blank sheet");
         return 0;

@@ -20,7 +20,7 @@
 #include <vector>
 
 using namespace schriftlich;
-using Outcome = oracle::Multiplication::Outcome;
+using ModelOutcome = oracle::Multiplication::Outcome;
 
 namespace {
 
@@ -171,7 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         picture = fuzz::DrawWorksheet(Mode::Multiplication, fields, ops);
     } catch (const EConvertError& e) {
         const QString message = oracle::ConversionMessage(m.refused);
-        if (m.outcome != Outcome::Refused)
+        if (m.outcome != ModelOutcome::Refused)
             fuzz::Fail(fields, std::string("refused, but should not be: ") + e.what());
         if (e.Message() != message || e.what() != message.toStdString())
             fuzz::Fail(fields, std::string("refused with \"") + e.what() + "\", expected \"" +
@@ -181,11 +181,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Fail(fields, std::string("unexpected exception: ") + e.what());
     }
 
-    if (m.outcome == Outcome::Refused)
+    if (m.outcome == ModelOutcome::Refused)
         fuzz::Fail(fields, "not refused; expected the error naming " + fuzz::Quoted(m.refused));
     if (fuzz::kPixels && picture.image.size() != fuzz::kSheetSize)
         fuzz::Fail(fields, "picture of the wrong size");
-    if (m.outcome == Outcome::Blank) {
+    if (m.outcome == ModelOutcome::Blank) {
         if (picture.drawn || !ops.empty() || (fuzz::kPixels && !fuzz::AllWhite(picture.image)))
             fuzz::Fail(fields, "expected a blank sheet");
         return 0;

@@ -21,7 +21,7 @@
 
 using namespace schriftlich;
 using namespace columns;
-using Outcome = oracle::Columns::Outcome;
+using ModelOutcome = oracle::Columns::Outcome;
 
 namespace {
 
@@ -143,7 +143,7 @@ void Check(const fuzz::Fields& fields, const oracle::Columns& expected, Subtract
     try {
         picture = fuzz::DrawWorksheet(task, ops);
     } catch (const EConvertError& e) {
-        if (expected.outcome != Outcome::Refused)
+        if (expected.outcome != ModelOutcome::Refused)
             fuzz::Fail(fields, std::string("refused, but should not be: ") + e.what());
         if (e.Message() != expected.message)
             fuzz::Fail(fields, std::string("refused with \"") + e.what() + "\", expected \"" +
@@ -153,11 +153,11 @@ void Check(const fuzz::Fields& fields, const oracle::Columns& expected, Subtract
         fuzz::Fail(fields, std::string("unexpected exception: ") + e.what());
     }
 
-    if (expected.outcome == Outcome::Refused)
+    if (expected.outcome == ModelOutcome::Refused)
         fuzz::Fail(fields, "not refused; expected " + fuzz::Quoted(expected.message));
     if (fuzz::kPixels && picture.image.size() != fuzz::kSheetSize)
         fuzz::Fail(fields, "picture of the wrong size");
-    if (expected.outcome == Outcome::Blank) {
+    if (expected.outcome == ModelOutcome::Blank) {
         if (picture.drawn || !ops.empty() || (fuzz::kPixels && !fuzz::AllWhite(picture.image)))
             fuzz::Fail(fields, "expected a blank sheet");
         return;

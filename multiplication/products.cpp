@@ -38,13 +38,9 @@ constexpr int kCarryLabelX = -72; // "Übertrag", left of x0
 constexpr int kColumns = 24;
 } // namespace
 
-void DrawProducts(Canvas& canvas, const FactorRow& row, MultiplicationFacts& facts) {
-    const QString& A = row.A;
+void ComputeProducts(const FactorRow& row, MultiplicationFacts& facts) {
     const QString& B = row.B;
-    const int LA = row.LA;
     const int LB = row.LB;
-    const int x0 = row.x0;
-    const int W = row.W;
 
     // Entry c is the running sum of column c; entry 0 is never used.
     std::array<std::int32_t, kColumns + 1> ColumnSums{};
@@ -54,17 +50,54 @@ void DrawProducts(Canvas& canvas, const FactorRow& row, MultiplicationFacts& fac
         ColumnSums[c] += amount;
     };
 
-    const MultiplicationSteps steps{LB};
-    const int xU = x0 + kFirstCell + kCellPitch * (LA + LB - 1);
-    int xF = 0;
     for (int j = 1; j <= LB; ++j) {
-        const QString digitOfB = B.mid(j - 1, 1);
-        const std::int64_t digit = StrToInt(digitOfB);
+        const std::int64_t digit = StrToInt(B.mid(j - 1, 1));
         const QString P = IntToStr(row.VA * digit);
         facts.partials << P;
         const int LP = static_cast<int>(P.size());
         for (int k = LP; k >= 1; --k)
             AddToColumn((LP - k + 1) + (LB - j), StrToInt(P.mid(k - 1, 1)));
+    }
+
+    facts.product = IntToStr(row.VA * row.VB);
+    // The comma comes from counting decimal places alone: nothing is rounded
+    // and no trailing zero is dropped.
+    facts.result = PlaceComma(facts.product, row.DA + row.DB);
+
+    // The carries of the column addition, worked from the units column
+    // leftwards; each goes into the next column's sum before that column's own
+    // carry is taken.
+    for (int e = 1; e < kColumns; ++e) {
+        const std::int32_t c = ColumnSums[e] / 10;
+        if (c > 0) {
+            facts.carries << IntToStr(c);
+            facts.carryColumns.push_back(e);
+            AddToColumn(e + 1, c);
+        }
+    }
+    facts.working = MultiplicationWorking(facts);
+}
+
+void DrawProducts(Canvas& canvas, const FactorRow& row, const MultiplicationFacts& facts) {
+    const QString& A = row.A;
+    const QString& B = row.B;
+    const int LA = row.LA;
+    const int LB = row.LB;
+    const int x0 = row.x0;
+    const int W = row.W;
+    const int D = row.DA + row.DB;
+    const Working& working = facts.working;
+
+    const MultiplicationSteps steps{LB};
+    const int xU = x0 + kFirstCell + kCellPitch * (LA + LB - 1);
+    int xF = 0;
+    for (int j = 1; j <= LB; ++j) {
+        const QString digitOfB = B.mid(j - 1, 1);
+        const QString& P = facts.partials[j - 1];
+        const int LP = static_cast<int>(P.size());
+        // The place of the k-th digit of P in the product: row j ends in the
+        // column of its digit of B.
+        const auto PlaceOf = [&](int k) { return (LP - k) + (LB - j) - D; };
 
         // A partial product one digit longer than A starts one cell further left.
         const int xR = x0 + kFirstCell + kCellPitch * (LP > LA ? j - 1 : j);
@@ -72,13 +105,18 @@ void DrawProducts(Canvas& canvas, const FactorRow& row, MultiplicationFacts& fac
         const int y = kRowPitch * j + kRowTop;
         canvas.SetStep(steps.Row(j));
         if (P == QStringLiteral("0")) {
+            canvas.SetCell(working.Find(Role::Partial, j, PlaceOf(1)));
             canvas.TextOut(xR + kCellPitch * (LA - 1), y, P);
         } else {
-            for (int k = 1; k <= LP; ++k)
+            for (int k = 1; k <= LP; ++k) {
+                canvas.SetCell(working.Find(Role::Partial, j, PlaceOf(k)));
                 canvas.TextOut(xR + kCellPitch * (k - 1), y, P.mid(k - 1, 1));
+            }
         }
+        canvas.SetCell(Canvas::kGiven);
         if (j > 1) canvas.TextOut(x0 + kPlusX, y, QStringLiteral("+"));
 
+        canvas.SetCell(Canvas::kMark);
         canvas.SetFontColor(clRed);
         canvas.SetFontSize(kAnnotationSize);
         const int WA = canvas.TextWidth(A);
@@ -89,6 +127,7 @@ void DrawProducts(Canvas& canvas, const FactorRow& row, MultiplicationFacts& fac
         const int HA = canvas.TextHeight(A);
         const int yArrow = y + HA / 2;
         DrawArrow(canvas, xA - kArrowGap, yArrow, xA - kArrowGap - kArrowLength, yArrow);
+        canvas.SetCell(Canvas::kGiven);
 
         canvas.SetPenWidth(2);
         canvas.SetFontSize(kDigitSize);
@@ -100,43 +139,35 @@ void DrawProducts(Canvas& canvas, const FactorRow& row, MultiplicationFacts& fac
     canvas.MoveTo(x0 + kRuleFrom, yS);
     canvas.LineTo(x0 + row.TW + kRuleTo, yS);
 
-    const QString Q = IntToStr(row.VA * row.VB);
+    const QString& Q = facts.product;
     const int LQ = static_cast<int>(Q.size());
-    facts.product = Q;
     canvas.SetStep(steps.Addition());
-    for (int k = 1; k <= LQ; ++k)
+    for (int k = 1; k <= LQ; ++k) {
+        canvas.SetCell(working.Find(Role::Result, 0, (LQ - k) - D));
         canvas.TextOut(xU - kCellPitch * (LQ - k), yS + kProductBelowRule, Q.mid(k - 1, 1));
+    }
 
-    // The comma comes from counting decimal places alone: nothing is rounded
-    // and no trailing zero is dropped.
-    const int D = row.DA + row.DB;
-    const QString R = PlaceComma(Q, D);
-    facts.result = R;
     canvas.SetStep(steps.Result());
+    canvas.SetCell(Canvas::kMark);
     canvas.TextOut(x0 + kLabelX, yS + kResultBelowRule, QStringLiteral("Ergebnis = "));
-    canvas.TextOut(xF, yS + kResultBelowRule, R);
+    canvas.TextOut(xF, yS + kResultBelowRule, facts.result);
 
-    // The carries of the column addition, worked from the units column
-    // leftwards; each goes into the next column's sum before that column's own
-    // carry is taken.
     canvas.SetStep(steps.Addition());
     canvas.SetFontColor(clBlue);
     canvas.SetFontSize(kCarrySize);
-    for (int e = 1; e < kColumns; ++e) {
-        const std::int32_t c = ColumnSums[e] / 10;
-        if (c > 0) {
-            canvas.TextOut(xU - kCellPitch * e + kCarryInset, yS - kCarriesAboveRule, IntToStr(c));
-            facts.carries << IntToStr(c);
-            facts.carryColumns.push_back(e);
-            AddToColumn(e + 1, c);
-        }
+    for (qsizetype i = 0; i < facts.carries.size(); ++i) {
+        const int e = facts.carryColumns[static_cast<std::size_t>(i)];
+        canvas.SetCell(working.Find(Role::Carry, 0, e - D));
+        canvas.TextOut(xU - kCellPitch * e + kCarryInset, yS - kCarriesAboveRule, facts.carries[i]);
     }
 
+    canvas.SetCell(Canvas::kMark);
     canvas.SetFontStyle(FontStyle::Regular);
     canvas.TextOut(x0 + kCarryLabelX, yS - kCarriesAboveRule, QStringLiteral("\u00DCbertrag"));
     canvas.SetStep(steps.Decimals());
     canvas.TextOut(x0 + kLabelX, yS + kDecimalsBelowRule,
                    QStringLiteral("Gesamtkommastellen = ") + IntToStr(D));
+    canvas.SetCell(Canvas::kGiven);
 }
 
 } // namespace schriftlich

@@ -63,6 +63,7 @@ std::optional<MultiplicationFacts> PaintMultiplication(Canvas& canvas, const QSt
     facts.B = row.B;
     facts.decimalsFirst = row.DA;
     facts.decimalsSecond = row.DB;
+    ComputeProducts(row, facts);
     DrawProducts(canvas, row, facts);
     return facts;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawing/cells.h"
+#include "working/working.h"
 
 #include <QString>
 #include <QStringList>
@@ -40,6 +41,7 @@ struct MultiplicationFacts {
     QStringList carries;           // as drawn: from the units column leftwards
     std::vector<int> carryColumns; // the column each carry arises in, the units column 1
     QString product;               // the product without its comma
+    Working working;               // the written working, computed once from the above
     bool operator==(const MultiplicationFacts&) const = default;
 };
 
@@ -64,8 +66,16 @@ struct MultiplicationSteps {
 std::optional<MultiplicationFacts> PaintMultiplication(Canvas& canvas, const QString& text1,
                                                        const QString& text2);
 
-// Everything below the factor row's rule; fills in the rows, carries, product
-// and result of `facts`.
-void DrawProducts(Canvas& canvas, const FactorRow& row, MultiplicationFacts& facts);
+// Fills in the rows, carries, product and result of `facts` for the factors of
+// `row`, and the working computed from them.
+void ComputeProducts(const FactorRow& row, MultiplicationFacts& facts);
+
+// The working of a multiplication: per row its partial product from the right,
+// then the product from the right and the carries of its column addition; the
+// product with as many decimals as both factors as the answer; the sentences.
+Working MultiplicationWorking(const MultiplicationFacts& facts);
+
+// Everything below the factor row's rule, as ComputeProducts worked it out.
+void DrawProducts(Canvas& canvas, const FactorRow& row, const MultiplicationFacts& facts);
 
 } // namespace schriftlich

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "practice/written.h"
+#include "working/written.h"
 
 #include <QString>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "practice/plan.h"
 #include "practice/task.h"
-#include "practice/written.h"
+#include "working/written.h"
 
 #include <algorithm>
 #include <initializer_list>

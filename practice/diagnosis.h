@@ -2,7 +2,7 @@
 
 #include "practice/mistake.h"
 #include "practice/task.h"
-#include "practice/written.h"
+#include "working/written.h"
 
 #include <QString>
 #include <vector>

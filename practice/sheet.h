@@ -2,7 +2,8 @@
 
 #include "drawing/drawops.h"
 #include "practice/task.h"
-#include "practice/written.h"
+#include "redraw/redraw.h"
+#include "working/working.h"
 
 #include <QChar>
 #include <QImage>
@@ -38,18 +39,17 @@ struct PracticeState {
     std::vector<CellMark> marks;
 };
 
-// A worksheet to work on: drawn as the worksheet of the exercise is, with the
-// task, the rules and the signs, but every digit the pupil writes replaced by an
-// empty box. Built from the recorded drawing of the whole worksheet: each
-// single digit drawn after the task's step is a box; texts of several
-// characters (annotations, "Ergebnis = …", "Übertrag") and the marks of the
-// working (arrows, crossings-out) are left out, single signs (commas, "+", "−")
-// and the rules stay.
+// A worksheet to work on: drawn as the worksheet of the task is, with the task,
+// the rules and the signs, but every digit of its written working that the
+// pupil writes replaced by an empty box. What each drawing operation is comes
+// from the working: the worksheet marks the operations that write its cells,
+// and those that are notes of the working rather than digits of it (see
+// Canvas::SetCell); the box of a cell is where its digit is drawn.
 class PracticeSheet {
 public:
-    // `ops` and `steps` as the worksheet of `exercise` records them (the step of
-    // each operation), laid out on a sheet of `size`.
-    PracticeSheet(const PracticeTask& exercise, DrawOps ops, const std::vector<int>& steps,
+    // `ops` and `opCells` as the whole worksheet of `facts` records them, laid
+    // out on a sheet of `size`.
+    PracticeSheet(const WorksheetFacts& facts, DrawOps ops, const std::vector<int>& opCells,
                   QSize size);
 
     // The boxes in the order one writes them: by the worksheet's steps; within a
@@ -59,8 +59,8 @@ public:
     QSize Size() const { return size_; }
 
     // The answer written in the result's boxes, empty boxes left out, with the
-    // worksheet's comma (the multiplication's after as many decimals as both
-    // factors have) and a division's period bar and remainder.
+    // working's comma, period and remainder: the places of the boxes say
+    // which digits stand after the comma and under the bar.
     Outcome Answer(const std::vector<QChar>& typed) const;
     // Whether any box of the result holds a digit.
     bool AnswerBegun(const std::vector<QChar>& typed) const;
@@ -78,23 +78,12 @@ public:
     QImage Paint(const PracticeState& state, qreal scale = 1) const;
 
 private:
-    struct Placed {
-        PracticeCell cell;
-        std::size_t op = 0;
-    };
-    void FindCells(const PracticeTask& exercise, const std::vector<int>& steps);
-    void NameCells(const PracticeTask& exercise);
-
     DrawOps ops_;
     std::vector<bool> shown_; // per op: drawn on the practice sheet
     std::vector<PracticeCell> cells_;
+    std::vector<WorkingCell> working_; // what each box is in the working
     std::vector<std::size_t> cellOps_; // the op of each cell
     QSize size_;
-    int commaX_ = -1;     // the x of the result's comma, -1 without one
-    int restX_ = -1;      // the x of a division's "Rest", -1 without one
-    int decimals_ = 0;    // the result's decimals where no comma is drawn
-    int periodFrom_ = -1; // x range of a period bar, -1 without one
-    int periodTo_ = -1;
 };
 
 } // namespace schriftlich

@@ -20,25 +20,18 @@ namespace {
 std::optional<WorksheetFacts> Multiplication(Canvas& canvas, const Task& task) {
     const auto facts = PaintMultiplication(canvas, task.text1, task.text2);
     if (!facts) return std::nullopt;
-    return WorksheetFacts{task.mode,     facts->first, facts->second,
-                          facts->result, {},           MultiplicationSentences(*facts)};
+    return WorksheetFacts::Of(task.mode, facts->working);
 }
 
 std::optional<WorksheetFacts> Division(Canvas& canvas, const Task& task) {
     if (task.division.layout != DivisionLayout::Compact) {
         const auto division = PaintSchoolDivision(canvas, task.text1, task.text2, task.division);
         if (!division) return std::nullopt;
-        return WorksheetFacts{task.mode,
-                              division->task.dividend.Text(),
-                              division->task.divisor.Text(),
-                              division->Result(),
-                              division->Period(),
-                              SchoolSentences(*division, task.division)};
+        return WorksheetFacts::Of(task.mode, division->working);
     }
     const auto facts = PaintDivision(canvas, task.text1, task.text2);
     if (!facts) return std::nullopt;
-    return WorksheetFacts{task.mode,       facts->dividend, facts->divisor,
-                          facts->quotient, facts->period,   DivisionSentences(*facts)};
+    return WorksheetFacts::Of(task.mode, facts->working);
 }
 
 QString DivisionBlank(const Task& task) {
@@ -54,22 +47,13 @@ QString DivisionSpoken(const Task& task, const QString& sentence) {
 std::optional<WorksheetFacts> Addition(Canvas& canvas, const Task& task) {
     const auto facts = PaintAddition(canvas, task.text1, task.text2);
     if (!facts) return std::nullopt;
-    // The task reads "345 + 278 + 99": every summand but the last is the first
-    // operand.
-    const QString first = facts->summands.mid(0, facts->summands.size() - 1).join(" + ");
-    return WorksheetFacts{task.mode,  first, facts->summands.back(),
-                          facts->sum, {},    AdditionSentences(*facts)};
+    return WorksheetFacts::Of(task.mode, facts->working);
 }
 
 std::optional<WorksheetFacts> Subtraction(Canvas& canvas, const Task& task) {
     const auto facts = PaintSubtraction(canvas, task.text1, task.text2, task.subtraction);
     if (!facts) return std::nullopt;
-    return WorksheetFacts{task.mode,
-                          facts->minuend,
-                          facts->subtrahend,
-                          facts->difference,
-                          {},
-                          SubtractionSentences(*facts)};
+    return WorksheetFacts::Of(task.mode, facts->working);
 }
 
 // The signs of the column methods' sentences in words: a screen reader might

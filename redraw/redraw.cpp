@@ -17,6 +17,11 @@ QString WorksheetFacts::Task() const {
     return first + MethodOf(mode).sign + second;
 }
 
+WorksheetFacts WorksheetFacts::Of(Mode mode, const Working& working) {
+    return WorksheetFacts{mode,           working.first, working.second, working.result,
+                          working.period, working.steps, working.answer, working.cells};
+}
+
 QString WorksheetFacts::Line() const {
     QString line = Task() + QStringLiteral(" = ") + result;
     if (!period.isEmpty()) line += QStringLiteral(" (Periode %1)").arg(period);
@@ -64,7 +69,8 @@ std::vector<QRect> MarkerUnder(const Task& task, int& newest) {
 }
 
 std::optional<WorksheetFacts> PaintSheet(Canvas& canvas, const Task& task, DrawOps* ops,
-                                         std::vector<int>* opSteps, QRect* marked) {
+                                         std::vector<int>* opSteps, QRect* marked,
+                                         std::vector<int>* opCells = nullptr) {
     if (task.view.highlight) {
         int newest = 0;
         const auto under = MarkerUnder(task, newest);
@@ -76,6 +82,7 @@ std::optional<WorksheetFacts> PaintSheet(Canvas& canvas, const Task& task, DrawO
     canvas.SetInk(task.ink);
     canvas.SetRecorder(ops);
     canvas.SetStepRecorder(opSteps);
+    canvas.SetCellRecorder(opCells);
     return PaintWorksheet(canvas, task);
 }
 
@@ -87,11 +94,12 @@ WorksheetDrawing Finished(const Canvas& canvas, std::optional<WorksheetFacts> fa
 
 } // namespace
 
-Picture Redraw(const Task& task, DrawOps* ops, std::vector<int>* opSteps) {
+Picture Redraw(const Task& task, DrawOps* ops, std::vector<int>* opSteps,
+               std::vector<int>* opCells) {
     Surface surface(task.size);
     Canvas& canvas = surface.GetCanvas();
     QRect marked;
-    auto facts = PaintSheet(canvas, task, ops, opSteps, &marked);
+    auto facts = PaintSheet(canvas, task, ops, opSteps, &marked, opCells);
     const bool drawn = canvas.DrewAnything();
     const QRect bounds = canvas.DrawnBounds();
     const int steps = canvas.Steps();

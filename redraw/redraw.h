@@ -2,6 +2,7 @@
 
 #include "drawing/drawops.h"
 #include "redraw/task.h"
+#include "working/working.h"
 
 #include <QImage>
 #include <QRect>
@@ -18,11 +19,16 @@ namespace schriftlich {
 // The task of a drawn worksheet and its result, in the worksheet's own writing.
 struct WorksheetFacts {
     Mode mode = Mode::Multiplication;
-    QString first, second; // the factors with their commas, or dividend and divisor
-    QString result;        // the product with its comma, or the red quotient
-    QString period;        // the digits under the period bar; empty without one
-    QStringList steps;     // the sheet in words: one sentence per step, in order
+    QString first, second;          // the factors with their commas, or dividend and divisor
+    QString result;                 // the product with its comma, or the red quotient
+    QString period;                 // the digits under the period bar; empty without one
+    QStringList steps;              // the sheet in words: one sentence per step, in order
+    Outcome answer;                 // the right answer: the result with its period or remainder
+    std::vector<WorkingCell> cells; // the digits a pupil writes, in the order written
     bool operator==(const WorksheetFacts&) const = default;
+
+    // The facts of a worksheet of `mode` read from its written working.
+    static WorksheetFacts Of(Mode mode, const Working& working);
 
     // "145,8 · 14,03", "1458 : 143"
     QString Task() const;
@@ -59,9 +65,11 @@ QString ErrorReportText(const QString& message);
 // its method drawn on it (only its stage, when it asks for one), the finished
 // picture handed back. A refused operand ends it with EConvertError and no
 // picture. When `ops` is given, every drawing operation is appended to it in the
-// order drawn, and `opSteps` receives the step of each. The drawn extent is
-// always that of the whole sheet.
-Picture Redraw(const Task& task, DrawOps* ops = nullptr, std::vector<int>* opSteps = nullptr);
+// order drawn, `opSteps` receives the step of each, and `opCells` what each
+// writes of the working (see Canvas::SetCell). The drawn extent is always that
+// of the whole sheet.
+Picture Redraw(const Task& task, DrawOps* ops = nullptr, std::vector<int>* opSteps = nullptr,
+               std::vector<int>* opCells = nullptr);
 
 // The same worksheet drawn through `painter` onto any paint device, laid out on a
 // sheet of the task's size in worksheet pixels (that size decides where columns

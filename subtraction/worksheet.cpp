@@ -134,6 +134,7 @@ SubtractionFacts SubtractInColumns(const Factor& minuend, const Factor& subtrahe
         if (it->written) digits += QChar(u'0' + it->digit);
     }
     facts.difference = PlaceComma(digits, facts.decimals);
+    facts.working = SubtractionWorking(facts);
     return facts;
 }
 
@@ -148,6 +149,7 @@ std::optional<SubtractionFacts> PaintSubtraction(Canvas& canvas, const QString& 
     const Factor& minuend = (*operands)[0];
     const Factor& subtrahend = (*operands)[1];
     SubtractionFacts facts = SubtractInColumns(minuend, subtrahend, method);
+    const Working& working = facts.working;
     const int D = facts.decimals;
     const int top = facts.columns.back().place;
     const SubtractionSteps steps = SubtractionSteps::Of(facts);
@@ -215,6 +217,7 @@ std::optional<SubtractionFacts> PaintSubtraction(Canvas& canvas, const QString& 
         return X(c.place) + (digitWidth - width) / 2;
     };
     const auto CrossOut = [&](int place) {
+        canvas.SetCell(Canvas::kMark);
         canvas.SetPenWidth(kCrossPenWidth);
         canvas.SetPenColor(clBlue);
         canvas.MoveTo(X(place) + kCrossInset, kMinuendY + kCrossLow);
@@ -236,17 +239,24 @@ std::optional<SubtractionFacts> PaintSubtraction(Canvas& canvas, const QString& 
                 const SubtractionColumn& crossed = facts.columns[j];
                 CrossOut(crossed.place);
                 const int x = NoteX(crossed) + (crossed.lender ? SmallWidth(kOne) : 0);
+                canvas.SetCell(working.Find(Role::NewValue, 0, crossed.place));
                 Small(x, yNotes, QString::number(crossed.lowered));
             }
+            canvas.SetCell(column.crossed ? working.Find(Role::NewValue, kTenTakenRow, column.place)
+                                          : Canvas::kMark);
             Small(NoteX(column), yNotes, column.crossed ? kOne : QString::number(column.value));
         }
-        if (column.written)
+        if (column.written) {
+            canvas.SetCell(working.Find(Role::Result, 0, column.place));
             canvas.TextOut(X(column.place), yDifference, QString::number(column.digit));
+        }
         if (column.carryOut > 0) {
             // The carry small in the subtrahend's next column, just above the
             // rule, where the addition writes its carries.
+            canvas.SetCell(working.Find(Role::Carry, 0, column.place + 1));
             Small(X(column.place + 1) + kCarryInset, yCarries, kOne);
             if (!labelled) {
+                canvas.SetCell(Canvas::kMark);
                 canvas.SetFontSize(kCarrySize);
                 canvas.SetFontStyle(FontStyle::Regular);
                 canvas.SetFontColor(clBlue);
@@ -261,6 +271,7 @@ std::optional<SubtractionFacts> PaintSubtraction(Canvas& canvas, const QString& 
     }
 
     canvas.SetStep(steps.Result());
+    canvas.SetCell(Canvas::kMark);
     const QString result = QStringLiteral("Ergebnis = ") + facts.difference;
     canvas.TextOut(xEnd - canvas.TextWidth(result), yRule + kResultBelowRule, result);
     return facts;

@@ -2,6 +2,7 @@
 
 #include "numbers/operands.h"
 #include "subtraction/options.h"
+#include "working/working.h"
 
 #include <QString>
 #include <QStringList>
@@ -46,6 +47,7 @@ struct SubtractionFacts {
     QString difference;                     // with its comma, no zeros in front
     int decimals = 0;                       // of the difference: the more of the two
     std::vector<SubtractionColumn> columns; // from the right
+    Working working;                        // the written working, computed once from the above
     bool operator==(const SubtractionFacts&) const = default;
 };
 
@@ -74,6 +76,14 @@ std::optional<std::vector<Factor>> ReadSubtraction(const QString& text1, const Q
 // `method`, column by column from the right.
 SubtractionFacts SubtractInColumns(const Factor& minuend, const Factor& subtrahend,
                                    SubtractionMethod method);
+
+// The working of a subtraction: per column from the right the new values of
+// unbundled digits, the digit of the difference, the carry it passes on; the
+// difference as the answer; the sentences of its steps. The "1" of the ten a
+// column took, written before a new value it already had, is a new value in the
+// row kTenTakenRow, above that one.
+inline constexpr int kTenTakenRow = 1;
+Working SubtractionWorking(const SubtractionFacts& facts);
 
 // The whole subtraction worksheet for the two field texts. Draws nothing for a
 // blank sheet (and returns nothing); throws EConvertError for refused input.

@@ -184,7 +184,7 @@ void CheckAgainstModel(const QString& text1, const QString& text2,
     std::int64_t total = 0;
     for (const Number& n : summands)
         total += n.Scaled(D);
-    const Number sum = Written(total, D);
+    const Number sum = columns::Written(total, D);
     // A last carry's new column comes under the sign.
     const Grid grid{top, D};
     const int columns = sum.Top() + D + 1;

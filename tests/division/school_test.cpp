@@ -433,6 +433,8 @@ Model Expect(const QString& dividend, const QString& divisor, bool remainder) {
         model.rows.push_back(row);
     }
     model.rest = model.rows.back().difference;
+    // A division with remainder that comes out is written as one without.
+    model.remainder = remainder && model.rest != 0;
     if (period > 0 && !model.stopped) model.period = model.quotient.right(period);
     return model;
 }
@@ -531,7 +533,7 @@ TEST(SchoolDivision, AgreesWithAModelOfWrittenDivision) {
         const WorksheetFacts& facts = *sheet.picture.facts;
         EXPECT_EQ(facts.result,
                   model.quotient +
-                      (remainder ? " Rest " + QString::number(model.rest) : QString()) +
+                      (model.remainder ? " Rest " + QString::number(model.rest) : QString()) +
                       (model.stopped ? "..." : ""));
         EXPECT_EQ(facts.period, model.period);
         ASSERT_EQ(sheet.picture.steps, int(model.rows.size()) + 1);

@@ -259,9 +259,12 @@ TEST_F(SheetPdf, KeyHasALinePerTaskWithTheExactResult) {
             }
             EXPECT_EQ(key.sign, QStringLiteral(":"));
             if (o.AnswersWithRemainder()) {
-                EXPECT_EQ(
-                    key.result,
-                    QStringLiteral("%1 Rest %2").arg(a.digits / b.digits).arg(a.digits % b.digits));
+                // One that comes out has no "Rest 0".
+                const auto rest = a.digits % b.digits;
+                EXPECT_EQ(key.result,
+                          rest == 0
+                              ? QString::number(a.digits / b.digits)
+                              : QStringLiteral("%1 Rest %2").arg(a.digits / b.digits).arg(rest));
                 continue;
             }
             const auto e = division_model::Expand(
@@ -271,8 +274,19 @@ TEST_F(SheetPdf, KeyHasALinePerTaskWithTheExactResult) {
             ASSERT_TRUE(e.known);
             EXPECT_LE(e.period.size(), o.maxPeriod > 0 ? o.maxPeriod : 24);
             const QString decimals = e.lead + e.period;
-            EXPECT_EQ(key.result, QString::number(e.whole) +
-                                      (decimals.isEmpty() ? QString() : u',' + decimals));
+            const QString shortest =
+                QString::number(e.whole) + (decimals.isEmpty() ? QString() : u',' + decimals);
+            // The key writes the quotient as its worked solution does; the
+            // compact sheet may start the period later (38,303 for 38,30), with
+            // digits that only continue it.
+            QString key_result = key.result;
+            if (o.layout == DivisionLayout::Compact && key_result.startsWith(shortest) &&
+                !e.period.isEmpty()) {
+                const QString later = key_result.mid(shortest.size());
+                if (e.period.repeated(later.size() / e.period.size() + 1).startsWith(later))
+                    key_result = shortest;
+            }
+            EXPECT_EQ(key_result, shortest);
         }
         if (o.kind == DivisionKind::Repeating) {
             EXPECT_GT(periods, 0);

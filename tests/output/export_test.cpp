@@ -217,7 +217,7 @@ TEST(FileName, NamesTheTaskInGerman) {
               "Division 1458 durch 143");
     EXPECT_EQ(SheetFileName(*Redraw(Task{Mode::Multiplication, "145,8", "14,03", kSheet}).facts),
               "Multiplikation 145,8 mal 14,03");
-    EXPECT_EQ(SheetFileName(WorksheetFacts{Mode::Division, "1/2", "3:4", "", "", {}}),
+    EXPECT_EQ(SheetFileName(WorksheetFacts{Mode::Division, "1/2", "3:4", "", "", {}, {}, {}}),
               "Division 1_2 durch 3_4");
 }
 

@@ -16,10 +16,10 @@ struct Sheet {
 
 Sheet SheetOf(const Task& task) {
     DrawOps ops;
-    std::vector<int> steps;
-    Redraw(task, &ops, &steps);
+    std::vector<int> cells;
+    const Picture picture = Redraw(task, &ops, nullptr, &cells);
     const PracticeTask exercise = ReadPracticeTask(task);
-    return Sheet{exercise, PracticeSheet(exercise, ops, steps, task.size)};
+    return Sheet{exercise, PracticeSheet(*picture.facts, ops, cells, task.size)};
 }
 
 Task School(const char* a, const char* b, bool remainder = false) {

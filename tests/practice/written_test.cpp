@@ -1,6 +1,6 @@
 #include "practice/answer.h"
 #include "practice/task.h"
-#include "practice/written.h"
+#include "working/written.h"
 
 #include <gtest/gtest.h>
 

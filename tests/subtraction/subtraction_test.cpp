@@ -228,7 +228,7 @@ void CheckAgainstModel(const QString& text1, const QString& text2, const Number&
 
     const int D = std::max(minuend.Decimals(), subtrahend.Decimals());
     const Grid grid{minuend.Top(), D};
-    const Number difference = Written(minuend.Scaled(D) - subtrahend.Scaled(D), D);
+    const Number difference = columns::Written(minuend.Scaled(D) - subtrahend.Scaled(D), D);
     const int commaWidth = CommaWidth();
     const int digitWidth = Width("0", 20);
     const auto ColumnAt = [&grid, D](int x) {

@@ -14,7 +14,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-struct Outcome {
+struct CommandOutcome {
     int exitCode = -1;
     QByteArray out;
     QByteArray err;
@@ -23,8 +23,8 @@ struct Outcome {
 
 // The command in-process: arguments in, standard output, standard error and the
 // exit status out. Its texts are English unless a cli::Language is installed.
-inline Outcome RunInProcess(schriftlich::cli::Command command, const QStringList& args) {
-    Outcome outcome;
+inline CommandOutcome RunInProcess(schriftlich::cli::Command command, const QStringList& args) {
+    CommandOutcome outcome;
     QBuffer out(&outcome.out);
     QBuffer err(&outcome.err);
     out.open(QIODevice::WriteOnly);
@@ -59,8 +59,8 @@ inline QProcessEnvironment EnglishEnvironment() {
 // exit status, the files it leaves. A closed pipe and a file size limit have
 // their default effect, ending the process, unless the program itself deals
 // with them.
-inline Outcome RunProgram(const QString& program, const QStringList& args,
-                          const Start& start = {}) {
+inline CommandOutcome RunProgram(const QString& program, const QStringList& args,
+                                 const Start& start = {}) {
     QProcess process;
     QProcessEnvironment environment = EnglishEnvironment();
     for (const QString& setting : start.environment)
@@ -78,8 +78,9 @@ inline Outcome RunProgram(const QString& program, const QStringList& args,
     });
     process.start(program, args);
     process.waitForFinished(120000);
-    return Outcome{process.exitCode(), process.readAllStandardOutput(),
-                   process.readAllStandardError(), process.exitStatus() == QProcess::CrashExit};
+    return CommandOutcome{process.exitCode(), process.readAllStandardOutput(),
+                          process.readAllStandardError(),
+                          process.exitStatus() == QProcess::CrashExit};
 }
 
 inline QByteArray ReadFile(const QString& path) {

@@ -20,7 +20,7 @@ namespace cli = schriftlich::cli;
 
 const QString kCheck = QStringLiteral(CHECK_COMMAND);
 
-Outcome Check(const QStringList& args) {
+CommandOutcome Check(const QStringList& args) {
     return RunInProcess(RunCheck, args);
 }
 
@@ -45,7 +45,7 @@ void PrintTo(const QString& text, std::ostream* out) {
 // The first line exactly as documented, then one line per mistake with its
 // German sentence; a right answer has the first line alone.
 TEST(CheckCommand, WritesTheVerdictAsJsonLines) {
-    const Outcome wrong = Check({"addition", "478", "256", "--answer", "624"});
+    const CommandOutcome wrong = Check({"addition", "478", "256", "--answer", "624"});
     EXPECT_EQ(wrong.exitCode, schriftlich::kCheckWrong);
     EXPECT_TRUE(wrong.err.isEmpty());
     EXPECT_EQ(wrong.out.toStdString(),
@@ -53,7 +53,8 @@ TEST(CheckCommand, WritesTheVerdictAsJsonLines) {
               "{\"error\":\"carry-forgotten\",\"text\":\"Du hast einen Übertrag vergessen: Die "
               "kleine Zahl, die du dir merkst, musst du beim nächsten Schritt dazuzählen.\"}\n");
 
-    const Outcome right = Check({"multiplication", "145,8", "14,03", "--answer", "2045.574"});
+    const CommandOutcome right =
+        Check({"multiplication", "145,8", "14,03", "--answer", "2045.574"});
     EXPECT_EQ(right.exitCode, schriftlich::kCheckRight);
     EXPECT_EQ(right.out.toStdString(),
               "{\"correct\":true,\"expected\":\"2045,574\",\"answer\":\"2045,574\"}\n");
@@ -94,7 +95,7 @@ TEST(CheckCommand, JudgesWithTheOptionsOfEachMethod) {
     };
     for (const Case& c : cases) {
         const std::string name = c.args.join(u' ').toStdString();
-        const Outcome run = Check(c.args);
+        const CommandOutcome run = Check(c.args);
         EXPECT_EQ(run.exitCode, c.status) << name;
         EXPECT_TRUE(run.err.isEmpty()) << name;
         const QList<QJsonObject> lines = Lines(run.out);
@@ -169,7 +170,7 @@ TEST(CheckCommand, EveryFailingCaseHasItsExactStatusAndMessage) {
     };
     for (const Case& c : cases) {
         const std::string name = c.args.join(u' ').toStdString();
-        const Outcome run = Check(c.args);
+        const CommandOutcome run = Check(c.args);
         EXPECT_EQ(run.exitCode, c.status) << name;
         EXPECT_TRUE(run.out.isEmpty()) << name;
         EXPECT_EQ(FirstLine(run.err).toStdString(), std::string("schriftlich-check: ") + c.message)
@@ -205,7 +206,7 @@ TEST(CheckCommand, HelpAndMessagesInEnglishAndGerman) {
         const std::string name = c.locale ? c.locale : "the source";
         std::optional<cli::Language> language;
         if (c.locale) language.emplace(QLocale(QString::fromLatin1(c.locale)));
-        const Outcome help = Check({"--help"});
+        const CommandOutcome help = Check({"--help"});
         EXPECT_EQ(help.exitCode, 0) << name;
         const QString text = QString::fromUtf8(help.out);
         EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.helpStart))) << name << "\n"
@@ -215,10 +216,10 @@ TEST(CheckCommand, HelpAndMessagesInEnglishAndGerman) {
         for (const char* id : {"carry-forgotten", "zero-in-quotient-forgotten", "unknown"})
             EXPECT_TRUE(text.contains(QLatin1String(id))) << name << ": " << id;
 
-        const Outcome refused = Check({"division", "17", "0", "--answer", "1"});
+        const CommandOutcome refused = Check({"division", "17", "0", "--answer", "1"});
         EXPECT_EQ(refused.exitCode, 1) << name;
         EXPECT_EQ(FirstLine(refused.err).toStdString(), c.refusal) << name;
-        const Outcome wrong = Check({"division", "408", "4", "--answer", "12"});
+        const CommandOutcome wrong = Check({"division", "408", "4", "--answer", "12"});
         EXPECT_TRUE(wrong.out.contains("\"text\":\"Du hast eine 0 im Ergebnis vergessen")) << name;
     }
 }
@@ -227,20 +228,20 @@ TEST(CheckCommand, HelpAndMessagesInEnglishAndGerman) {
 // the locale, and a verdict that cannot be written.
 TEST(CheckCommand, TheProgramExitsWithItsStatuses) {
     EXPECT_EQ(RunProgram(kCheck, {"division", "408", "4", "--answer", "102"}).exitCode, 0);
-    const Outcome wrong = RunProgram(kCheck, {"division", "408", "4", "--answer", "12"});
+    const CommandOutcome wrong = RunProgram(kCheck, {"division", "408", "4", "--answer", "12"});
     EXPECT_EQ(wrong.exitCode, 4);
     EXPECT_EQ(Lines(wrong.out).value(1).value("error").toString(),
               QStringLiteral("zero-in-quotient-forgotten"));
     EXPECT_EQ(RunProgram(kCheck, {"division", "408", "0", "--answer", "12"}).exitCode, 1);
     EXPECT_EQ(RunProgram(kCheck, {"division", "408", "4"}).exitCode, 2);
 
-    const Outcome german =
+    const CommandOutcome german =
         RunProgram(kCheck, {"--help"}, Start{{QStringLiteral("LANG=de_DE.UTF-8")}});
     EXPECT_TRUE(german.out.startsWith("Aufruf: schriftlich-check ")) << german.out.left(40).data();
 
     const int full = open("/dev/full", O_WRONLY);
     ASSERT_GE(full, 0);
-    const Outcome failed =
+    const CommandOutcome failed =
         RunProgram(kCheck, {"addition", "1", "2", "--answer", "3"}, Start{{}, full});
     close(full);
     EXPECT_EQ(failed.exitCode, 3);

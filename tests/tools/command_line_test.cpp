@@ -251,7 +251,7 @@ TEST(CommandLine, EveryFailingCaseHasItsExactStatusAndMessage) {
         const std::string name = std::string(Name(c.command)) + " " + args.join(' ').toStdString();
 
         if (c.epoch) qputenv("SOURCE_DATE_EPOCH", c.epoch);
-        Outcome run;
+        CommandOutcome run;
         {
             const InFolder here(folder);
             run = RunInProcess(c.command, args);
@@ -349,7 +349,7 @@ TEST(CommandLine, HelpAndMessagesInEnglishAndGerman) {
         std::optional<cli::Language> language;
         if (c.locale) language.emplace(QLocale(QString::fromLatin1(c.locale)));
 
-        const Outcome help = RunInProcess(c.command, {"--help"});
+        const CommandOutcome help = RunInProcess(c.command, {"--help"});
         EXPECT_EQ(help.exitCode, 0) << name;
         EXPECT_TRUE(help.err.isEmpty()) << name;
         const QString text = QString::fromUtf8(help.out);
@@ -361,7 +361,7 @@ TEST(CommandLine, HelpAndMessagesInEnglishAndGerman) {
         for (const char* option : {"--pdf", "--help", "--version"})
             EXPECT_TRUE(text.contains(QLatin1String(option))) << name << ": " << option;
 
-        const Outcome wrong = RunInProcess(c.command, c.wrong);
+        const CommandOutcome wrong = RunInProcess(c.command, c.wrong);
         EXPECT_EQ(wrong.exitCode, 2) << name;
         EXPECT_EQ(FirstLine(wrong.err).toStdString(), c.message) << name;
     }
@@ -370,7 +370,7 @@ TEST(CommandLine, HelpAndMessagesInEnglishAndGerman) {
     QTemporaryDir folder;
     const cli::Language german(QLocale(QLocale::German, QLocale::Germany));
     const QString missing = folder.filePath("fehlt/blatt.png");
-    const Outcome failed = RunInProcess(RunRender, {"division", "1", "7", "--png", missing});
+    const CommandOutcome failed = RunInProcess(RunRender, {"division", "1", "7", "--png", missing});
     EXPECT_EQ(failed.exitCode, 3);
     EXPECT_EQ(QString::fromUtf8(failed.err).toStdString(),
               QStringLiteral("schriftlich-render: %1 kann nicht geschrieben werden: Datei oder "
@@ -410,7 +410,7 @@ TEST(CommandLine, HelpAmongTheOptionsButNotAsAText) {
          ""},
     };
     for (const Case& c : cases) {
-        const Outcome run = RunInProcess(c.command, c.args);
+        const CommandOutcome run = RunInProcess(c.command, c.args);
         const std::string name = c.args.join(' ').toStdString();
         EXPECT_EQ(run.exitCode, c.status) << name;
         EXPECT_TRUE(run.out.startsWith(c.outStart))
@@ -440,13 +440,13 @@ TEST(CommandLine, TheProgramsSpeakTheLanguageOfTheLocale) {
     for (const Case& c : cases) {
         const std::string name = c.environment.join(' ').toStdString();
         for (const QString& program : {kRender, kSheet}) {
-            const Outcome help = RunProgram(program, {"--help"}, Start{c.environment});
+            const CommandOutcome help = RunProgram(program, {"--help"}, Start{c.environment});
             EXPECT_EQ(help.exitCode, 0) << name;
             EXPECT_TRUE(help.out.startsWith(c.german ? "Aufruf: " : "usage: "))
                 << name << ": " << help.out.left(40).toStdString();
         }
-        const Outcome wrong = RunProgram(kSheet, {"division", "--count", "x", "--pdf", "x.pdf"},
-                                         Start{c.environment});
+        const CommandOutcome wrong = RunProgram(
+            kSheet, {"division", "--count", "x", "--pdf", "x.pdf"}, Start{c.environment});
         EXPECT_EQ(wrong.exitCode, 2) << name;
         EXPECT_EQ(FirstLine(wrong.err).toStdString(),
                   c.german ? "schriftlich-sheet: --count nimmt eine Zahl von 1 bis 40"
@@ -476,7 +476,7 @@ TEST(CommandLine, NamesOfStandardOutputAppendToWhatTheShellOpened) {
                 program == kRender
                     ? QStringList{"division", "1", "3", "--text", stream}
                     : QStringList{"division", "--count", "2", "--seed", "5", "--pdf", stream};
-            const Outcome run = RunProgram(program, args, Start{{}, appending});
+            const CommandOutcome run = RunProgram(program, args, Start{{}, appending});
             close(appending);
             const std::string name =
                 (program == kRender ? "render " : "sheet ") + std::string(stream);
@@ -567,7 +567,7 @@ TEST(CommandLine, FailedWritesEndInStatus3WithOneMessage) {
             start.fileSizeLimit = 8192;
         }
         start.standardOutput = descriptors[1];
-        const Outcome run = RunProgram(c.program, args, start);
+        const CommandOutcome run = RunProgram(c.program, args, start);
         if (descriptors[1] >= 0) close(descriptors[1]);
 
         EXPECT_FALSE(run.crashed) << name;
@@ -620,14 +620,14 @@ TEST(CommandLine, NoSurfaceIsAllocatedWithoutAnImageOutput) {
          "schriftlich-render: cannot allocate a worksheet of 16384x16384 pixels: out of memory\n"},
     };
     for (const Case& c : cases) {
-        const Outcome run = RunProgram(kRender, task + c.options, start);
+        const CommandOutcome run = RunProgram(kRender, task + c.options, start);
         EXPECT_EQ(run.exitCode, c.status) << c.options.join(' ').toStdString();
         EXPECT_EQ(run.err.toStdString(), c.err) << c.options.join(' ').toStdString();
     }
     EXPECT_EQ(Entries(folder.path()), (QStringList{"o.jsonl", "t.txt"}));
 
     // A refused operand needs no surface: it is reported, whatever the size.
-    const Outcome refused = RunProgram(
+    const CommandOutcome refused = RunProgram(
         kRender,
         {"multiplication", "12a", "1", "--size", "16384x16384", "--png", folder.filePath("r.png")},
         start);

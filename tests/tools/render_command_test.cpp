@@ -17,12 +17,12 @@ using namespace schriftlich;
 
 namespace {
 
-Outcome Render(const QStringList& args) {
+CommandOutcome Render(const QStringList& args) {
     return RunInProcess(RunRender, args);
 }
 
 // The real program, for what only a process shows.
-Outcome RenderProcess(const QStringList& args) {
+CommandOutcome RenderProcess(const QStringList& args) {
     return RunProgram(QStringLiteral(RENDER_COMMAND), args);
 }
 
@@ -65,7 +65,7 @@ TEST_F(RenderCommand, ExitCodesTellDrawnBlankAndRefused) {
          "Das Ergebnis wäre negativ, denn 572 ist größer als 149.\n"},
     };
     for (const auto& c : cases) {
-        const Outcome run = Render(c.args);
+        const CommandOutcome run = Render(c.args);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.args.join(' ').toStdString();
         if (c.err) {
             EXPECT_EQ(run.err.toStdString(), c.err) << c.args.join(' ').toStdString();
@@ -75,10 +75,10 @@ TEST_F(RenderCommand, ExitCodesTellDrawnBlankAndRefused) {
 
 // The subtraction's method chooses the worksheet and its words.
 TEST_F(RenderCommand, SubtractionMethodChoosesTheWorksheet) {
-    const Outcome unbundled =
+    const CommandOutcome unbundled =
         Render({"subtraction", "1300", "522", "--method", "unbundle", "--text", "-"});
-    const Outcome plain = Render({"subtraction", "1300", "522", "--text", "-"});
-    const Outcome counted =
+    const CommandOutcome plain = Render({"subtraction", "1300", "522", "--text", "-"});
+    const CommandOutcome counted =
         Render({"subtraction", "1300", "522", "--method", "complement", "--text", "-"});
     ASSERT_EQ(counted.exitCode, 0);
     EXPECT_EQ(unbundled.out, plain.out);
@@ -99,14 +99,15 @@ TEST_F(RenderCommand, SubtractionMethodChoosesTheWorksheet) {
 TEST_F(RenderCommand, FieldTextsAreTakenVerbatimEvenWhenTheyLookLikeOptions) {
     // "-platform" would be eaten by Qt and "--size" by the option parser if the
     // texts were not taken before either sees the command line.
-    const Outcome run = RenderProcess({"multiplication", "--size", "-platform", "--ops", "-"});
+    const CommandOutcome run =
+        RenderProcess({"multiplication", "--size", "-platform", "--ops", "-"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(Lines(run.out).last().value("message").toString(),
               QStringLiteral("'--size' is not a valid integer value"));
 }
 
 TEST_F(RenderCommand, PngIsTheRedrawPictureAndNothingIsWrittenOnRefusal) {
-    const Outcome run = Render(
+    const CommandOutcome run = Render(
         {"multiplication", "145,8", "14,03", "--size", "900x700", "--png", Path("sheet.png")});
     ASSERT_EQ(run.exitCode, 0);
     const QImage png(Path("sheet.png"));
@@ -118,18 +119,18 @@ TEST_F(RenderCommand, PngIsTheRedrawPictureAndNothingIsWrittenOnRefusal) {
 }
 
 TEST_F(RenderCommand, ProcessExitsWithTheStatusAndWritesNothingOnAUsageError) {
-    const Outcome usage =
+    const CommandOutcome usage =
         RenderProcess({"division", "1", "2", "--size", "1x", "--png", Path("usage.png")});
     EXPECT_EQ(usage.exitCode, 2);
     EXPECT_TRUE(usage.out.isEmpty());
     EXPECT_TRUE(usage.err.contains("usage:"));
     EXPECT_FALSE(QFile::exists(Path("usage.png")));
 
-    const Outcome refused = RenderProcess({"multiplication", "12a", "1"});
+    const CommandOutcome refused = RenderProcess({"multiplication", "12a", "1"});
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_EQ(refused.err.toStdString(), "'12a' is not a valid integer value.\n");
 
-    const Outcome drawn = RenderProcess({"division", "1458", "143", "--png", Path("d.png")});
+    const CommandOutcome drawn = RenderProcess({"division", "1458", "143", "--png", Path("d.png")});
     EXPECT_EQ(drawn.exitCode, 0);
     EXPECT_EQ(QImage(Path("d.png")).convertToFormat(QImage::Format_RGB32),
               Redraw(Task{Mode::Division, "1458", "143", QSize(1022, 609)}).image);
@@ -192,7 +193,7 @@ TEST_F(RenderCommand, OutputsThatCannotBeWrittenFailTheRunAndLeaveNothing) {
         QStringList args = c.args;
         args.replaceInStrings(QStringLiteral("@"), folder.path());
         const std::string name = args.join(' ').toStdString();
-        Outcome run;
+        CommandOutcome run;
         if (c.where == Where::InProcess) {
             run = Render(args);
         } else if (c.where == Where::FullStdout) {
@@ -217,8 +218,8 @@ TEST_F(RenderCommand, OutputsThatCannotBeWrittenFailTheRunAndLeaveNothing) {
                           QStringList{"-c", redirect, "bash", QStringLiteral(RENDER_COMMAND)} +
                               args);
             ASSERT_TRUE(process.waitForFinished(60000)) << name;
-            run = Outcome{process.exitCode(), process.readAllStandardOutput(),
-                          process.readAllStandardError()};
+            run = CommandOutcome{process.exitCode(), process.readAllStandardOutput(),
+                                 process.readAllStandardError()};
         }
         EXPECT_EQ(run.exitCode, kExitOutput) << name;
         QString expected;
@@ -234,7 +235,7 @@ TEST_F(RenderCommand, OutputsThatCannotBeWrittenFailTheRunAndLeaveNothing) {
 }
 
 TEST_F(RenderCommand, PngAtAScalePdfSvgAndOpsFromOneRun) {
-    const Outcome run =
+    const CommandOutcome run =
         Render({"division", "1458", "143", "--scale", "2", "--png", Path("d.png"), "--pdf",
                 Path("d.pdf"), "--svg", Path("d.svg"), "--ops", Path("d.jsonl")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
@@ -255,7 +256,8 @@ TEST_F(RenderCommand, PngAtAScalePdfSvgAndOpsFromOneRun) {
     EXPECT_EQ(Lines(ops.readAll()), Lines(Render({"division", "1458", "143", "--ops", "-"}).out));
 
     // One of them may go to standard output.
-    const Outcome toOut = Render({"division", "1458", "143", "--svg", "-", "--png", Path("1.png")});
+    const CommandOutcome toOut =
+        Render({"division", "1458", "143", "--svg", "-", "--png", Path("1.png")});
     EXPECT_EQ(toOut.out, RenderSvg(Task{Mode::Division, "1458", "143", sheet}));
     EXPECT_EQ(QImage(Path("1.png")).size(), sheet);
 
@@ -277,14 +279,14 @@ TEST_F(RenderCommand, SourceDateEpochMakesThePdfReproducible) {
         process.start(QStringLiteral(RENDER_COMMAND),
                       {"multiplication", "145,8", "14,03", "--pdf", "-"});
         process.waitForFinished(30000);
-        return Outcome{process.exitCode(), process.readAllStandardOutput(),
-                       process.readAllStandardError()};
+        return CommandOutcome{process.exitCode(), process.readAllStandardOutput(),
+                              process.readAllStandardError()};
     };
-    const Outcome first = pdf("1700000000");
+    const CommandOutcome first = pdf("1700000000");
     ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
     EXPECT_TRUE(first.out.contains("/CreationDate (D:20231114221320Z)"));
     EXPECT_EQ(pdf("1700000000").out, first.out);
-    const Outcome bad = pdf("yesterday");
+    const CommandOutcome bad = pdf("yesterday");
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_TRUE(bad.out.isEmpty());
     // Without --pdf the variable does not matter.
@@ -294,18 +296,18 @@ TEST_F(RenderCommand, SourceDateEpochMakesThePdfReproducible) {
 }
 
 TEST_F(RenderCommand, HelpAndVersion) {
-    const Outcome help = Render({"--help"});
+    const CommandOutcome help = Render({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.startsWith("usage: schriftlich-render MODE TEXT1 TEXT2"));
     EXPECT_TRUE(help.err.isEmpty());
-    const Outcome version = Render({"--version"});
+    const CommandOutcome version = Render({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_TRUE(version.out.startsWith("schriftlich-render "));
     EXPECT_TRUE(help.err.isEmpty());
 }
 
 TEST_F(RenderCommand, OpsDumpHasHeaderOperationsInOrderAndOutcome) {
-    const Outcome run = Render({"multiplication", "3", "4", "--ops", "-"});
+    const CommandOutcome run = Render({"multiplication", "3", "4", "--ops", "-"});
     ASSERT_EQ(run.exitCode, 0);
     const QList<QJsonObject> lines = Lines(run.out);
     DrawOps ops;
@@ -343,7 +345,8 @@ TEST_F(RenderCommand, OpsDumpHasHeaderOperationsInOrderAndOutcome) {
 TEST_F(RenderCommand, OpsDumpOfBlankAndRefusedRedraws) {
     EXPECT_EQ(Lines(Render({"division", "0", "3", "--ops", "-"}).out).last(),
               (QJsonObject{{"result", "blank"}}));
-    const Outcome refused = Render({"multiplication", "1,2,3", "1", "--ops", Path("ops.jsonl")});
+    const CommandOutcome refused =
+        Render({"multiplication", "1,2,3", "1", "--ops", Path("ops.jsonl")});
     EXPECT_EQ(refused.exitCode, 1);
     QFile file(Path("ops.jsonl"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

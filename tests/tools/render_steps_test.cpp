@@ -12,7 +12,7 @@ using namespace schriftlich;
 
 namespace {
 
-Outcome Render(const QStringList& args) {
+CommandOutcome Render(const QStringList& args) {
     return RunInProcess(RunRender, args);
 }
 
@@ -34,7 +34,8 @@ protected:
 };
 
 TEST_F(RenderSteps, StepsPrintsTheNumberOfStepsAndWritesNothingElse) {
-    const Outcome run = Render({"division", "1458", "143", "--steps", "--png", Path("a.png")});
+    const CommandOutcome run =
+        Render({"division", "1458", "143", "--steps", "--png", Path("a.png")});
     EXPECT_EQ(run.exitCode, kExitDrawn);
     EXPECT_EQ(run.out, "9\n");
     EXPECT_FALSE(QFile::exists(Path("a.png")));
@@ -44,7 +45,8 @@ TEST_F(RenderSteps, StepsPrintsTheNumberOfStepsAndWritesNothingElse) {
 }
 
 TEST_F(RenderSteps, TextIsOneSentencePerStepInUtf8UpToTheStage) {
-    const Outcome whole = Render({"multiplication", "145,8", "14,03", "--text", Path("all.txt")});
+    const CommandOutcome whole =
+        Render({"multiplication", "145,8", "14,03", "--text", Path("all.txt")});
     ASSERT_EQ(whole.exitCode, kExitDrawn);
     const QByteArray text = Read(Path("all.txt"));
     const QStringList lines = QString::fromUtf8(text).split(u'\n');
@@ -69,7 +71,7 @@ TEST_F(RenderSteps, TextIsOneSentencePerStepInUtf8UpToTheStage) {
 // with its sentences, a refused operand with its German message and status 1,
 // an unknown layout a usage error.
 TEST_F(RenderSteps, LayoutsAndTheirOptions) {
-    const Outcome school =
+    const CommandOutcome school =
         Render({"division", "17", "5", "--layout", "school", "--remainder", "--text", "-"});
     EXPECT_EQ(school.exitCode, kExitDrawn);
     EXPECT_TRUE(school.out.endsWith(QString::fromUtf8("17 : 5 = 3 Rest 2.\n").toUtf8()))
@@ -83,14 +85,15 @@ TEST_F(RenderSteps, LayoutsAndTheirOptions) {
         Render({"division", "1458", "9", "--layout", "school", "--no-minus", "--ops", "-"}).out;
     EXPECT_EQ(OpLines(with).size(), OpLines(without).size() + 3);
 
-    const Outcome refused = Render({"division", "12a", "3", "--layout", "school", "--text", "-"});
+    const CommandOutcome refused =
+        Render({"division", "12a", "3", "--layout", "school", "--text", "-"});
     EXPECT_EQ(refused.exitCode, kExitRefused);
     EXPECT_TRUE(refused.err.contains(QString::fromUtf8("‚12a‘ ist keine Zahl.").toLocal8Bit()))
         << refused.err.toStdString();
     EXPECT_EQ(Render({"division", "12,75", "1,5", "--text", "-"}).out,
               QString::fromUtf8("Mit Komma teilen: Darstellung ‚Schulheft‘ wählen.\n").toUtf8());
 
-    const Outcome unknown = Render({"division", "1", "3", "--layout", "austria"});
+    const CommandOutcome unknown = Render({"division", "1", "3", "--layout", "austria"});
     EXPECT_EQ(unknown.exitCode, kExitUsage);
     EXPECT_TRUE(unknown.err.contains("--layout")) << unknown.err.toStdString();
 }
@@ -129,14 +132,14 @@ TEST_F(RenderSteps, StageAppliesToOpsAndPngAndGrowsToTheWholeSheet) {
 TEST_F(RenderSteps, BadStagesAndUnwritableTextAreRefused) {
     for (const char* stage : {"0", "-1", "abc", "1.5", "", "99999999999"}) {
         SCOPED_TRACE(stage);
-        const Outcome run =
+        const CommandOutcome run =
             Render({"division", "1", "3", "--stage", stage, "--png", Path("x.png")});
         EXPECT_EQ(run.exitCode, kExitUsage);
         EXPECT_FALSE(QFile::exists(Path("x.png")));
     }
     EXPECT_EQ(Render({"division", "1", "3", "--text", "-", "--ops", "-"}).exitCode, kExitUsage);
 
-    const Outcome unwritable =
+    const CommandOutcome unwritable =
         Render({"division", "1", "3", "--text", Path("missing/dir/steps.txt")});
     EXPECT_EQ(unwritable.exitCode, kExitOutput);
     EXPECT_TRUE(unwritable.err.contains("steps.txt")) << unwritable.err.toStdString();

@@ -17,12 +17,12 @@ using namespace schriftlich;
 
 namespace {
 
-Outcome Run(const QString& program, const QStringList& args) {
+CommandOutcome Run(const QString& program, const QStringList& args) {
     return RunProgram(program, args);
 }
 
 // The real program: its argv, its exit status, the file it leaves.
-Outcome Sheet(const QStringList& args) {
+CommandOutcome Sheet(const QStringList& args) {
     return Run(QStringLiteral(SHEET_COMMAND), args);
 }
 
@@ -32,7 +32,7 @@ QByteArray Read(const QString& path) {
 
 // What poppler reads from page `page` (from 1) of the PDF.
 QString PageText(const QString& pdf, int page) {
-    const Outcome text =
+    const CommandOutcome text =
         Run(QStringLiteral("pdftotext"),
             {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
              QString::number(page), QStringLiteral("-layout"), pdf, QStringLiteral("-")});
@@ -41,7 +41,7 @@ QString PageText(const QString& pdf, int page) {
 }
 
 QString Info(const QString& pdf) {
-    const Outcome info = Run(QStringLiteral("pdfinfo"), {pdf});
+    const CommandOutcome info = Run(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_EQ(info.exitCode, 0) << info.err.toStdString();
     return QString::fromUtf8(info.out);
 }
@@ -96,7 +96,7 @@ TEST_F(SheetCommand, PagesHoldEveryTaskAndEverySolution) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(u' ').toStdString());
         const QString pdf = Path("sheet.pdf");
-        const Outcome run = Sheet(c.args + QStringList{QStringLiteral("--pdf"), pdf});
+        const CommandOutcome run = Sheet(c.args + QStringList{QStringLiteral("--pdf"), pdf});
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty()) << "a given seed is not announced";
 
@@ -157,11 +157,11 @@ TEST_F(SheetCommand, PagesHoldEveryTaskAndEverySolution) {
 TEST_F(SheetCommand, TheSameSeedGivesTheSameBytes) {
     const QStringList args{QStringLiteral("division"), QStringLiteral("--count"),
                            QStringLiteral("5"), QStringLiteral("--seed"), QStringLiteral("99")};
-    const Outcome first = Sheet(args + QStringList{QStringLiteral("--pdf"), Path("a.pdf")});
+    const CommandOutcome first = Sheet(args + QStringList{QStringLiteral("--pdf"), Path("a.pdf")});
     ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
     // A second later, so that a date taken from the clock would differ.
     QThread::msleep(1100);
-    const Outcome second = Sheet(args + QStringList{QStringLiteral("--pdf"), Path("b.pdf")});
+    const CommandOutcome second = Sheet(args + QStringList{QStringLiteral("--pdf"), Path("b.pdf")});
     ASSERT_EQ(second.exitCode, 0) << second.err.toStdString();
     const QByteArray a = Read(Path("a.pdf"));
     EXPECT_FALSE(a.isEmpty());
@@ -172,14 +172,16 @@ TEST_F(SheetCommand, TheSameSeedGivesTheSameBytes) {
     // again it makes the same sheet.
     const QStringList unseeded{QStringLiteral("multiplication"), QStringLiteral("--count"),
                                QStringLiteral("3")};
-    const Outcome chosen = Sheet(unseeded + QStringList{QStringLiteral("--pdf"), Path("c.pdf")});
+    const CommandOutcome chosen =
+        Sheet(unseeded + QStringList{QStringLiteral("--pdf"), Path("c.pdf")});
     ASSERT_EQ(chosen.exitCode, 0) << chosen.err.toStdString();
     const auto seed =
         QRegularExpression(QStringLiteral("^Nr\\. (\\d+) ")).match(QString::fromUtf8(chosen.out));
     ASSERT_TRUE(seed.hasMatch()) << chosen.out.toStdString();
     EXPECT_TRUE(PageText(Path("c.pdf"), 1).contains(QStringLiteral("Nr. ") + seed.captured(1)));
-    const Outcome again = Sheet(unseeded + QStringList{QStringLiteral("--seed"), seed.captured(1),
-                                                       QStringLiteral("--pdf"), Path("d.pdf")});
+    const CommandOutcome again =
+        Sheet(unseeded + QStringList{QStringLiteral("--seed"), seed.captured(1),
+                                     QStringLiteral("--pdf"), Path("d.pdf")});
     ASSERT_EQ(again.exitCode, 0);
     EXPECT_EQ(Read(Path("c.pdf")), Read(Path("d.pdf")));
 }
@@ -273,9 +275,10 @@ TEST_F(SheetCommand, RefusalsWriteNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(u' ').toStdString());
         const QString pdf = Path("refused.pdf");
-        const Outcome run = Sheet(c.args + (c.args.size() == 1 && c.args[0] == "division"
-                                                ? QStringList{}
-                                                : QStringList{QStringLiteral("--pdf"), pdf}));
+        const CommandOutcome run =
+            Sheet(c.args + (c.args.size() == 1 && c.args[0] == "division"
+                                ? QStringList{}
+                                : QStringList{QStringLiteral("--pdf"), pdf}));
         EXPECT_EQ(run.exitCode, c.exitCode);
         EXPECT_TRUE(QString::fromUtf8(run.err).contains(QString::fromUtf8(c.message)))
             << run.err.toStdString();
@@ -284,16 +287,16 @@ TEST_F(SheetCommand, RefusalsWriteNothing) {
     }
 
     const QString unwritable = Path("no-such-folder/sheet.pdf");
-    const Outcome failed = Sheet({QStringLiteral("division"), QStringLiteral("--seed"),
-                                  QStringLiteral("1"), QStringLiteral("--pdf"), unwritable});
+    const CommandOutcome failed = Sheet({QStringLiteral("division"), QStringLiteral("--seed"),
+                                         QStringLiteral("1"), QStringLiteral("--pdf"), unwritable});
     EXPECT_EQ(failed.exitCode, 3);
     EXPECT_TRUE(QString::fromUtf8(failed.err).contains(unwritable)) << failed.err.toStdString();
     EXPECT_FALSE(QFile::exists(unwritable));
 
-    const Outcome help = Sheet({QStringLiteral("--help")});
+    const CommandOutcome help = Sheet({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.startsWith("usage: schriftlich-sheet MODE"));
-    const Outcome version = Sheet({QStringLiteral("--version")});
+    const CommandOutcome version = Sheet({QStringLiteral("--version")});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_TRUE(version.out.startsWith("schriftlich-sheet "));
 }
@@ -355,7 +358,7 @@ TEST(SheetChoices, RefusedInEnglishAndInTheWindowsGerman) {
     for (const Case& c : cases) {
         const QStringList args = c.args + QStringList{"--pdf", folder.filePath("x.pdf")};
         const std::string name = args.join(' ').toStdString();
-        const Outcome english = RunInProcess(RunSheet, args);
+        const CommandOutcome english = RunInProcess(RunSheet, args);
         EXPECT_EQ(english.exitCode, kSheetUsage) << name;
         EXPECT_TRUE(english.err.startsWith("schriftlich-sheet: " + QByteArray(c.english)))
             << name << "\n"
@@ -397,7 +400,7 @@ TEST(SheetChoices, RefusedInEnglishAndInTheWindowsGerman) {
             window = e.Message();
         }
         const cli::Language german(QLocale(QLocale::German, QLocale::Germany));
-        const Outcome deutsch = RunInProcess(RunSheet, args);
+        const CommandOutcome deutsch = RunInProcess(RunSheet, args);
         EXPECT_EQ(deutsch.exitCode, kSheetUsage) << name;
         EXPECT_FALSE(QFile::exists(folder.filePath("x.pdf"))) << name;
         EXPECT_EQ(QString::fromUtf8(deutsch.err).section(u'\n', 0, 0).toStdString(),

@@ -1,4 +1,4 @@
-#include "practice/written.h"
+#include "working/written.h"
 
 #include <algorithm>
 
