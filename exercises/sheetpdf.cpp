@@ -365,7 +365,8 @@ Solution Solve(const ExerciseOptions& options, const Exercise& exercise, int num
     }
     // The key writes the result as the worked solution does: both are read
     // from the one working of the task, checked above against exact arithmetic.
-    return {task, picture.bounds, KeyAnswer{facts.result, int(facts.period.size())}};
+    return {task, picture.bounds,
+            KeyAnswer{StatedResult(facts.result, facts.answer), int(facts.period.size())}};
 }
 
 // A solution's scale: kSolutionScale, smaller where the worksheet would not fit

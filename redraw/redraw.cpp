@@ -23,7 +23,7 @@ WorksheetFacts WorksheetFacts::Of(Mode mode, const Working& working) {
 }
 
 QString WorksheetFacts::Line() const {
-    QString line = Task() + QStringLiteral(" = ") + result;
+    QString line = Task() + QStringLiteral(" = ") + StatedResult(result, answer);
     if (!period.isEmpty()) line += QStringLiteral(" (Periode %1)").arg(period);
     return line;
 }

@@ -37,6 +37,12 @@ QString WorkingCell::Name() const {
     return {};
 }
 
+QString StatedResult(const QString& written, const Outcome& answer) {
+    if (answer.remainder || answer.value.period > 0 || answer.cut) return written;
+    const QString shortest = CanonicalText(CanonicalOf(answer.value));
+    return shortest == written ? written : written + QStringLiteral(" = ") + shortest;
+}
+
 int Working::Find(Role role, int row, int place) const {
     for (std::size_t i = 0; i < cells.size(); ++i)
         if (cells[i].role == role && cells[i].row == row && cells[i].place == place)

@@ -64,6 +64,13 @@ struct Working {
     int Find(Role role, int row, int place) const;
 };
 
+// A result as the worksheet writes it (`written`, with the value `answer`)
+// and, where that keeps zeros at the end of its decimals, its shortest form
+// after it: "155,50 = 155,5", "0,100 = 0,1"; the result alone otherwise
+// ("2045,574", "3 Rest 2", "0,3" with its period). Every line that states a
+// task's result (the copied line, the key of an exercise sheet) says it so.
+QString StatedResult(const QString& written, const Outcome& answer);
+
 // Builds the cells of a working in the order one writes: appended per step,
 // and within a step as the method writes them.
 class CellWriter {

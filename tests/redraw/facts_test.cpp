@@ -21,7 +21,7 @@ TEST(WorksheetFacts, LineOfTaskAndResult) {
         {Mode::Multiplication, "0,5", "0.5", "0,5 \u00B7 0,5 = 0,25"},
         {Mode::Multiplication, ",05", "3", "0,05 \u00B7 3 = 0,15"},
         {Mode::Multiplication, "007", "000", "7 \u00B7 0 = 0"},
-        {Mode::Multiplication, "1,50", "2", "1,50 \u00B7 2 = 3,00"},
+        {Mode::Multiplication, "1,50", "2", "1,50 \u00B7 2 = 3,00 = 3"},
         {Mode::Multiplication, "", "1", nullptr},
         {Mode::Multiplication, "1234567890", "1", nullptr},
         {Mode::Division, "1", "3", "1 : 3 = 0,3 (Periode 3)"},
