@@ -50,8 +50,9 @@ TEST(CheckCommand, WritesTheVerdictAsJsonLines) {
     EXPECT_TRUE(wrong.err.isEmpty());
     EXPECT_EQ(wrong.out.toStdString(),
               "{\"correct\":false,\"expected\":\"734\",\"answer\":\"624\"}\n"
-              "{\"error\":\"carry-forgotten\",\"text\":\"Du hast einen Übertrag vergessen: Die "
-              "kleine Zahl, die du dir merkst, musst du beim nächsten Schritt dazuzählen.\"}\n");
+              "{\"error\":\"carry-forgotten\",\"text\":\"In der Zehnerspalte (7 + 5) hast du "
+              "einen Übertrag vergessen: Die kleine Zahl, die du dir merkst, musst du beim "
+              "nächsten Schritt dazuzählen.\"}\n");
 
     const Outcome right = Check({"multiplication", "145,8", "14,03", "--answer", "2045.574"});
     EXPECT_EQ(right.exitCode, schriftlich::kCheckRight);
@@ -68,10 +69,7 @@ TEST(CheckCommand, JudgesWithTheOptionsOfEachMethod) {
         QStringList errors;
     };
     const Case cases[] = {
-        {{"subtraction", "143", "28", "--answer", "125"},
-         4,
-         "115",
-         {"smaller-from-larger", "borrow-not-repaid"}},
+        {{"subtraction", "143", "28", "--answer", "125"}, 4, "115", {"smaller-from-larger"}},
         {{"subtraction", "572", "149", "--method", "complement", "--answer", "423"}, 0, "423", {}},
         {{"subtraction", "1300", "522", "--method", "unbundle", "--answer", "878"},
          4,
@@ -91,6 +89,20 @@ TEST(CheckCommand, JudgesWithTheOptionsOfEachMethod) {
         {{"division", "16", "0,25", "--layout", "short", "--answer", "64"}, 0, "64", {}},
         {{"addition", "345+278", "99", "--answer", "502"}, 4, "722", {"carry-forgotten"}},
         {{"multiplication", "37", "24", "--answer", "1"}, 4, "888", {"unknown"}},
+        // Thousands grouped as pupils write them; "12.5" keeps its decimal point.
+        {{"addition", "999", "1", "--answer", "1.000"}, 0, "1000", {}},
+        {{"addition", "999", "1", "--answer", "1 000"}, 0, "1000", {}},
+        {{"addition", "12000", "345", "--answer", "12 345"}, 0, "12345", {}},
+        {{"multiplication", "2,5", "5", "--answer", "12.5"}, 0, "12,5", {}},
+        // A remainder of a division with commas is that of the task as given.
+        {{"division", "1,7", "0,5", "--layout", "school", "--answer", "3 Rest 0,2"},
+         0,
+         "3 Rest 0,2",
+         {}},
+        {{"division", "1,7", "0,5", "--layout", "school", "--answer", "3 Rest 2"},
+         4,
+         "3 Rest 0,2",
+         {"unknown"}},
     };
     for (const Case& c : cases) {
         const std::string name = c.args.join(u' ').toStdString();
@@ -139,6 +151,9 @@ TEST(CheckCommand, EveryFailingCaseHasItsExactStatusAndMessage) {
          1,
          "Durch 0 kann man nicht teilen."},
         {{"division", "1,5", "x", "--layout", "school", "--answer", "2"}, 1, "‚x‘ ist keine Zahl."},
+        // A field the worksheet refuses before the other one is counted.
+        {{"addition", "x", "1234567890", "--answer", "1"}, 1, "‚x‘ ist keine Zahl."},
+        {{"subtraction", "x", "1234567890", "--answer", "1"}, 1, "‚x‘ ist keine Zahl."},
         {{}, 2, "MODE is missing"},
         {{"addition", "1", "2"}, 2, "--answer TEXT is required"},
         {{"halving", "1", "2", "--answer", "1"},
