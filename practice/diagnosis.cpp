@@ -25,10 +25,13 @@ constexpr std::array kProcedural = {
     Mistake::StoppedAtRemainder,      Mistake::CarryAlwaysOne,      Mistake::ZeroTimesDigit,
 };
 
-// Mistakes that say little about how the pupil worked: where a mistake of the
-// method explains the same answer as well, that one is named.
+// Mistakes that say little about how the pupil worked (how the result is
+// written down, a single slip): where a mistake of the method explains the
+// same answer as well, that one is named. 100 : 7 = 14,2 is the remainder
+// written as decimals, not the period cut off after one digit.
 bool Vague(Mistake mistake) {
-    return mistake == Mistake::DecimalPlaces || mistake == Mistake::FactError;
+    return mistake == Mistake::DecimalPlaces || mistake == Mistake::FactError ||
+           mistake == Mistake::PeriodMissing || mistake == Mistake::PeriodWrong;
 }
 
 // A mistaken quotient is followed this far beyond the length of the answer it
@@ -217,33 +220,6 @@ QString RightInColumn(const PracticeTask& exercise, const std::vector<Fact>& fac
     return said + u'.';
 }
 
-// A right basic step as an equation that holds: "55 : 9 = 6 Rest 1".
-QString RightStep(const Fact& fact) {
-    const auto term = [&fact](int i) {
-        return QString::number(fact.terms[static_cast<std::size_t>(i)]);
-    };
-    QStringList terms;
-    for (int i = 0; i < fact.count; ++i)
-        terms << term(i);
-    switch (fact.sign) {
-    case ':':
-        return QStringLiteral("%1 : %2 = %3 Rest %4")
-            .arg(term(0), term(1))
-            .arg(fact.result)
-            .arg(fact.terms[0] - fact.result * fact.terms[1]);
-    case '*': {
-        QString said = term(0) + QStringLiteral(" \u00B7 ") + term(1);
-        for (int i = 2; i < fact.count; ++i)
-            said += QStringLiteral(" + ") + term(i);
-        return said + QStringLiteral(" = %1").arg(fact.result);
-    }
-    case '-':
-        return terms.join(QStringLiteral(" \u2212 ")) + QStringLiteral(" = %1").arg(fact.result);
-    default:
-        return terms.join(QStringLiteral(" + ")) + QStringLiteral(" = %1").arg(fact.result);
-    }
-}
-
 // Where a mistake of the column methods or of a row of partial products was
 // made: "In der Zehnerspalte (4 + 7 + 9) hast du …"; the sentence alone
 // where the place is not one column or row.
@@ -258,6 +234,9 @@ QString Placed(const PracticeTask& exercise, Mistake mistake, int at, QString te
     if (at < 0 || !located) return text;
     QString where;
     if (ByColumns(exercise)) {
+        // A carry counted wrong is the mistake of the column it comes from,
+        // which lies before the step where it is added.
+        if (mistake == Mistake::CarryAlwaysOne && at > 0) --at;
         const auto column = static_cast<std::size_t>(at);
         const int place = at - columns::DecimalsOf(exercise.operands);
         where =
@@ -284,8 +263,20 @@ Finding Named(const PracticeTask& exercise, const Explanation& explanation) {
         text = QStringLiteral("Du hast dich bei einer einzelnen Rechnung vertan: %1. Alles "
                               "andere ist richtig.")
                    .arg(explanation.factText);
-    for (std::size_t i = 1; i < explanation.mistakes.size(); ++i)
-        text += QStringLiteral(" Außerdem: ") + MistakeText(explanation.mistakes[i], exercise);
+    // A second mistake on top: its sentence without "Die Ziffern stimmen",
+    // which after the first mistake no longer holds.
+    static const QString kRightDigits = QStringLiteral("Die Ziffern stimmen, aber ");
+    for (std::size_t i = 1; i < explanation.mistakes.size(); ++i) {
+        const QString also = MistakeText(explanation.mistakes[i], exercise);
+        if (also.startsWith(kRightDigits)) {
+            QString rest = also.mid(kRightDigits.size());
+            const qsizetype verb = rest.indexOf(QStringLiteral(" steht "));
+            text += QStringLiteral(" Außerdem steht ") + rest.left(verb) +
+                    rest.mid(verb + 6); // "das Komma" + " falsch: …"
+        } else {
+            text += QStringLiteral(" Außerdem: ") + also;
+        }
+    }
     return Finding{first, text};
 }
 
@@ -423,13 +414,12 @@ Verdict Judge(const PracticeTask& exercise, const Outcome& answer) {
         Replay(task, recorded, decimals);
         const auto& facts = recorded.Facts();
         const auto at = static_cast<std::size_t>(first);
+        // In the column methods the place is a column; in a multiplication
+        // or division the stories differ in more than one step, and the
+        // sentence of the commoner mistake stays.
         if (ByColumns(task) && !facts.empty())
             verdict.findings.front().text =
                 RightInColumn(task, facts, std::min(at, facts.size() - 1));
-        else if (at < facts.size())
-            verdict.findings.front().text =
-                QStringLiteral("Schau dir diesen Schritt noch einmal genau an: %1.")
-                    .arg(RightStep(facts[at]));
     }
     return verdict;
 }

@@ -92,10 +92,18 @@ TEST(Diagnosis, NamesTheOneMistakeOfEachWrongAnswer) {
         {{Mul, "407", "3"}, "1251", "zero-times-digit"},
         {{Add, "3,5", "12,25"}, "12,60", "commas-not-aligned"},
         {{Sub, "12,75", "3,5"}, "12,4", "commas-not-aligned"},
-        {{Add, "345+278", "99"}, "612", "carry-always-one", "In der Zehnerspalte"},
+        {{Add, "345+278", "99"}, "612", "carry-always-one", "In der Einerspalte (5 + 8 + 9)"},
         {{Add, "99+99", "99"}, "287", "carry-always-one"},
         {{Div, "408", "4"}, "12", "zero-in-quotient-forgotten"},
         {{Div, "120", "4"}, "3", "zero-in-quotient-forgotten"},
+        // Two mistakes at once: one finding that says both, the second
+        // without claiming the digits are right.
+        {{Div, "408", "4"}, "1,2", "zero-in-quotient-forgotten", "Außerdem steht das Komma falsch"},
+        // Cut after one digit of its period, or the remainder as decimals:
+        // the mistake of the method is named, not the writing.
+        {{Div, "100", "7"}, "14,2", "remainder-as-decimals"},
+        // Not shifted, or the 0 row left out with its shift: the commoner.
+        {{Mul, "305", "20"}, "610", "partial-not-shifted", "nicht eingerückt"},
         {{Div, "17", "5", kWithRemainder}, "3", "remainder-missing"},
         {{Div, "17", "5", kWithRemainder}, "3 Rest 7", "fact-error"},
         {{Div, "23", "5", kWithRemainder},
