@@ -361,10 +361,44 @@ TEST(Equations, EverySentenceHoldsExactly) {
         for (const Verdict& verdict : {first, Judge(exercise, *parsed)}) {
             ++judged;
             EXPECT_LE(verdict.findings.size(), 1u) << name;
-            for (const Finding& finding : verdict.findings)
+            for (const Finding& finding : verdict.findings) {
                 EXPECT_EQ(FalseEquations(finding.text, found), QStringList())
                     << name << " = " << answer.toStdString() << ": " << finding.text.toStdString();
+                EXPECT_EQ(FalseEquations(Signs(SpokenWords(task, finding.text)), found),
+                          QStringList())
+                    << name << " = " << answer.toStdString() << ": " << finding.text.toStdString();
+            }
         }
+    }
+    // The sentences that name a place and what is right there, or a slip.
+    struct Wrong {
+        Task task;
+        const char* answer;
+    };
+    Task complement(Mode::Subtraction, "503", "247");
+    complement.subtraction = SubtractionMethod::Complement;
+    Task remainder(Mode::Division, "23", "5");
+    remainder.division.layout = DivisionLayout::School;
+    remainder.division.remainder = true;
+    const Wrong named[] = {
+        {Task(Mode::Subtraction, "143", "28"), "125"},
+        {Task(Mode::Subtraction, "10,5", "3,75"), "6,85"},
+        {Task(Mode::Subtraction, "140", "21"), "121"},
+        {complement, "356"},
+        {Task(Mode::Multiplication, "7", "8"), "54"},
+        {Task(Mode::Multiplication, "37", "4"), "138"},
+        {remainder, "3 Rest 8"},
+    };
+    for (const Wrong& wrong : named) {
+        const Verdict verdict =
+            Judge(ReadPracticeTask(wrong.task), *ParseAnswer(QString::fromUtf8(wrong.answer)));
+        ASSERT_EQ(verdict.findings.size(), 1u) << wrong.answer;
+        int here = 0;
+        const QString& text = verdict.findings[0].text;
+        EXPECT_EQ(FalseEquations(text, here), QStringList()) << text.toStdString();
+        EXPECT_EQ(FalseEquations(Signs(SpokenWords(wrong.task, text)), here), QStringList())
+            << text.toStdString();
+        EXPECT_GT(here, 0) << text.toStdString();
     }
     // The sentences say their arithmetic: thousands of equations were checked.
     EXPECT_GT(found, 2000);
