@@ -110,8 +110,9 @@ QString MistakeText(Mistake mistake, const PracticeTask& exercise) {
         return QStringLiteral("Die Ziffern stimmen, aber das Komma steht falsch: Schreib Komma "
                               "unter Komma.");
     case Mistake::CommasNotAligned:
-        return QStringLiteral("Du hast die Zahlen hinten bündig untereinandergeschrieben: Schreib "
-                              "Komma unter Komma und füll fehlende Stellen mit 0 auf.");
+        return QStringLiteral("Du hast die letzten Ziffern untereinandergeschrieben statt die "
+                              "Kommas: Schreib Komma unter Komma und füll fehlende Stellen mit 0 "
+                              "auf.");
     case Mistake::ZeroInQuotientForgotten:
         return QStringLiteral("Du hast eine 0 im Ergebnis vergessen: Wenn die Zahl kleiner ist "
                               "als die, durch die du teilst, kommt eine 0 ins Ergebnis.");
