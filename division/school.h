@@ -122,7 +122,8 @@ QString DivisionBlankWords(const QString& text1, const QString& text2,
 QStringList SchoolSentences(const SchoolDivision& division, const DivisionOptions& options);
 
 // A sentence as a screen reader should say it: "geteilt durch", "mal",
-// "minus", and a period's digits one by one ("Periode null vier fünf").
+// "minus", and a period as the bar is read ("3,3 mit Periode 3" is "3 Komma
+// Periode drei"), its digits one by one ("Periode null vier fünf").
 QString Spoken(const QString& sentence);
 
 } // namespace schriftlich

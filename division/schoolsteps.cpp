@@ -36,13 +36,17 @@ QString Opening(const SchoolDivision& division) {
     return said;
 }
 
-// Teilen, malnehmen, abziehen, as the layout writes them.
+// Teilen, malnehmen, abziehen, as the layout writes them. The division is
+// said with its remainder, so that no step claims "55 : 9 = 6".
 QString Divide(const SchoolStep& step, std::int64_t by, bool school) {
     const QString working = N(step.working);
     if (step.digit == 0)
-        return QStringLiteral("%1 : %2 = 0 \u2013 ins Ergebnis kommt eine 0.").arg(working, N(by));
-    const QString divide =
-        QStringLiteral("Teilen: %1 : %2 = %3.").arg(working, N(by)).arg(step.digit);
+        return QStringLiteral("%1 : %2 = 0 Rest %1 \u2013 ins Ergebnis kommt eine 0.")
+            .arg(working, N(by));
+    const QString divide = QStringLiteral("Teilen: %1 : %2 = %3 Rest %4.")
+                               .arg(working, N(by))
+                               .arg(step.digit)
+                               .arg(N(step.difference));
     if (!school)
         return divide + QStringLiteral(" Malnehmen und abziehen im Kopf: %1%2%3%4%5 = %6.")
                             .arg(working, kMinus, QString::number(step.digit), kTimes, N(by),
@@ -80,7 +84,7 @@ QString Ending(const SchoolDivision& division) {
             .arg(N(division.rest), task, division.Result());
     case SchoolEnd::Period:
         return QStringLiteral(" Der Rest %1 kam schon vor: ab hier wiederholt sich alles. "
-                              "%2 = %3 Periode %4.")
+                              "%2 = %3 mit Periode %4.")
             .arg(N(division.rest), task, division.quotient, division.Period());
     case SchoolEnd::Stopped:
         break;
@@ -129,13 +133,27 @@ QStringList SchoolSentences(const SchoolDivision& division, const DivisionOption
 }
 
 QString Spoken(const QString& sentence) {
-    static const QRegularExpression period(QStringLiteral("Periode (\\d+)"));
+    // "3,3 mit Periode 3" is said as the bar is read: "3 Komma Periode drei";
+    // the digits after the comma are said one by one, as they are written.
+    static const QRegularExpression period(
+        QStringLiteral("(\\d+),(\\d+) mit Periode (\\d+)|Periode (\\d+)"));
     QString spoken;
     qsizetype from = 0;
     for (auto it = period.globalMatch(sentence); it.hasNext();) {
         const auto found = it.next();
-        spoken += sentence.mid(from, found.capturedStart(0) - from) + QStringLiteral("Periode ") +
-                  DigitWords(found.captured(1));
+        spoken += sentence.mid(from, found.capturedStart(0) - from);
+        if (found.hasCaptured(3)) {
+            const QString barred = found.captured(3);
+            const QString decimals = found.captured(2);
+            const QString before = decimals.endsWith(barred)
+                                       ? decimals.left(decimals.size() - barred.size())
+                                       : decimals;
+            spoken += found.captured(1) + QStringLiteral(" Komma ");
+            if (!before.isEmpty()) spoken += DigitWords(before) + u' ';
+            spoken += QStringLiteral("Periode ") + DigitWords(barred);
+        } else {
+            spoken += QStringLiteral("Periode ") + DigitWords(found.captured(4));
+        }
         from = found.capturedEnd(0);
     }
     spoken += sentence.mid(from);

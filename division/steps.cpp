@@ -50,9 +50,11 @@ QString Step(const DivisionStepFacts& step, const QString& divisor, bool started
         if (step.remainder == QStringLiteral("0"))
             said << QStringLiteral("Die Division geht auf.");
         else if (!startedDecimal)
-            said << QStringLiteral("%1 ist kleiner als %2: Die Ganzen sind fertig, es folgt das "
-                                   "Komma. Eine Null wird heruntergeholt: %3.")
-                        .arg(step.remainder, divisor, step.RemainderRow());
+            // The whole-number part ends because its digits are all down, not
+            // because of the remainder: a remainder is always below the divisor.
+            said << QStringLiteral("Alle Ziffern sind heruntergeholt: Die Ganzen sind fertig, es "
+                                   "folgt das Komma. Eine Null wird heruntergeholt: %1.")
+                        .arg(step.RemainderRow());
         else
             said << QStringLiteral("Eine Null wird heruntergeholt: %1.").arg(step.RemainderRow());
     }
@@ -88,24 +90,28 @@ QStringList DivisionSentences(const DivisionFacts& facts) {
         decimal = step.decimal;
     }
 
-    const QString result = task + QStringLiteral(" = ") + facts.quotient;
+    // A quotient with a period or cut short is no equation with "=": the
+    // period is named with it, the cut one is approximate.
     const bool remainderLeft =
         !facts.steps.empty() && facts.steps.back().remainder != QStringLiteral("0");
-    if (remainderLeft && facts.period.isEmpty())
+    if (!facts.period.isEmpty())
+        said << QStringLiteral("Im Ergebnis steht %1, die Division geht nicht auf.")
+                    .arg(facts.quotient);
+    else if (remainderLeft)
         said << QStringLiteral("Nach %1 Schritten wird aufgehört, obwohl ein Rest bleibt. "
-                               "Ergebnis: %2.")
+                               "Ergebnis: %2 \u2248 %3.")
                     .arg(facts.steps.size())
-                    .arg(result);
+                    .arg(task, facts.quotient);
     else
-        said << QStringLiteral("Ergebnis: %1.").arg(result);
+        said << QStringLiteral("Ergebnis: %1 = %2.").arg(task, facts.quotient);
 
     if (!facts.period.isEmpty()) {
         const QString repeats = facts.period.size() == 1
                                     ? QStringLiteral("Die Ziffer %1 wiederholt sich")
                                     : QStringLiteral("Die Ziffern %1 wiederholen sich");
         said << (repeats + QStringLiteral(" immer wieder, der Strich darüber zeigt die Periode: "
-                                          "%2, Periode %1."))
-                    .arg(facts.period, result);
+                                          "%2 = %3 mit Periode %1."))
+                    .arg(facts.period, task, facts.quotient);
     }
     return said;
 }

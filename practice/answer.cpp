@@ -10,10 +10,27 @@ Written FromText(const QString& integer, const QString& fraction) {
     return Written{(integer + fraction).toStdString(), static_cast<int>(fraction.size()), 0};
 }
 
+// The leading number with its thousands grouped by "." or a blank ("1.000",
+// "12 345") written without them; the text as it is where the grouping is not
+// unambiguous: every group after the first of exactly three digits, one
+// separator throughout, no point right after it ("12.5" is 12,5).
+QString WithoutGrouping(const QString& text) {
+    static const QRegularExpression grouped(
+        QStringLiteral(R"(^(\s*)([1-9][0-9]{0,2})((?:([. ])[0-9]{3})(?:\4[0-9]{3})*)(?![0-9]))"));
+    const QRegularExpressionMatch match = grouped.match(text);
+    if (!match.hasMatch()) return text;
+    const QString rest = text.mid(match.capturedEnd(0));
+    if (match.captured(4) == QStringLiteral(".") && rest.startsWith(u'.')) return text;
+    QString groups = match.captured(3);
+    groups.remove(match.captured(4).front());
+    return match.captured(1) + match.captured(2) + groups + rest;
+}
+
 } // namespace
 
-std::optional<Outcome> ParseAnswer(const QString& text) {
-    if (text.size() > kLongestAnswer) return std::nullopt;
+std::optional<Outcome> ParseAnswer(const QString& written) {
+    if (written.size() > kLongestAnswer) return std::nullopt;
+    const QString text = WithoutGrouping(written);
     static const QRegularExpression form(
         QStringLiteral(R"(^\s*([0-9]*)(?:([,.])([0-9]*)(?:\(([0-9]+)\))?)?)"
                        R"((?:\s*\(\s*periode\s*([0-9]+)\s*\)|\s*periode\s*([0-9]+))?)"

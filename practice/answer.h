@@ -14,6 +14,11 @@ namespace schriftlich {
 //   "0,16 Periode 6" or "0,16 (Periode 6)"   a repeating decimal: the digits
 //                                            written, the last of them under the bar
 //   "0,1(6)"                                 the same, the period in brackets
+//   "1.000", "1 000", "12 345"               thousands grouped by a point or a
+//                                            blank: read as one number where every
+//                                            group after the first has exactly three
+//                                            digits ("12.5" stays 12,5; "1.234" is
+//                                            1234, not 1,234)
 // With "Periode", the digits named after it follow the number written before it
 // when that does not already end with them ("0,1 Periode 6" is 0,1666…). Empty
 // when the text is none of these, or longer than kLongestAnswer characters.

@@ -2,8 +2,14 @@
 
 #include "practice/replay.h"
 
+#include "numbers/places.h"
+#include "practice/columns.h"
+
+#include <QStringList>
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdint>
 #include <optional>
 
 namespace schriftlich {
@@ -12,11 +18,21 @@ namespace {
 
 // The mistakes of the method itself, each replayed on its own.
 constexpr std::array kProcedural = {
-    Mistake::CarryForgotten,          Mistake::LastCarryDropped, Mistake::SmallerFromLarger,
-    Mistake::BorrowNotRepaid,         Mistake::BorrowAcrossZero, Mistake::ZeroMinusDigit,
-    Mistake::PartialNotShifted,       Mistake::ZeroRowSkipped,   Mistake::CommasNotAligned,
-    Mistake::ZeroInQuotientForgotten,
+    Mistake::CarryForgotten,          Mistake::LastCarryDropped,    Mistake::SmallerFromLarger,
+    Mistake::BorrowNotRepaid,         Mistake::BorrowAcrossZero,    Mistake::ZeroMinusDigit,
+    Mistake::PartialNotShifted,       Mistake::ZeroRowSkipped,      Mistake::CommasNotAligned,
+    Mistake::ZeroInQuotientForgotten, Mistake::RemainderAsDecimals, Mistake::CommaNotShifted,
+    Mistake::StoppedAtRemainder,      Mistake::CarryAlwaysOne,      Mistake::ZeroTimesDigit,
 };
+
+// Mistakes that say little about how the pupil worked (how the result is
+// written down, a single slip): where a mistake of the method explains the
+// same answer as well, that one is named. 100 : 7 = 14,2 is the remainder
+// written as decimals, not the period cut off after one digit.
+bool Vague(Mistake mistake) {
+    return mistake == Mistake::DecimalPlaces || mistake == Mistake::FactError ||
+           mistake == Mistake::PeriodMissing || mistake == Mistake::PeriodWrong;
+}
 
 // A mistaken quotient is followed this far beyond the length of the answer it
 // is compared with: further on it could no longer be equal to it.
@@ -86,6 +102,12 @@ std::optional<std::vector<Mistake>> Explains(const Outcome& replayed, const Outc
     }
     if (!result.period.empty() && answer.value.period == 0 && CutOrRounded(result, value))
         return Found{Mistake::PeriodMissing};
+    if (!result.period.empty() && answer.value.period > 0) {
+        // The digits written are the right ones, the bar over others.
+        Written unbarred = answer.value;
+        unbarred.period = 0;
+        if (CutOrRounded(result, CanonicalOf(unbarred))) return Found{Mistake::PeriodWrong};
+    }
     return std::nullopt;
 }
 
@@ -94,7 +116,8 @@ std::optional<std::vector<Mistake>> Explains(const Outcome& replayed, const Outc
 template <typename Visit>
 void ForEachPlan(Mistake mistake, const PracticeTask& exercise, int decimals, Visit visit) {
     Plan always = Plan::Always(mistake);
-    visit(Replay(exercise, always, decimals));
+    const auto first = Replay(exercise, always, decimals);
+    visit(first, always);
     if (always.Opportunities() == 0) return;
     // Regions come in order; the mistake made in one of them changes what
     // later ones offer, so each is tried until one shows no later opportunity.
@@ -102,42 +125,160 @@ void ForEachPlan(Mistake mistake, const PracticeTask& exercise, int decimals, Vi
         Plan within = Plan::Within(mistake, region);
         const auto outcome = Replay(exercise, within, decimals);
         if (within.Regions() <= region) break;
-        visit(outcome);
+        visit(outcome, within);
     }
     for (int index = 0; index < kMostOpportunities; ++index) {
         Plan once = Plan::Once(mistake, index);
         const auto outcome = Replay(exercise, once, decimals);
         if (once.Opportunities() <= index) break;
-        visit(outcome);
+        visit(outcome, once);
     }
 }
 
-class Findings {
-public:
-    explicit Findings(const PracticeTask& exercise) : exercise_(exercise) {}
-    void Add(Mistake mistake) {
-        if (std::find(found_.begin(), found_.end(), mistake) == found_.end())
-            found_.push_back(mistake);
-    }
-    bool Empty() const { return found_.empty(); }
-    std::vector<Finding> Sorted(const QString& factText) {
-        std::sort(found_.begin(), found_.end());
-        std::vector<Finding> findings;
-        for (const Mistake mistake : found_) {
-            QString text = MistakeText(mistake, exercise_);
-            if (mistake == Mistake::FactError && !factText.isEmpty())
-                text = QStringLiteral("Du hast dich bei einer einzelnen Rechnung vertan: %1. Alles "
-                                      "andere ist richtig.")
-                           .arg(factText);
-            findings.push_back(Finding{mistake, text});
-        }
-        return findings;
-    }
-
-private:
-    const PracticeTask& exercise_;
-    std::vector<Mistake> found_;
+// One way the answer comes about: the mistakes made, the one to name first,
+// and how many basic steps came before the first of them.
+struct Explanation {
+    std::vector<Mistake> mistakes;
+    int firstMadeAt = -1;
+    QString factText; // a single slip: the step, with the result written instead
 };
+
+// "Einern", "Zehnern", "Zehnteln": the place's name after "aus 4 …".
+QString Dative(const QString& name) {
+    return name.endsWith(u'n') ? name : name + u'n';
+}
+
+QString ColumnName(int place) {
+    return PlaceName(place) + QStringLiteral("spalte");
+}
+
+// The digits of the task's numbers in one column, as the pupil sees them.
+QString ColumnDigits(const PracticeTask& exercise, std::size_t column) {
+    const int decimals = columns::DecimalsOf(exercise.operands);
+    QStringList digits;
+    for (const Operand& operand : exercise.operands) {
+        const auto places = columns::Places(operand, decimals);
+        digits << (column < places.size() ? QString::number(places[column]) : QStringLiteral("0"));
+    }
+    const bool minus = exercise.operation == Operation::Subtraction;
+    return digits.join(minus ? QStringLiteral(" \u2212 ") : QStringLiteral(" + "));
+}
+
+bool ByColumns(const PracticeTask& exercise) {
+    return exercise.operation == Operation::Addition ||
+           exercise.operation == Operation::Subtraction;
+}
+
+// What is right in one column, said as the worksheet works it ("In der
+// Einerspalte: 3 − 8 geht nicht: entbündeln, 13 − 8 = 5, aus 4 Zehnern werden 3.").
+QString RightInColumn(const PracticeTask& exercise, const std::vector<Fact>& facts,
+                      std::size_t column) {
+    const Fact& fact = facts[column];
+    const int decimals = columns::DecimalsOf(exercise.operands);
+    const int place = static_cast<int>(column) - decimals;
+    const QString where = QStringLiteral("In der %1: ").arg(ColumnName(place));
+    if (exercise.operation == Operation::Addition) {
+        QStringList terms;
+        for (int i = 0; i < fact.count; ++i)
+            terms << QString::number(fact.terms[static_cast<std::size_t>(i)]);
+        QString said = where + terms.join(QStringLiteral(" + ")) +
+                       QStringLiteral(" = %1, schreibe %2").arg(fact.result).arg(fact.result % 10);
+        if (fact.result >= 10 && column + 1 < facts.size())
+            said += QStringLiteral(", Übertrag %1").arg(fact.result / 10);
+        return said + u'.';
+    }
+    const std::int64_t upper = fact.terms[0];
+    const std::int64_t lower = fact.terms[1];
+    if (exercise.method == SubtractionMethod::Complement) {
+        const auto bottom = columns::Places(exercise.operands[1], decimals);
+        const int digit = column < bottom.size() ? bottom[column] : 0;
+        QString said = where;
+        if (lower != digit)
+            said += QStringLiteral("%1 + %2 = %3, von").arg(digit).arg(lower - digit).arg(lower);
+        else
+            said += QStringLiteral("Von");
+        said += QStringLiteral(" %1 bis %2 sind es %3").arg(lower).arg(upper).arg(fact.result);
+        if (upper >= 10) said += QStringLiteral(", Übertrag 1");
+        return said + u'.';
+    }
+    if (upper < 10)
+        return where + QStringLiteral("%1 \u2212 %2 = %3.").arg(upper).arg(lower).arg(fact.result);
+    const auto top = columns::Places(exercise.operands[0], decimals);
+    const int next = column + 1 < top.size() ? top[column + 1] : 0;
+    QString said = where + QStringLiteral("%1 \u2212 %2 geht nicht: entbündeln, %3 \u2212 %2 = %4")
+                               .arg(upper - 10)
+                               .arg(lower)
+                               .arg(upper)
+                               .arg(fact.result);
+    const QString lender = Dative(PlaceName(place + 1));
+    if (next > 0)
+        said += QStringLiteral(", aus %1 %2 werden %3").arg(next).arg(lender).arg(next - 1);
+    else
+        said += QStringLiteral(", die 0 bei den %1 wird zur 9 und die Ziffer links davon um 1 "
+                               "kleiner")
+                    .arg(lender);
+    return said + u'.';
+}
+
+// Where a mistake of the column methods or of a row of partial products was
+// made: "In der Zehnerspalte (4 + 7 + 9) hast du …"; the sentence alone
+// where the place is not one column or row.
+QString Placed(const PracticeTask& exercise, Mistake mistake, int at, QString text) {
+    static constexpr std::array kInColumn = {
+        Mistake::CarryForgotten,   Mistake::SmallerFromLarger, Mistake::BorrowNotRepaid,
+        Mistake::BorrowAcrossZero, Mistake::ZeroMinusDigit,    Mistake::CarryAlwaysOne,
+    };
+    const bool located =
+        std::find(kInColumn.begin(), kInColumn.end(), mistake) != kInColumn.end() ||
+        mistake == Mistake::ZeroTimesDigit;
+    if (at < 0 || !located) return text;
+    QString where;
+    if (ByColumns(exercise)) {
+        // A carry counted wrong is the mistake of the column it comes from,
+        // which lies before the step where it is added.
+        if (mistake == Mistake::CarryAlwaysOne && at > 0) --at;
+        const auto column = static_cast<std::size_t>(at);
+        const int place = at - columns::DecimalsOf(exercise.operands);
+        where =
+            QStringLiteral("In der %1 (%2)").arg(ColumnName(place), ColumnDigits(exercise, column));
+    } else if (exercise.operation == Operation::Multiplication && at >= 0) {
+        const auto length = static_cast<int>(exercise.operands[0].digits.size());
+        const auto& second = exercise.operands[1].digits;
+        const int row = at / length;
+        if (row >= static_cast<int>(second.size())) return text;
+        where =
+            QStringLiteral("Beim Malnehmen mit der %1").arg(second[static_cast<std::size_t>(row)]);
+    } else {
+        return text;
+    }
+    if (text.startsWith(QStringLiteral("Du hast ")))
+        return where + QStringLiteral(" hast du ") + text.mid(8);
+    return where + QStringLiteral(": ") + text;
+}
+
+Finding Named(const PracticeTask& exercise, const Explanation& explanation) {
+    const Mistake first = explanation.mistakes.front();
+    QString text = Placed(exercise, first, explanation.firstMadeAt, MistakeText(first, exercise));
+    if (first == Mistake::FactError && !explanation.factText.isEmpty())
+        text = QStringLiteral("Du hast dich bei einer einzelnen Rechnung vertan: %1. Alles "
+                              "andere ist richtig.")
+                   .arg(explanation.factText);
+    // A second mistake on top: its sentence without "Die Ziffern stimmen",
+    // which after the first mistake no longer holds.
+    static const QString kRightDigits = QStringLiteral("Die Ziffern stimmen, aber ");
+    for (std::size_t i = 1; i < explanation.mistakes.size(); ++i) {
+        const QString also = MistakeText(explanation.mistakes[i], exercise);
+        if (also.startsWith(kRightDigits)) {
+            QString rest = also.mid(kRightDigits.size());
+            const qsizetype verb = rest.indexOf(QStringLiteral(" steht "));
+            text += QStringLiteral(" Außerdem steht ") + rest.left(verb) +
+                    rest.mid(verb + 6); // "das Komma" + " falsch: …"
+        } else {
+            text += QStringLiteral(" Außerdem: ") + also;
+        }
+    }
+    return Finding{first, text};
+}
 
 QString ExpectedText(const PracticeTask& exercise, const Outcome& expected) {
     if (exercise.operation == Operation::Division && !expected.remainder && !expected.cut)
@@ -179,33 +320,40 @@ Verdict Judge(const PracticeTask& exercise, const Outcome& answer) {
     }
     if (verdict.correct) return verdict;
 
-    Findings findings(task);
-    if (same)
-        for (const Mistake mistake : *same)
-            findings.Add(mistake);
+    std::vector<Explanation> found;
+    if (same && !same->empty()) found.push_back(Explanation{*same, -1, {}});
 
     const int decimals =
         std::min(kQuotientDecimals,
                  2 * static_cast<int>(answer.value.digits.size()) + kDecimalsBeyondAnswer);
     for (const Mistake mistake : kProcedural) {
-        std::optional<std::vector<Mistake>> best;
-        ForEachPlan(mistake, task, decimals, [&](const std::optional<Outcome>& outcome) {
-            if (!outcome || (best && best->empty())) return;
-            if (auto also = Explains(*outcome, answer, commas); also && (!best || also->empty()))
-                best = also;
-        });
-        if (!best) continue;
-        findings.Add(mistake);
-        for (const Mistake also : *best)
-            findings.Add(also);
+        std::optional<Explanation> best;
+        ForEachPlan(
+            mistake, task, decimals, [&](const std::optional<Outcome>& outcome, const Plan& plan) {
+                if (!outcome || (best && best->mistakes.size() == 1)) return;
+                const auto also = Explains(*outcome, answer, commas);
+                if (!also || (best && best->mistakes.size() <= also->size() + 1)) return;
+                Explanation explanation{{mistake}, plan.FirstMadeAt(), {}};
+                explanation.mistakes.insert(explanation.mistakes.end(), also->begin(), also->end());
+                best = explanation;
+            });
+        if (best) found.push_back(*best);
     }
 
-    QString factText;
-    if (findings.Empty()) {
-        // Slips behind the last digit an answer of this length can show change nothing in it.
+    const auto fewest = [&found] {
+        std::size_t least = SIZE_MAX;
+        for (const Explanation& explanation : found)
+            least = std::min(least, explanation.mistakes.size());
+        return least;
+    };
+    if (fewest() > 1) {
+        // A slip in one single basic step, where no mistake of the method
+        // explains the answer alone. Slips behind the last digit an answer of
+        // this length can show change nothing in it.
         Plan bounded;
         Replay(task, bounded, decimals);
         int facts = 0;
+        QString factText;
         std::int64_t work = 0;
         for (int index = 0; index < bounded.Steps() && facts < 2 && work < kSlipSearchSteps;
              ++index) {
@@ -225,12 +373,54 @@ Verdict Judge(const PracticeTask& exercise, const Outcome& answer) {
                     factText.clear();
                     facts = 2;
                 }
-                findings.Add(Mistake::FactError);
             }
         }
+        if (facts > 0) found.push_back(Explanation{{Mistake::FactError}, -1, factText});
     }
-    if (findings.Empty()) findings.Add(Mistake::Unknown);
-    verdict.findings = findings.Sorted(factText);
+    if (found.empty()) {
+        verdict.findings.push_back(Finding{Mistake::Unknown, MistakeText(Mistake::Unknown, task)});
+        return verdict;
+    }
+
+    // The fewest mistakes first; among as few, the more common one, and a
+    // mistake of the method before one that says little.
+    for (Explanation& explanation : found)
+        std::stable_sort(explanation.mistakes.begin(), explanation.mistakes.end(),
+                         [](Mistake a, Mistake b) { return Commonness(a) < Commonness(b); });
+    const auto rank = [](const Explanation& explanation) {
+        return std::pair(explanation.mistakes.size(), Commonness(explanation.mistakes.front()));
+    };
+    std::stable_sort(
+        found.begin(), found.end(),
+        [&rank](const Explanation& a, const Explanation& b) { return rank(a) < rank(b); });
+    const Explanation& named = found.front();
+    verdict.findings.push_back(Named(task, named));
+
+    // Two mistakes of the method that give this answer alike: neither story
+    // is told, only what is right where the first of them happens.
+    const auto rival = std::find_if(found.begin() + 1, found.end(), [&](const Explanation& other) {
+        return other.mistakes.size() == named.mistakes.size() &&
+               other.mistakes.front() != named.mistakes.front() && !Vague(other.mistakes.front()) &&
+               !Vague(named.mistakes.front());
+    });
+    if (rival != found.end() && named.firstMadeAt >= 0) {
+        // The first place where any of the stories that explain it starts.
+        int first = named.firstMadeAt;
+        for (const Explanation& other : found)
+            if (other.mistakes.size() == named.mistakes.size() && other.firstMadeAt >= 0 &&
+                !Vague(other.mistakes.front()))
+                first = std::min(first, other.firstMadeAt);
+        Plan recorded;
+        Replay(task, recorded, decimals);
+        const auto& facts = recorded.Facts();
+        const auto at = static_cast<std::size_t>(first);
+        // In the column methods the place is a column; in a multiplication
+        // or division the stories differ in more than one step, and the
+        // sentence of the commoner mistake stays.
+        if (ByColumns(task) && !facts.empty())
+            verdict.findings.front().text =
+                RightInColumn(task, facts, std::min(at, facts.size() - 1));
+    }
     return verdict;
 }
 

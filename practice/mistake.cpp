@@ -37,8 +37,26 @@ QString MistakeId(Mistake mistake) {
         return QStringLiteral("fact-error");
     case Mistake::Unknown:
         return QStringLiteral("unknown");
+    case Mistake::RemainderAsDecimals:
+        return QStringLiteral("remainder-as-decimals");
+    case Mistake::CommaNotShifted:
+        return QStringLiteral("comma-not-shifted");
+    case Mistake::StoppedAtRemainder:
+        return QStringLiteral("stopped-at-remainder");
+    case Mistake::CarryAlwaysOne:
+        return QStringLiteral("carry-always-one");
+    case Mistake::ZeroTimesDigit:
+        return QStringLiteral("zero-times-digit");
+    case Mistake::PeriodWrong:
+        return QStringLiteral("period-wrong");
     }
     return {};
+}
+
+int Commonness(Mistake mistake) {
+    for (std::size_t i = 0; i < kMistakes.size(); ++i)
+        if (kMistakes[i] == mistake) return static_cast<int>(i);
+    return static_cast<int>(kMistakes.size());
 }
 
 QString MistakeText(Mistake mistake, const PracticeTask& exercise) {
@@ -46,8 +64,12 @@ QString MistakeText(Mistake mistake, const PracticeTask& exercise) {
                             exercise.method == SubtractionMethod::Complement;
     switch (mistake) {
     case Mistake::CarryForgotten:
-        return QStringLiteral("Du hast einen Übertrag vergessen: Die kleine Zahl, die du dir "
-                              "merkst, musst du beim nächsten Schritt dazuzählen.");
+        return complement
+                   ? QStringLiteral("Du hast den Übertrag vergessen: Die 1, die du beim "
+                                    "Ergänzen bekommst, schreibst du klein in die nächste "
+                                    "Spalte unten und zählst sie dort dazu.")
+                   : QStringLiteral("Du hast einen Übertrag vergessen: Die kleine Zahl, die du "
+                                    "dir merkst, musst du beim nächsten Schritt dazuzählen.");
     case Mistake::LastCarryDropped:
         return QStringLiteral("Du hast den letzten Übertrag weggelassen: Was in der letzten "
                               "Spalte übrig bleibt, schreibst du vorne ganz hin.");
@@ -56,11 +78,8 @@ QString MistakeText(Mistake mistake, const PracticeTask& exercise) {
                               "immer die untere Ziffer von der oberen abgezogen, auch wenn die "
                               "obere kleiner ist.");
     case Mistake::BorrowNotRepaid:
-        return complement
-                   ? QStringLiteral("Du hast erweitert, aber die 1 nicht in die nächste Spalte "
-                                    "unten geschrieben: Dort musst du sie dazuzählen.")
-                   : QStringLiteral("Du hast entbündelt, aber die nächste Ziffer oben nicht "
-                                    "durchgestrichen: Sie wird um 1 kleiner.");
+        return QStringLiteral("Du hast entbündelt, aber die nächste Ziffer oben nicht "
+                              "durchgestrichen: Sie wird um 1 kleiner.");
     case Mistake::BorrowAcrossZero:
         return QStringLiteral("Beim Entbündeln über eine 0 hast du nur die 0 zur 9 gemacht: "
                               "Auch die Ziffer links daneben wird um 1 kleiner.");
@@ -69,7 +88,7 @@ QString MistakeText(Mistake mistake, const PracticeTask& exercise) {
                    ? QStringLiteral("Bei 0 minus eine Ziffer hast du die Ziffer hingeschrieben: "
                                     "Ergänze bis 10 und schreib die 1 in die nächste Spalte.")
                    : QStringLiteral("Bei 0 minus eine Ziffer hast du die Ziffer hingeschrieben: "
-                                    "Hol dir einen Zehner von der nächsten Ziffer.");
+                                    "Entbündle dafür bei der Ziffer links daneben.");
     case Mistake::PartialNotShifted:
         return QStringLiteral("Du hast die Teilergebnisse nicht eingerückt: Jedes Teilergebnis "
                               "endet genau unter der Ziffer, mit der du malnimmst.");
@@ -91,8 +110,9 @@ QString MistakeText(Mistake mistake, const PracticeTask& exercise) {
         return QStringLiteral("Die Ziffern stimmen, aber das Komma steht falsch: Schreib Komma "
                               "unter Komma.");
     case Mistake::CommasNotAligned:
-        return QStringLiteral("Du hast die Zahlen rechtsbündig untereinandergeschrieben: Schreib "
-                              "Komma unter Komma und füll fehlende Stellen mit 0 auf.");
+        return QStringLiteral("Du hast die letzten Ziffern untereinandergeschrieben statt die "
+                              "Kommas: Schreib Komma unter Komma und füll fehlende Stellen mit 0 "
+                              "auf.");
     case Mistake::ZeroInQuotientForgotten:
         return QStringLiteral("Du hast eine 0 im Ergebnis vergessen: Wenn die Zahl kleiner ist "
                               "als die, durch die du teilst, kommt eine 0 ins Ergebnis.");
@@ -108,6 +128,27 @@ QString MistakeText(Mistake mistake, const PracticeTask& exercise) {
     case Mistake::Unknown:
         return QStringLiteral("Das Ergebnis stimmt nicht, und ich finde keinen typischen Fehler: "
                               "Rechne noch einmal Schritt für Schritt.");
+    case Mistake::RemainderAsDecimals:
+        return QStringLiteral("Du hast den Rest hinter ein Komma geschrieben: Der Rest sind keine "
+                              "Zehntel. Hol eine 0 herunter und teile weiter.");
+    case Mistake::CommaNotShifted:
+        return QStringLiteral("Du hast nur beim Teiler das Komma weggelassen: Verschieb das Komma "
+                              "bei beiden Zahlen um gleich viele Stellen, bis der Teiler keins "
+                              "mehr hat.");
+    case Mistake::StoppedAtRemainder:
+        return QStringLiteral("Du hast aufgehört, obwohl noch ein Rest da war: Hol eine 0 "
+                              "herunter und teile weiter, bis nichts mehr übrig bleibt oder sich "
+                              "die Ziffern wiederholen.");
+    case Mistake::CarryAlwaysOne:
+        return QStringLiteral("Du hast als Übertrag immer 1 gemerkt: Bei vielen Zahlen kann der "
+                              "Übertrag auch 2 oder mehr sein, zum Beispiel bei 22 die 2.");
+    case Mistake::ZeroTimesDigit:
+        return QStringLiteral("Du hast bei 0 mal einer Zahl die Zahl hingeschrieben: 0 mal "
+                              "irgendetwas ist immer 0.");
+    case Mistake::PeriodWrong:
+        return QStringLiteral("Die Ziffern stimmen, aber der Strich steht über den falschen "
+                              "Ziffern: Er kommt nur über die Ziffern, die sich immer wieder "
+                              "wiederholen.");
     }
     return {};
 }
@@ -134,6 +175,13 @@ QString FactText(const Fact& fact, std::int64_t wrong) {
     }
     if (fact.count == 1) // a digit carried down into the sum alone
         return QStringLiteral("statt %1 steht %2 da").arg(fact.result).arg(wrong);
+    // A quotient digit is no equation of its own: 17 : 5 leaves a remainder.
+    if (fact.sign == ':')
+        return QStringLiteral("%1 passt %2-mal in %3, nicht %4-mal")
+            .arg(term(1))
+            .arg(fact.result)
+            .arg(term(0))
+            .arg(wrong);
     return QStringLiteral("%1 ist %2, nicht %3").arg(task).arg(fact.result).arg(wrong);
 }
 

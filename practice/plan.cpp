@@ -55,12 +55,14 @@ bool Plan::Makes(Mistake mistake, int region) {
     case Scope::Slip:
         break;
     }
+    if (makes && firstMadeAt_ < 0) firstMadeAt_ = steps_;
     made_ = made_ || makes;
     return makes;
 }
 
 std::int64_t Plan::Step(const Fact& fact, std::int64_t largestSlip) {
     const int index = steps_++;
+    if (scope_ == Scope::Right) facts_.push_back(fact);
     if (scope_ != Scope::Slip || index != index_) return fact.result;
     if (std::llabs(delta_) > largestSlip) void_ = true;
     made_ = true;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace schriftlich {
 
@@ -60,6 +61,11 @@ public:
     int Opportunities() const { return seen_; }
     int Regions() const { return regions_; }
     int Steps() const { return steps_; }
+    // How many basic steps came before the first opportunity at which the
+    // mistake was made; -1 while it has not been made.
+    int FirstMadeAt() const { return firstMadeAt_; }
+    // Every basic step of the replay with its right result, in order.
+    const std::vector<Fact>& Facts() const { return facts_; }
     // The step that slipped and the result written instead.
     const Fact& Slipped() const { return slipped_; }
     std::int64_t SlippedTo() const { return slippedTo_; }
@@ -76,6 +82,8 @@ private:
     int steps_ = 0;
     bool made_ = false;
     bool void_ = false;
+    int firstMadeAt_ = -1;
+    std::vector<Fact> facts_;
     Fact slipped_;
     std::int64_t slippedTo_ = 0;
 };

@@ -30,6 +30,7 @@ std::optional<Outcome> ReplayAddition(const PracticeTask& exercise, Plan& plan) 
         if (column + 1 < width) {
             sum.push_back(static_cast<int>(result % 10));
             carry = result / 10;
+            if (carry > 1 && plan.Makes(Mistake::CarryAlwaysOne)) carry = 1;
         } else {
             WriteLastColumn(sum, result, plan);
         }
@@ -82,7 +83,8 @@ std::optional<std::vector<int>> Unbundle(std::vector<int> top, const std::vector
 }
 
 // Ergänzen mit Erweitern: counting up from the lower digit; where the upper one
-// needs a ten more, a 1 goes to the next digit of the subtrahend.
+// needs a ten more, a 1 goes to the next digit of the subtrahend. Nothing is
+// unbundled here: the 1 not counted with the next digit is a forgotten carry.
 std::optional<std::vector<int>> Complement(const std::vector<int>& top,
                                            const std::vector<int>& bottom, Plan& plan) {
     std::vector<int> difference;
@@ -100,7 +102,7 @@ std::optional<std::vector<int>> Complement(const std::vector<int>& top,
             digit = plan.Step(MakeFact('-', {lower, upper}, lower - upper));
         } else {
             digit = plan.Step(MakeFact('-', {upper + 10, lower}, upper + 10 - lower));
-            carry = plan.Makes(Mistake::BorrowNotRepaid) ? 0 : 1;
+            carry = plan.Makes(Mistake::CarryForgotten) ? 0 : 1;
         }
         if (digit < 0 || digit > 9) return std::nullopt;
         difference.push_back(static_cast<int>(digit));

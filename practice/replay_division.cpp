@@ -59,7 +59,14 @@ std::optional<std::int64_t> BringDown(std::int64_t remainder, int digit, std::in
 } // namespace
 
 std::optional<Outcome> ReplayDivision(const PracticeTask& exercise, Plan& plan, int decimals) {
-    const Operand& dividend = exercise.operands[0];
+    Operand dividend = exercise.operands[0];
+    // Only the divisor's comma dropped: the dividend keeps its own
+    // (3 : 0,4 computed as 3 : 4).
+    int shift = exercise.shift;
+    if (shift > 0 && plan.Makes(Mistake::CommaNotShifted)) {
+        dividend.decimals += shift;
+        shift = 0;
+    }
     const std::int64_t divisor = std::stoll(exercise.operands[1].digits);
     const std::size_t wholeDigits =
         dividend.digits.size() > static_cast<std::size_t>(dividend.decimals)
@@ -93,9 +100,24 @@ std::optional<Outcome> ReplayDivision(const PracticeTask& exercise, Plan& plan, 
     }
 
     Outcome outcome;
+    // After the dividend's last digit: the remainder written as if it were
+    // the decimals ("17 : 5 = 3,2"), where the quotient has none yet.
+    if (working != 0 && fractionPart.empty() && plan.Makes(Mistake::RemainderAsDecimals)) {
+        const std::string rest = std::to_string(working);
+        outcome.value = Written{integerPart + rest, static_cast<int>(rest.size())};
+        return outcome;
+    }
     if (exercise.remainder) {
         outcome.value = Written{integerPart + fractionPart, static_cast<int>(fractionPart.size())};
-        outcome.remainder = Written{std::to_string(working), static_cast<int>(fraction.size())};
+        // The remainder of the task as given: the commas were shifted, so the
+        // remainder of 17 : 5 is that of 1,7 : 0,5 times ten (0,2, not 2).
+        outcome.remainder =
+            Written{std::to_string(working), static_cast<int>(fraction.size()) + shift};
+        return outcome;
+    }
+    // Stopped where a division with remainder stops, the remainder left out.
+    if (working != 0 && plan.Makes(Mistake::StoppedAtRemainder)) {
+        outcome.value = Written{integerPart + fractionPart, static_cast<int>(fractionPart.size())};
         return outcome;
     }
 

@@ -19,6 +19,8 @@ std::vector<int> PartialProduct(const std::string& factor, int digit, int row, P
     for (std::size_t i = factor.size(); i-- > 0;) {
         const std::int64_t a = factor[i] - '0';
         Fact fact = MakeFact('*', {a, digit}, a * digit);
+        if ((a == 0) != (digit == 0) && plan.Makes(Mistake::ZeroTimesDigit, row))
+            fact.result = a + digit; // "0 · 4 = 4"
         if (carry > 0 && !plan.Makes(Mistake::CarryForgotten, row)) {
             fact.terms[static_cast<std::size_t>(fact.count++)] = carry;
             fact.result += carry;
@@ -91,6 +93,7 @@ std::optional<Outcome> ReplayMultiplication(const PracticeTask& exercise, Plan& 
         if (column + 1 < width) {
             product.push_back(static_cast<int>(result % 10));
             carry = result / 10;
+            if (carry > 1 && plan.Makes(Mistake::CarryAlwaysOne, sumRegion)) carry = 1;
         } else {
             WriteLastColumn(product, result, plan, sumRegion);
         }

@@ -1,5 +1,6 @@
 #include "tools/check_command.h"
 
+#include "numbers/integertext.h"
 #include "practice/answer.h"
 #include "practice/diagnosis.h"
 #include "practice/task.h"
@@ -98,7 +99,9 @@ const cli::Option<CheckSettings> kOptions[] = {
      .value = QT_TRANSLATE_NOOP("Check", "TEXT"),
      .help =
          QT_TRANSLATE_NOOP("Check", "the pupil's answer: 734, 3,75 or 3.75, 3 Rest 2 or 3 R 2,\n"
-                                    "0,16 Periode 6 or 0,1(6) for a repeating decimal"),
+                                    "0,16 Periode 6 or 0,1(6) for a repeating decimal; thousands\n"
+                                    "grouped by . or a blank in groups of three (1.000, 12 345)\n"
+                                    "are one number, 12.5 stays 12,5"),
      .required = true,
      .apply = [](const QString& value, CheckSettings& s) -> Why {
          s.answer = value;
@@ -167,8 +170,9 @@ QString About() {
                      "         them (an addition's summands joined by +: 345+278 99)\n"
                      "The verdict goes to standard output as JSON Lines: first\n"
                      "{\"correct\":...,\"expected\":...,\"answer\":...}, then one\n"
-                     "{\"error\":ID,\"text\":...} for each mistake that leads to the answer,\n"
-                     "its text a German sentence for the pupil. The IDs:")
+                     "{\"error\":ID,\"text\":...} naming the one mistake that leads to the\n"
+                     "answer with the fewest mistakes (among as many, the commoner one, in\n"
+                     "the order below), its text a German sentence for the pupil. The IDs:")
                .arg(MethodNames()) +
            u'\n' + WrapList(ids, QStringLiteral("  "));
 }
@@ -193,6 +197,10 @@ int RunCheck(const QStringList& args, QIODevice& out, QIODevice& err) {
         exercise = ReadPracticeTask(settings.task);
     } catch (const RefusedOperand& refused) {
         console.Report(RefusalMessage(refused));
+        return kCheckRefused;
+    } catch (const EConvertError& refused) {
+        // A field the worksheet reads first and refuses in its own words.
+        console.Report(refused.Message());
         return kCheckRefused;
     }
 

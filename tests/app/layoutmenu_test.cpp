@@ -108,7 +108,8 @@ TEST_F(LayoutMenuTest, AChoiceRedrawsOnceAndReachesTheTaskAndTheScreenReader) {
     EXPECT_EQ(Rgb32(form->Worksheet()->Picture()), Expected(school));
     EXPECT_TRUE(Entry("ohne Minuszeichen")->isEnabled());
     EXPECT_TRUE(WorksheetDescription(*form).contains(
-        "Teilen: 55 geteilt durch 9 = 6. Malnehmen: 6 mal 9 = 54. Abziehen: 55 minus 54 = 1."))
+        "Teilen: 55 geteilt durch 9 = 6 Rest 1. Malnehmen: 6 mal 9 = 54. Abziehen: 55 minus 54 "
+        "= 1."))
         << WorksheetDescription(*form).toStdString();
 
     Choose("ohne Minuszeichen");

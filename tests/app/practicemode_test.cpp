@@ -158,8 +158,8 @@ TEST_F(PracticeModeTest, AForgottenCarryIsNamedAndItsBoxesMarked) {
     Type("6");
     Key(Qt::Key_Return);
     const QString caption = Practice().Caption();
-    EXPECT_TRUE(caption.startsWith("Das Ergebnis 624 stimmt nicht. Du hast einen Übertrag "
-                                   "vergessen"))
+    EXPECT_TRUE(caption.startsWith("Das Ergebnis 624 stimmt nicht. In der Zehnerspalte (7 + 5) "
+                                   "hast du einen Übertrag vergessen"))
         << caption.toStdString();
     const auto& cells = Practice().Sheet()->Cells();
     const auto& marks = Practice().State().marks;

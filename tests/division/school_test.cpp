@@ -184,11 +184,14 @@ TEST(SchoolDivision, WorkedFormsSquareBySquare) {
                   "    0"},
                  "162"),
          {"Aufgabe: 1458 : 9. 1 ist kleiner als 9: zuerst wird 14 geteilt.",
-          "Teilen: 14 : 9 = 1. Malnehmen: 1 · 9 = 9. Abziehen: 14 − 9 = 5. Herunterholen: die 5 "
+          "Teilen: 14 : 9 = 1 Rest 5. Malnehmen: 1 · 9 = 9. Abziehen: 14 − 9 = 5. Herunterholen: "
+          "die 5 "
           "→ 55.",
-          "Teilen: 55 : 9 = 6. Malnehmen: 6 · 9 = 54. Abziehen: 55 − 54 = 1. Herunterholen: die 8 "
+          "Teilen: 55 : 9 = 6 Rest 1. Malnehmen: 6 · 9 = 54. Abziehen: 55 − 54 = 1. Herunterholen: "
+          "die 8 "
           "→ 18.",
-          "Teilen: 18 : 9 = 2. Malnehmen: 2 · 9 = 18. Abziehen: 18 − 18 = 0. Die Division geht "
+          "Teilen: 18 : 9 = 2 Rest 0. Malnehmen: 2 · 9 = 18. Abziehen: 18 − 18 = 0. Die Division "
+          "geht "
           "auf: 1458 : 9 = 162."}},
         // The zero in the quotient is a step of its own.
         {"408",
@@ -197,10 +200,12 @@ TEST(SchoolDivision, WorkedFormsSquareBySquare) {
          Diagram({" 408:4=102", "-4", "__", " 00", " -0", " __", "  08", "  -8", "  __", "   0"},
                  "102"),
          {"Aufgabe: 408 : 4.",
-          "Teilen: 4 : 4 = 1. Malnehmen: 1 · 4 = 4. Abziehen: 4 − 4 = 0. Herunterholen: die 0 → "
+          "Teilen: 4 : 4 = 1 Rest 0. Malnehmen: 1 · 4 = 4. Abziehen: 4 − 4 = 0. Herunterholen: die "
+          "0 → "
           "00.",
-          "0 : 4 = 0 – ins Ergebnis kommt eine 0. Herunterholen: die 8 → 08.",
-          "Teilen: 8 : 4 = 2. Malnehmen: 2 · 4 = 8. Abziehen: 8 − 8 = 0. Die Division geht auf: "
+          "0 : 4 = 0 Rest 0 – ins Ergebnis kommt eine 0. Herunterholen: die 8 → 08.",
+          "Teilen: 8 : 4 = 2 Rest 0. Malnehmen: 2 · 4 = 8. Abziehen: 8 − 8 = 0. Die Division geht "
+          "auf: "
           "408 : 4 = 102."}},
         // The whole number part below the divisor: 0, then the comma.
         {"1",
@@ -210,13 +215,17 @@ TEST(SchoolDivision, WorkedFormsSquareBySquare) {
                   "  -40", "  ___", "    0"},
                  "0,125"),
          {"Aufgabe: 1 : 8.",
-          "1 : 8 = 0 – ins Ergebnis kommt eine 0. Herunterholen: eine 0 → 10. Alle Ziffern sind "
+          "1 : 8 = 0 Rest 1 – ins Ergebnis kommt eine 0. Herunterholen: eine 0 → 10. Alle Ziffern "
+          "sind "
           "heruntergeholt: ins Ergebnis kommt das Komma.",
-          "Teilen: 10 : 8 = 1. Malnehmen: 1 · 8 = 8. Abziehen: 10 − 8 = 2. Herunterholen: eine 0 "
+          "Teilen: 10 : 8 = 1 Rest 2. Malnehmen: 1 · 8 = 8. Abziehen: 10 − 8 = 2. Herunterholen: "
+          "eine 0 "
           "→ 20.",
-          "Teilen: 20 : 8 = 2. Malnehmen: 2 · 8 = 16. Abziehen: 20 − 16 = 4. Herunterholen: eine "
+          "Teilen: 20 : 8 = 2 Rest 4. Malnehmen: 2 · 8 = 16. Abziehen: 20 − 16 = 4. Herunterholen: "
+          "eine "
           "0 → 40.",
-          "Teilen: 40 : 8 = 5. Malnehmen: 5 · 8 = 40. Abziehen: 40 − 40 = 0. Die Division geht "
+          "Teilen: 40 : 8 = 5 Rest 0. Malnehmen: 5 · 8 = 40. Abziehen: 40 − 40 = 0. Die Division "
+          "geht "
           "auf: 1 : 8 = 0,125."}},
         // The commas shifted first; the rows stand under the shifted dividend.
         // (A comma takes no square, so the rows look shifted against the line.)
@@ -229,10 +238,11 @@ TEST(SchoolDivision, WorkedFormsSquareBySquare) {
          {"Aufgabe: 12,75 : 1,5. Zuerst wird das Komma verschoben, bis der Teiler keins mehr hat: "
           "beide Zahlen mal 10, das gibt 127,5 : 15. 12 ist kleiner als 15: zuerst wird 127 "
           "geteilt.",
-          "Teilen: 127 : 15 = 8. Malnehmen: 8 · 15 = 120. Abziehen: 127 − 120 = 7. "
+          "Teilen: 127 : 15 = 8 Rest 7. Malnehmen: 8 · 15 = 120. Abziehen: 127 − 120 = 7. "
           "Herunterholen: die 5 → 75. Die erste Ziffer nach dem Komma ist heruntergeholt: ins "
           "Ergebnis kommt das Komma.",
-          "Teilen: 75 : 15 = 5. Malnehmen: 5 · 15 = 75. Abziehen: 75 − 75 = 0. Die Division geht "
+          "Teilen: 75 : 15 = 5 Rest 0. Malnehmen: 5 · 15 = 75. Abziehen: 75 − 75 = 0. Die Division "
+          "geht "
           "auf: 12,75 : 1,5 = 8,5."}},
         // Bare subtrahends, rules under their digits only.
         {"16",
@@ -244,9 +254,10 @@ TEST(SchoolDivision, WorkedFormsSquareBySquare) {
          {"Aufgabe: 16 : 0,25. Zuerst wird das Komma verschoben, bis der Teiler keins mehr hat: "
           "beide Zahlen mal 100, das gibt 1600 : 25. 16 ist kleiner als 25: zuerst wird 160 "
           "geteilt.",
-          "Teilen: 160 : 25 = 6. Malnehmen: 6 · 25 = 150. Abziehen: 160 − 150 = 10. "
+          "Teilen: 160 : 25 = 6 Rest 10. Malnehmen: 6 · 25 = 150. Abziehen: 160 − 150 = 10. "
           "Herunterholen: die 0 → 100.",
-          "Teilen: 100 : 25 = 4. Malnehmen: 4 · 25 = 100. Abziehen: 100 − 100 = 0. Die Division "
+          "Teilen: 100 : 25 = 4 Rest 0. Malnehmen: 4 · 25 = 100. Abziehen: 100 − 100 = 0. Die "
+          "Division "
           "geht auf: 16 : 0,25 = 64."}},
         // Only the differences with the digit brought down.
         {"714",
@@ -254,28 +265,34 @@ TEST(SchoolDivision, WorkedFormsSquareBySquare) {
          kShort,
          Diagram({" 714:3=238", " 11", "  24", "   0"}, "238"),
          {"Aufgabe: 714 : 3.",
-          "Teilen: 7 : 3 = 2. Malnehmen und abziehen im Kopf: 7 − 2 · 3 = 1. Herunterholen: die "
+          "Teilen: 7 : 3 = 2 Rest 1. Malnehmen und abziehen im Kopf: 7 − 2 · 3 = 1. Herunterholen: "
+          "die "
           "1 → 11.",
-          "Teilen: 11 : 3 = 3. Malnehmen und abziehen im Kopf: 11 − 3 · 3 = 2. Herunterholen: die "
+          "Teilen: 11 : 3 = 3 Rest 2. Malnehmen und abziehen im Kopf: 11 − 3 · 3 = 2. "
+          "Herunterholen: die "
           "4 → 24.",
-          "Teilen: 24 : 3 = 8. Malnehmen und abziehen im Kopf: 24 − 8 · 3 = 0. Die Division geht "
+          "Teilen: 24 : 3 = 8 Rest 0. Malnehmen und abziehen im Kopf: 24 − 8 · 3 = 0. Die Division "
+          "geht "
           "auf: 714 : 3 = 238."}},
         {"17",
          "5",
          Layout(DivisionLayout::School, true, true),
          Diagram({" 17:5=3Rest2", "-15", "___", "  2"}, "3Rest2"),
          {"Aufgabe: 17 : 5. 1 ist kleiner als 5: zuerst wird 17 geteilt.",
-          "Teilen: 17 : 5 = 3. Malnehmen: 3 · 5 = 15. Abziehen: 17 − 15 = 2. Alle Ziffern sind "
+          "Teilen: 17 : 5 = 3 Rest 2. Malnehmen: 3 · 5 = 15. Abziehen: 17 − 15 = 2. Alle Ziffern "
+          "sind "
           "heruntergeholt, es bleibt der Rest 2: 17 : 5 = 3 Rest 2."}},
         {"1",
          "3",
          kSchool,
          WithBar(Diagram({" 1:3=0,3", "-0", "__", " 10", " -9", " __", "  1"}, "0,3"), 0, 6, 1),
          {"Aufgabe: 1 : 3.",
-          "1 : 3 = 0 – ins Ergebnis kommt eine 0. Herunterholen: eine 0 → 10. Alle Ziffern sind "
+          "1 : 3 = 0 Rest 1 – ins Ergebnis kommt eine 0. Herunterholen: eine 0 → 10. Alle Ziffern "
+          "sind "
           "heruntergeholt: ins Ergebnis kommt das Komma.",
-          "Teilen: 10 : 3 = 3. Malnehmen: 3 · 3 = 9. Abziehen: 10 − 9 = 1. Der Rest 1 kam schon "
-          "vor: ab hier wiederholt sich alles. 1 : 3 = 0,3 Periode 3."}},
+          "Teilen: 10 : 3 = 3 Rest 1. Malnehmen: 3 · 3 = 9. Abziehen: 10 − 9 = 1. Der Rest 1 kam "
+          "schon "
+          "vor: ab hier wiederholt sich alles. 1 : 3 = 0,3 mit Periode 3."}},
         // The period as early and as short as it can be: 1,20 and then 045.
         {"533",
          "444",
@@ -287,17 +304,19 @@ TEST(SchoolDivision, WorkedFormsSquareBySquare) {
                      "1,20045"),
              0, 14, 3),
          {"Aufgabe: 533 : 444. 53 ist kleiner als 444: zuerst wird 533 geteilt.",
-          "Teilen: 533 : 444 = 1. Malnehmen: 1 · 444 = 444. Abziehen: 533 − 444 = 89. "
+          "Teilen: 533 : 444 = 1 Rest 89. Malnehmen: 1 · 444 = 444. Abziehen: 533 − 444 = 89. "
           "Herunterholen: eine 0 → 890. Alle Ziffern sind heruntergeholt: ins Ergebnis kommt das "
           "Komma.",
-          "Teilen: 890 : 444 = 2. Malnehmen: 2 · 444 = 888. Abziehen: 890 − 888 = 2. "
+          "Teilen: 890 : 444 = 2 Rest 2. Malnehmen: 2 · 444 = 888. Abziehen: 890 − 888 = 2. "
           "Herunterholen: eine 0 → 20.",
-          "20 : 444 = 0 – ins Ergebnis kommt eine 0. Herunterholen: eine 0 → 200.",
-          "200 : 444 = 0 – ins Ergebnis kommt eine 0. Herunterholen: eine 0 → 2000.",
-          "Teilen: 2000 : 444 = 4. Malnehmen: 4 · 444 = 1776. Abziehen: 2000 − 1776 = 224. "
+          "20 : 444 = 0 Rest 20 – ins Ergebnis kommt eine 0. Herunterholen: eine 0 → 200.",
+          "200 : 444 = 0 Rest 200 – ins Ergebnis kommt eine 0. Herunterholen: eine 0 → 2000.",
+          "Teilen: 2000 : 444 = 4 Rest 224. Malnehmen: 4 · 444 = 1776. Abziehen: 2000 − 1776 = "
+          "224. "
           "Herunterholen: eine 0 → 2240.",
-          "Teilen: 2240 : 444 = 5. Malnehmen: 5 · 444 = 2220. Abziehen: 2240 − 2220 = 20. Der "
-          "Rest 20 kam schon vor: ab hier wiederholt sich alles. 533 : 444 = 1,20045 Periode "
+          "Teilen: 2240 : 444 = 5 Rest 20. Malnehmen: 5 · 444 = 2220. Abziehen: 2240 − 2220 = 20. "
+          "Der "
+          "Rest 20 kam schon vor: ab hier wiederholt sich alles. 533 : 444 = 1,20045 mit Periode "
           "045."}},
     };
     for (const Case& c : cases) {
@@ -547,9 +566,12 @@ TEST(SchoolDivision, AgreesWithAModelOfWrittenDivision) {
             const QString by =
                 QString::number(model.rows[i].subtrahend == 0 ? 0 : row.subtrahend / row.digit);
             if (row.digit == 0) {
-                EXPECT_TRUE(said.contains(" = 0 – ins Ergebnis kommt eine 0."));
+                EXPECT_TRUE(
+                    said.contains(QStringLiteral(" = 0 Rest %1 – ins Ergebnis kommt eine 0.")
+                                      .arg(row.difference)));
             } else {
-                EXPECT_TRUE(said.contains(QStringLiteral(" = %1.").arg(row.digit)));
+                EXPECT_TRUE(said.contains(
+                    QStringLiteral(" = %1 Rest %2.").arg(row.digit).arg(row.difference)));
                 EXPECT_TRUE(said.contains(QStringLiteral(" = %1.").arg(row.difference)));
                 if (school) {
                     EXPECT_TRUE(said.contains(QStringLiteral("Malnehmen: %1 · %2 = %3.")
@@ -567,7 +589,7 @@ TEST(SchoolDivision, AgreesWithAModelOfWrittenDivision) {
             EXPECT_TRUE(last.endsWith(QStringLiteral(" ≈ %1.").arg(model.quotient)));
         else if (!model.period.isEmpty())
             EXPECT_TRUE(last.endsWith(
-                QStringLiteral(" = %1 Periode %2.").arg(model.quotient, model.period)));
+                QStringLiteral(" = %1 mit Periode %2.").arg(model.quotient, model.period)));
         else
             EXPECT_TRUE(last.endsWith(QStringLiteral(" = %1.").arg(facts.result)));
 
@@ -800,17 +822,20 @@ TEST(SchoolDivision, CompactIgnoresTheSchoolOptions) {
 
 // For screen readers the signs become words, a period's digits one by one.
 TEST(SchoolDivision, SpokenForScreenReaders) {
-    EXPECT_EQ(Spoken("Teilen: 55 : 9 = 6. Malnehmen: 6 · 9 = 54. Abziehen: 55 − 54 = 1. "
+    EXPECT_EQ(Spoken("Teilen: 55 : 9 = 6 Rest 1. Malnehmen: 6 · 9 = 54. Abziehen: 55 − 54 = 1. "
                      "Herunterholen: die 8 → 18."),
-              "Teilen: 55 geteilt durch 9 = 6. Malnehmen: 6 mal 9 = 54. Abziehen: 55 minus 54 = "
-              "1. Herunterholen: die 8 ergibt 18.");
-    EXPECT_EQ(Spoken("533 : 444 = 1,20045 Periode 045."),
-              "533 geteilt durch 444 = 1,20045 Periode null vier fünf.");
+              "Teilen: 55 geteilt durch 9 = 6 Rest 1. Malnehmen: 6 mal 9 = 54. Abziehen: 55 minus "
+              "54 = 1. Herunterholen: die 8 ergibt 18.");
+    // A period as the bar is read: the digits before it, then "Periode" and its digits.
+    EXPECT_EQ(Spoken("533 : 444 = 1,20045 mit Periode 045."),
+              "533 geteilt durch 444 = 1 Komma zwei null Periode null vier fünf.");
+    EXPECT_EQ(Spoken("10 : 3 = 3,3 mit Periode 3."), "10 geteilt durch 3 = 3 Komma Periode drei.");
+    EXPECT_EQ(Spoken("Periode 045"), "Periode null vier fünf");
     EXPECT_EQ(Spoken("1 : 97 ≈ 0,0103."), "1 geteilt durch 97 ist ungefähr 0,0103.");
     Task school{Mode::Division, "1", "3"};
     school.division = kSchool;
-    EXPECT_EQ(SpokenWords(school, "1 : 3 = 0,3 Periode 3."),
-              "1 geteilt durch 3 = 0,3 Periode drei.");
+    EXPECT_EQ(SpokenWords(school, "1 : 3 = 0,3 mit Periode 3."),
+              "1 geteilt durch 3 = 0 Komma Periode drei.");
     // The compact sheet's sentences are read as they always were.
     EXPECT_EQ(SpokenWords(Task{Mode::Division, "1", "3"}, "1 : 3"), "1 : 3");
 }

@@ -50,45 +50,92 @@ const PracticeOptions kSchool{DivisionLayout::School, SubtractionMethod::Unbundl
 
 } // namespace
 
-// The typical mistakes as teachers know them, each with the mistakes named for
-// it: exactly these, so a model that explains too much shows here too.
-TEST(Diagnosis, NamesTheMistakesOfTheClassicExamples) {
+// The typical mistakes as teachers know them: exactly one finding for each
+// wrong answer, the mistake that reproduces it with the fewest mistakes. Where
+// two mistakes give the answer alike, the more common one's ID with a sentence
+// that names the place and what is right there; `says` is part of the text.
+TEST(Diagnosis, NamesTheOneMistakeOfEachWrongAnswer) {
     struct Case {
         Given task;
         const char* answer;
-        QStringList ids;
+        const char* id;
+        const char* says = "";
     };
     const Case cases[] = {
-        {{Add, "478", "256"}, "624", {"carry-forgotten"}},
-        {{Mul, "37", "4"}, "128", {"carry-forgotten"}},
-        {{Add, "85", "47"}, "32", {"last-carry-dropped"}},
-        {{Sub, "143", "24"}, "121", {"smaller-from-larger"}},
-        {{Sub, "143", "28"}, "125", {"smaller-from-larger", "borrow-not-repaid"}},
-        {{Sub, "143", "28", kComplement}, "125", {"smaller-from-larger", "borrow-not-repaid"}},
-        {{Sub, "1300", "522"}, "878", {"borrow-across-zero"}},
-        {{Sub, "140", "21"}, "121", {"smaller-from-larger", "zero-minus-digit"}},
-        {{Mul, "37", "24"}, "222", {"partial-not-shifted"}},
-        {{Mul, "123", "105"}, "1845", {"zero-row-skipped"}},
-        {{Mul, "1,5", "2,5"}, "37,5", {"decimal-places"}},
-        {{Div, "408", "4"}, "12", {"zero-in-quotient-forgotten"}},
-        {{Div, "17", "5", kWithRemainder}, "3", {"remainder-missing"}},
-        {{Mul, "7", "8"}, "54", {"fact-error"}},
-        {{Div, "1", "3"}, "0,333", {"period-missing"}},
-        {{Add, "3,5", "12,25"}, "12,60", {"commas-not-aligned"}},
-        {{Sub, "12,75", "3,5"}, "12,4", {"commas-not-aligned"}},
-        {{Mul, "37", "4"}, "48", {"last-carry-dropped"}},
-        {{Sub, "572", "149", kComplement}, "433", {"borrow-not-repaid"}},
-        {{Sub, "12,5", "3,75"},
-         "8,85",
-         {"smaller-from-larger", "borrow-not-repaid", "zero-minus-digit"}},
-        {{Div, "120", "4"}, "3", {"zero-in-quotient-forgotten"}},
-        {{Div, "12,75", "1,5", kSchool}, "85", {"decimal-places"}},
-        {{Div, "17", "5", kWithRemainder}, "3 Rest 7", {"fact-error"}},
+        {{Add, "478", "256"}, "624", "carry-forgotten", "In der Zehnerspalte (7 + 5)"},
+        {{Add, "367", "485"}, "742", "carry-forgotten", "In der Zehnerspalte (6 + 8)"},
+        {{Mul, "37", "4"}, "128", "carry-forgotten", "Beim Malnehmen mit der 4"},
+        {{Add, "85", "47"}, "32", "last-carry-dropped"},
+        {{Sub, "143", "24"}, "121", "smaller-from-larger", "In der Einerspalte (3 − 4)"},
+        // Two stories alike: the place and what is right there.
+        {{Sub, "143", "28"},
+         "125",
+         "smaller-from-larger",
+         "In der Einerspalte: 3 − 8 geht nicht: entbündeln, 13 − 8 = 5, aus 4 Zehnern werden 3."},
+        {{Sub, "10,5", "3,75"},
+         "6,85",
+         "smaller-from-larger",
+         "In der Hundertstelspalte: 0 − 5 geht nicht: entbündeln, 10 − 5 = 5, aus 5 Zehnteln "
+         "werden 4."},
+        {{Sub, "140", "21"}, "121", "smaller-from-larger", "In der Einerspalte: 0 − 1 geht nicht"},
+        {{Sub, "1300", "522"}, "878", "borrow-across-zero", "In der Einerspalte (0 − 2)"},
+        // Counting up knows no unbundling: the 1 not counted is a forgotten carry.
+        {{Sub, "572", "149", kComplement}, "433", "carry-forgotten"},
+        {{Sub, "503", "247", kComplement}, "356", "carry-forgotten", "In der Zehnerspalte"},
+        {{Sub, "812", "356", kComplement}, "556", "carry-forgotten"},
+        {{Mul, "37", "24"}, "222", "partial-not-shifted"},
+        {{Mul, "123", "105"}, "1845", "zero-row-skipped"},
+        {{Mul, "1,5", "2,5"}, "37,5", "decimal-places"},
+        {{Mul, "7", "8"}, "54", "fact-error", "7 · 8 ist 56, nicht 54"},
+        {{Mul, "37", "4"}, "48", "last-carry-dropped"},
+        {{Mul, "305", "24"}, "7560", "zero-times-digit", "Beim Malnehmen mit der 2"},
+        {{Mul, "407", "3"}, "1251", "zero-times-digit"},
+        {{Add, "3,5", "12,25"}, "12,60", "commas-not-aligned"},
+        {{Sub, "12,75", "3,5"}, "12,4", "commas-not-aligned"},
+        {{Add, "345+278", "99"}, "612", "carry-always-one", "In der Einerspalte (5 + 8 + 9)"},
+        {{Add, "99+99", "99"}, "287", "carry-always-one"},
+        {{Div, "408", "4"}, "12", "zero-in-quotient-forgotten"},
+        {{Div, "120", "4"}, "3", "zero-in-quotient-forgotten"},
+        // Two mistakes at once: one finding that says both, the second
+        // without claiming the digits are right.
+        {{Div, "408", "4"}, "1,2", "zero-in-quotient-forgotten", "Außerdem steht das Komma falsch"},
+        // Cut after one digit of its period, or the remainder as decimals:
+        // the mistake of the method is named, not the writing.
+        {{Div, "100", "7"}, "14,2", "remainder-as-decimals"},
+        // Not shifted, or the 0 row left out with its shift: the commoner.
+        {{Mul, "305", "20"}, "610", "partial-not-shifted", "nicht eingerückt"},
+        {{Div, "17", "5", kWithRemainder}, "3", "remainder-missing"},
+        {{Div, "17", "5", kWithRemainder}, "3 Rest 7", "fact-error"},
+        {{Div, "23", "5", kWithRemainder},
+         "3 Rest 8",
+         "fact-error",
+         "5 passt 4-mal in 23, nicht 3-mal"},
+        {{Div, "17", "5"}, "3,2", "remainder-as-decimals"},
+        {{Div, "23", "4"}, "5,3", "remainder-as-decimals"},
+        {{Div, "17", "5", kWithRemainder}, "3,2", "remainder-as-decimals"},
+        {{Div, "3", "0,4", kSchool}, "0,75", "comma-not-shifted"},
+        {{Div, "12,75", "1,5", kSchool}, "0,85", "comma-not-shifted"},
+        {{Div, "6", "0,8", kSchool}, "0,75", "comma-not-shifted"},
+        {{Div, "0,5", "2", kSchool}, "0,2", "stopped-at-remainder"},
+        {{Div, "1,5", "4", kSchool}, "0,3", "stopped-at-remainder"},
+        {{Div, "1", "3"}, "0,333", "period-missing"},
+        {{Div, "1", "6"}, "0,(16)", "period-wrong"},
+        {{Div, "1", "6", kSchool}, "0,16 Periode 16", "period-wrong"},
+        {{Div, "5", "6"}, "0,(83)", "period-wrong"},
+        // The comma alone says less than the mistake of the method that also gives it.
+        {{Div, "4,2", "0,07", kSchool}, "600", "decimal-places"},
+        {{Div, "12,75", "1,5", kSchool}, "85", "decimal-places"},
+        {{Div, "1,7", "0,5", kSchool}, "3 Rest 2", "unknown"},
+        {{Add, "478", "256"}, "5", "unknown"},
     };
     for (const Case& c : cases) {
         const Verdict verdict = VerdictOn(c.task, c.answer);
-        EXPECT_FALSE(verdict.correct) << Describe(c.task, c.answer);
-        EXPECT_EQ(Ids(verdict), c.ids) << Describe(c.task, c.answer);
+        SCOPED_TRACE(Describe(c.task, c.answer));
+        EXPECT_FALSE(verdict.correct);
+        ASSERT_EQ(verdict.findings.size(), 1u) << Ids(verdict).join(u' ').toStdString();
+        EXPECT_EQ(MistakeId(verdict.findings[0].mistake).toStdString(), c.id);
+        EXPECT_TRUE(verdict.findings[0].text.contains(QString::fromUtf8(c.says)))
+            << verdict.findings[0].text.toStdString();
     }
 }
 

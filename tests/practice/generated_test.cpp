@@ -6,6 +6,7 @@
 #include "practice/diagnosis.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <numeric>
@@ -434,12 +435,20 @@ TEST(GeneratedMistakes, EachIsNamedWhereverItChangesTheAnswer) {
             ASSERT_TRUE(answer) << task;
             const Verdict verdict =
                 Judge(ReadPracticeTask(c.operation, c.first, c.second, c.options), *answer);
-            QStringList ids;
-            for (const Finding& finding : verdict.findings)
-                ids << MistakeId(finding.mistake);
             EXPECT_FALSE(verdict.correct) << generator.mistake << ": " << task;
-            EXPECT_TRUE(ids.contains(QString::fromLatin1(generator.mistake)))
-                << generator.mistake << ": " << task << " named " << ids.join(u' ').toStdString();
+            ASSERT_EQ(verdict.findings.size(), 1u) << generator.mistake << ": " << task;
+            // The mistake built in, or one as simple that gives the same answer
+            // and is more common (a 0 row left out with its shift is also
+            // "not shifted"; a 1 not added when counting up is a forgotten carry).
+            const Mistake named = verdict.findings[0].mistake;
+            const QString id = QString::fromLatin1(generator.mistake);
+            const auto built = std::find_if(kMistakes.begin(), kMistakes.end(),
+                                            [&id](Mistake m) { return MistakeId(m) == id; });
+            ASSERT_NE(built, kMistakes.end()) << generator.mistake;
+            EXPECT_TRUE(named == *built ||
+                        (named != Mistake::FactError && named != Mistake::DecimalPlaces &&
+                         Commonness(named) < Commonness(*built)))
+                << generator.mistake << ": " << task << " named " << MistakeId(named).toStdString();
         }
         EXPECT_GT(shown, kDrawsPerGenerator / 2) << generator.mistake << ": too few cases show it";
     }
@@ -508,7 +517,9 @@ TEST(GeneratedMistakes, RightAnswersAreRight) {
              Text(a, da),
              Text(b, db),
              {},
-             Text(a * b, da + db).replace(u',', u'.')},
+             // A decimal point too, except before exactly three decimals,
+             // which read as thousands grouped ("5.698" is 5698).
+             Text(a * b, da + db).replace(u',', da + db == 3 ? u',' : u'.')},
             {Operation::Division,
              QString::number(dividend),
              QString::number(divisor),

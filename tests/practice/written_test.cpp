@@ -48,6 +48,15 @@ TEST(Written, ReadsAnswersAsPupilsWriteThem) {
         {"0,1 Periode 6", {"016", 2, 1}, std::nullopt},
         {"0,(3)", {"03", 1, 1}, std::nullopt},
         {"0,1(6)", {"016", 2, 1}, std::nullopt},
+        // Thousands grouped by a point or a blank, every group of three digits.
+        {"1.000", {"1000", 0, 0}, std::nullopt},
+        {"1 000", {"1000", 0, 0}, std::nullopt},
+        {"12 345", {"12345", 0, 0}, std::nullopt},
+        {"1.234.567", {"1234567", 0, 0}, std::nullopt},
+        {"1.000,5", {"10005", 1, 0}, std::nullopt},
+        {"12 345 Rest 2", {"12345", 0, 0}, Written{"2", 0, 0}},
+        {"12.5", {"125", 1, 0}, std::nullopt},
+        {"0.125", {"0125", 3, 0}, std::nullopt},
     };
     for (const Case& c : cases) {
         const auto answer = ParseAnswer(QString::fromUtf8(c.text));
@@ -55,9 +64,9 @@ TEST(Written, ReadsAnswersAsPupilsWriteThem) {
         EXPECT_EQ(answer->value, c.value) << c.text;
         EXPECT_EQ(answer->remainder, c.remainder) << c.text;
     }
-    for (const char* text :
-         {"", " ", "abc", "-3", "3,4,5", "1 300", "3 Rest", "Rest 2", ",", "3 Periode 3",
-          "0,(3) Periode 3", "0,(3) Rest 1", "0,3 Periode", "٣", "3 Rest 2 Rest 1"})
+    for (const char* text : {"", " ", "abc", "-3", "3,4,5", "1 30", "1 3000", "1.000.5",
+                             "1.000 000", "3 Rest", "Rest 2", ",", "3 Periode 3", "0,(3) Periode 3",
+                             "0,(3) Rest 1", "0,3 Periode", "٣", "3 Rest 2 Rest 1"})
         EXPECT_FALSE(ParseAnswer(QString::fromUtf8(text))) << text;
     EXPECT_FALSE(ParseAnswer(QString(kLongestAnswer + 1, u'1')));
 }

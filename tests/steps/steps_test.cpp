@@ -216,17 +216,18 @@ TEST(Steps, SentencesOfTheWorkedExamples) {
         {{Mode::Division, "1458", "143"},
          {
              "Aufgabe: 1458 : 143.",
-             "145 : 143 = 1 Rest 2. Die 8 wird heruntergeholt: 28. 28 ist kleiner als 143: Die "
-             "Ganzen sind fertig, es folgt das Komma. Eine Null wird heruntergeholt: 280.",
+             "145 : 143 = 1 Rest 2. Die 8 wird heruntergeholt: 28. Alle Ziffern sind "
+             "heruntergeholt: Die Ganzen sind fertig, es folgt das Komma. Eine Null wird "
+             "heruntergeholt: 280.",
              "280 : 143 = 1 Rest 137. Eine Null wird heruntergeholt: 1370.",
              "1370 : 143 = 9 Rest 83. Eine Null wird heruntergeholt: 830.",
              "830 : 143 = 5 Rest 115. Eine Null wird heruntergeholt: 1150.",
              "1150 : 143 = 8 Rest 6. Eine Null wird heruntergeholt: 60.",
              "60 ist kleiner als 143, also Ziffer 0; eine weitere Null wird heruntergeholt: 600. "
              "600 : 143 = 4 Rest 28. Eine Null wird heruntergeholt: 280.",
-             "Ergebnis: 1458 : 143 = 10,195804.",
+             "Im Ergebnis steht 10,195804, die Division geht nicht auf.",
              "Die Ziffern 195804 wiederholen sich immer wieder, der Strich darüber zeigt die "
-             "Periode: 1458 : 143 = 10,195804, Periode 195804.",
+             "Periode: 1458 : 143 = 10,195804 mit Periode 195804.",
          }},
         {{Mode::Division, "1", "97"},
          {
@@ -265,7 +266,7 @@ TEST(Steps, SentencesOfTheWorkedExamples) {
              "190 : 97 = 1 Rest 93. Eine Null wird heruntergeholt: 930.",
              "930 : 97 = 9 Rest 57. Eine Null wird heruntergeholt: 570.",
              "570 : 97 = 5 Rest 85. Eine Null wird heruntergeholt: 850.",
-             "Nach 26 Schritten wird aufgehört, obwohl ein Rest bleibt. Ergebnis: 1 : 97 = "
+             "Nach 26 Schritten wird aufgehört, obwohl ein Rest bleibt. Ergebnis: 1 : 97 ≈ "
              "0,010309278350515463917525773195.",
          }},
     };
@@ -355,8 +356,12 @@ TEST(Steps, DivisionSentencesSayWhatTheirStepsDraw) {
                 if (!texts.isEmpty()) {
                     EXPECT_EQ(color, 0xFF0000u);
                     ASSERT_EQ(texts.size(), 1);
+                    // An equation only where the quotient ends; else "≈" or its period.
                     EXPECT_TRUE(sentence.contains("Ergebnis: " + a + " : " + b + " = " +
-                                                  texts.front() + "."));
+                                                  texts.front() + ".") ||
+                                sentence.contains("Ergebnis: " + a + " : " + b + " ≈ " +
+                                                  texts.front() + ".") ||
+                                sentence.contains("Im Ergebnis steht " + texts.front() + ","));
                 }
                 continue;
             }

@@ -4,6 +4,7 @@
 
 #include "support/command_outcome.h"
 #include "tools/check_command.h"
+#include "tools/render_command.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -50,8 +51,9 @@ TEST(CheckCommand, WritesTheVerdictAsJsonLines) {
     EXPECT_TRUE(wrong.err.isEmpty());
     EXPECT_EQ(wrong.out.toStdString(),
               "{\"correct\":false,\"expected\":\"734\",\"answer\":\"624\"}\n"
-              "{\"error\":\"carry-forgotten\",\"text\":\"Du hast einen Übertrag vergessen: Die "
-              "kleine Zahl, die du dir merkst, musst du beim nächsten Schritt dazuzählen.\"}\n");
+              "{\"error\":\"carry-forgotten\",\"text\":\"In der Zehnerspalte (7 + 5) hast du "
+              "einen Übertrag vergessen: Die kleine Zahl, die du dir merkst, musst du beim "
+              "nächsten Schritt dazuzählen.\"}\n");
 
     const CommandOutcome right =
         Check({"multiplication", "145,8", "14,03", "--answer", "2045.574"});
@@ -69,10 +71,7 @@ TEST(CheckCommand, JudgesWithTheOptionsOfEachMethod) {
         QStringList errors;
     };
     const Case cases[] = {
-        {{"subtraction", "143", "28", "--answer", "125"},
-         4,
-         "115",
-         {"smaller-from-larger", "borrow-not-repaid"}},
+        {{"subtraction", "143", "28", "--answer", "125"}, 4, "115", {"smaller-from-larger"}},
         {{"subtraction", "572", "149", "--method", "complement", "--answer", "423"}, 0, "423", {}},
         {{"subtraction", "1300", "522", "--method", "unbundle", "--answer", "878"},
          4,
@@ -92,6 +91,20 @@ TEST(CheckCommand, JudgesWithTheOptionsOfEachMethod) {
         {{"division", "16", "0,25", "--layout", "short", "--answer", "64"}, 0, "64", {}},
         {{"addition", "345+278", "99", "--answer", "502"}, 4, "722", {"carry-forgotten"}},
         {{"multiplication", "37", "24", "--answer", "1"}, 4, "888", {"unknown"}},
+        // Thousands grouped as pupils write them; "12.5" keeps its decimal point.
+        {{"addition", "999", "1", "--answer", "1.000"}, 0, "1000", {}},
+        {{"addition", "999", "1", "--answer", "1 000"}, 0, "1000", {}},
+        {{"addition", "12000", "345", "--answer", "12 345"}, 0, "12345", {}},
+        {{"multiplication", "2,5", "5", "--answer", "12.5"}, 0, "12,5", {}},
+        // A remainder of a division with commas is that of the task as given.
+        {{"division", "1,7", "0,5", "--layout", "school", "--answer", "3 Rest 0,2"},
+         0,
+         "3 Rest 0,2",
+         {}},
+        {{"division", "1,7", "0,5", "--layout", "school", "--answer", "3 Rest 2"},
+         4,
+         "3 Rest 0,2",
+         {"unknown"}},
     };
     for (const Case& c : cases) {
         const std::string name = c.args.join(u' ').toStdString();
@@ -107,6 +120,78 @@ TEST(CheckCommand, JudgesWithTheOptionsOfEachMethod) {
             EXPECT_FALSE(lines[i + 1].value("text").toString().isEmpty()) << name;
         }
     }
+}
+
+// A division with commas and a remainder, in both programs alike: with
+// --remainder both refuse it in the worksheet's words (the render program as
+// the blank sheet says it); without, the sheet works the quotient and the
+// check judges a remainder answer by the remainder of the task as given,
+// 1,7 : 0,5 = 3 Rest 0,2, not by that of the shifted 17 : 5.
+TEST(CheckCommand, ACommaRemainderIsJudgedAsTheWorksheetWorksIt) {
+    const QString refusal = QStringLiteral("Mit Rest wird nur mit ganzen Zahlen geteilt.");
+    for (const char* layout : {"school", "short"}) {
+        const Outcome sheet =
+            RunInProcess(schriftlich::RunRender, {"division", "1,7", "0,5", "--layout", layout,
+                                                  "--remainder", "--text", "-"});
+        EXPECT_EQ(sheet.exitCode, 0) << layout;
+        EXPECT_EQ(FirstLine(sheet.out), refusal) << layout;
+        const Outcome check = Check({"division", "1,7", "0,5", "--layout", layout, "--remainder",
+                                     "--answer", "3 Rest 0,2"});
+        EXPECT_EQ(check.exitCode, schriftlich::kCheckRefused) << layout;
+        EXPECT_EQ(FirstLine(check.err), "schriftlich-check: " + refusal) << layout;
+
+        const Outcome worked = RunInProcess(
+            schriftlich::RunRender, {"division", "1,7", "0,5", "--layout", layout, "--text", "-"});
+        EXPECT_EQ(worked.exitCode, 0) << layout;
+        EXPECT_TRUE(QString::fromUtf8(worked.out).contains("1,7 : 0,5 = 3,4.")) << layout;
+        for (const auto& [answer, status] :
+             {std::pair{"3 Rest 0,2", 0}, {"3,4", 0}, {"3 Rest 2", 4}, {"3", 4}}) {
+            const Outcome run =
+                Check({"division", "1,7", "0,5", "--layout", layout, "--answer", answer});
+            EXPECT_EQ(run.exitCode, status) << layout << " " << answer;
+            EXPECT_EQ(Lines(run.out).value(0).value("expected").toString(),
+                      std::string(answer).find("Rest") != std::string::npos ? "3 Rest 0,2" : "3,4")
+                << layout << " " << answer;
+        }
+    }
+}
+
+// Every pair of field texts, good or refused, in every mode and with every
+// option: a verdict (0 or 4) with JSON on standard output, or the refusal (1)
+// with one message on standard error; never anything escaping the program.
+TEST(CheckCommand, EveryPairOfFieldsEndsInADocumentedStatus) {
+    const QStringList texts = {"",   "x",    "1234567890", "1,5",         "0", "-3",
+                               "12", "7,25", "1+2+3+4+5",  "1+2+3+4+5+6", " ", "2147483648"};
+    const QList<QStringList> options = {
+        {"multiplication"},
+        {"addition"},
+        {"subtraction"},
+        {"subtraction", "--method", "complement"},
+        {"division"},
+        {"division", "--remainder"},
+        {"division", "--layout", "school"},
+        {"division", "--layout", "short", "--remainder"},
+    };
+    for (const QStringList& mode : options)
+        for (const QString& first : texts)
+            for (const QString& second : texts) {
+                QStringList args = {mode.front(), first, second, "--answer", "1"};
+                args += mode.mid(1);
+                const std::string name = args.join(u'|').toStdString();
+                const Outcome run = Check(args);
+                if (run.exitCode == schriftlich::kCheckRefused) {
+                    EXPECT_TRUE(run.out.isEmpty()) << name;
+                    EXPECT_TRUE(FirstLine(run.err).startsWith("schriftlich-check: ")) << name;
+                    EXPECT_GT(FirstLine(run.err).size(), 20) << name;
+                } else {
+                    EXPECT_TRUE(run.exitCode == schriftlich::kCheckRight ||
+                                run.exitCode == schriftlich::kCheckWrong)
+                        << name << " ended with " << run.exitCode;
+                    EXPECT_EQ(Lines(run.out).size(),
+                              run.exitCode == schriftlich::kCheckRight ? 1 : 2)
+                        << name;
+                }
+            }
 }
 
 // Every failing case with its exact status and message, and nothing on
@@ -140,6 +225,9 @@ TEST(CheckCommand, EveryFailingCaseHasItsExactStatusAndMessage) {
          1,
          "Durch 0 kann man nicht teilen."},
         {{"division", "1,5", "x", "--layout", "school", "--answer", "2"}, 1, "‚x‘ ist keine Zahl."},
+        // A field the worksheet refuses before the other one is counted.
+        {{"addition", "x", "1234567890", "--answer", "1"}, 1, "‚x‘ ist keine Zahl."},
+        {{"subtraction", "x", "1234567890", "--answer", "1"}, 1, "‚x‘ ist keine Zahl."},
         {{}, 2, "MODE is missing"},
         {{"addition", "1", "2"}, 2, "--answer TEXT is required"},
         {{"halving", "1", "2", "--answer", "1"},

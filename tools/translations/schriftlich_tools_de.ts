@@ -40,13 +40,6 @@
         <translation>TEXT</translation>
     </message>
     <message>
-        <source>the pupil&apos;s answer: 734, 3,75 or 3.75, 3 Rest 2 or 3 R 2,
-0,16 Periode 6 or 0,1(6) for a repeating decimal</source>
-        <translation>die Antwort des Kindes: 734, 3,75 oder 3.75, 3 Rest 2
-oder 3 R 2, 0,16 Periode 6 oder 0,1(6) für einen
-periodischen Dezimalbruch</translation>
-    </message>
-    <message>
         <source>NAME</source>
         <translation>NAME</translation>
     </message>
@@ -114,20 +107,33 @@ short (auch Zahlen mit Komma)</translation>
         <translation>unbekannte Art „%1“ (eine von: %2)</translation>
     </message>
     <message>
+        <source>the pupil&apos;s answer: 734, 3,75 or 3.75, 3 Rest 2 or 3 R 2,
+0,16 Periode 6 or 0,1(6) for a repeating decimal; thousands
+grouped by . or a blank in groups of three (1.000, 12 345)
+are one number, 12.5 stays 12,5</source>
+        <translation>die Antwort des Kindes: 734, 3,75 oder 3.75, 3 Rest 2
+oder 3 R 2, 0,16 Periode 6 oder 0,1(6) für einen
+periodischen Dezimalbruch; Tausender in Dreiergruppen
+mit . oder Leerzeichen (1.000, 12 345) sind eine Zahl,
+12.5 bleibt 12,5</translation>
+    </message>
+    <message>
         <source>  MODE   the method: %1
   TEXT1  the first field&apos;s text, TEXT2 the second&apos;s, as the window takes
          them (an addition&apos;s summands joined by +: 345+278 99)
 The verdict goes to standard output as JSON Lines: first
 {&quot;correct&quot;:...,&quot;expected&quot;:...,&quot;answer&quot;:...}, then one
-{&quot;error&quot;:ID,&quot;text&quot;:...} for each mistake that leads to the answer,
-its text a German sentence for the pupil. The IDs:</source>
+{&quot;error&quot;:ID,&quot;text&quot;:...} naming the one mistake that leads to the
+answer with the fewest mistakes (among as many, the commoner one, in
+the order below), its text a German sentence for the pupil. The IDs:</source>
         <translation>  ART    das Verfahren: %1
   TEXT1  der Text des ersten Feldes, TEXT2 der des zweiten, wie das Fenster
          sie nimmt (die Summanden einer Addition mit + verbunden: 345+278 99)
 Das Urteil geht als JSON Lines auf die Standardausgabe: zuerst
-{&quot;correct&quot;:...,&quot;expected&quot;:...,&quot;answer&quot;:...}, dann je ein
-{&quot;error&quot;:ID,&quot;text&quot;:...} für jeden Fehler, der zu der Antwort führt,
-mit einem Satz für das Kind als Text. Die IDs:</translation>
+{&quot;correct&quot;:...,&quot;expected&quot;:...,&quot;answer&quot;:...}, dann ein
+{&quot;error&quot;:ID,&quot;text&quot;:...} mit dem einen Fehler, der mit den wenigsten
+Fehlern zu der Antwort führt (bei gleich vielen der häufigere, in der
+Reihenfolge unten), mit einem Satz für das Kind als Text. Die IDs:</translation>
     </message>
 </context>
 <context>

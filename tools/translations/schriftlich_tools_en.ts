@@ -40,12 +40,6 @@
         <translation>TEXT</translation>
     </message>
     <message>
-        <source>the pupil&apos;s answer: 734, 3,75 or 3.75, 3 Rest 2 or 3 R 2,
-0,16 Periode 6 or 0,1(6) for a repeating decimal</source>
-        <translation>the pupil&apos;s answer: 734, 3,75 or 3.75, 3 Rest 2 or 3 R 2,
-0,16 Periode 6 or 0,1(6) for a repeating decimal</translation>
-    </message>
-    <message>
         <source>NAME</source>
         <translation>NAME</translation>
     </message>
@@ -112,20 +106,32 @@ short (numbers with a decimal comma too)</translation>
         <translation>unknown mode &apos;%1&apos; (one of: %2)</translation>
     </message>
     <message>
+        <source>the pupil&apos;s answer: 734, 3,75 or 3.75, 3 Rest 2 or 3 R 2,
+0,16 Periode 6 or 0,1(6) for a repeating decimal; thousands
+grouped by . or a blank in groups of three (1.000, 12 345)
+are one number, 12.5 stays 12,5</source>
+        <translation>the pupil&apos;s answer: 734, 3,75 or 3.75, 3 Rest 2 or 3 R 2,
+0,16 Periode 6 or 0,1(6) for a repeating decimal; thousands
+grouped by . or a blank in groups of three (1.000, 12 345)
+are one number, 12.5 stays 12,5</translation>
+    </message>
+    <message>
         <source>  MODE   the method: %1
   TEXT1  the first field&apos;s text, TEXT2 the second&apos;s, as the window takes
          them (an addition&apos;s summands joined by +: 345+278 99)
 The verdict goes to standard output as JSON Lines: first
 {&quot;correct&quot;:...,&quot;expected&quot;:...,&quot;answer&quot;:...}, then one
-{&quot;error&quot;:ID,&quot;text&quot;:...} for each mistake that leads to the answer,
-its text a German sentence for the pupil. The IDs:</source>
+{&quot;error&quot;:ID,&quot;text&quot;:...} naming the one mistake that leads to the
+answer with the fewest mistakes (among as many, the commoner one, in
+the order below), its text a German sentence for the pupil. The IDs:</source>
         <translation>  MODE   the method: %1
   TEXT1  the first field&apos;s text, TEXT2 the second&apos;s, as the window takes
          them (an addition&apos;s summands joined by +: 345+278 99)
 The verdict goes to standard output as JSON Lines: first
 {&quot;correct&quot;:...,&quot;expected&quot;:...,&quot;answer&quot;:...}, then one
-{&quot;error&quot;:ID,&quot;text&quot;:...} for each mistake that leads to the answer,
-its text a German sentence for the pupil. The IDs:</translation>
+{&quot;error&quot;:ID,&quot;text&quot;:...} naming the one mistake that leads to the
+answer with the fewest mistakes (among as many, the commoner one, in
+the order below), its text a German sentence for the pupil. The IDs:</translation>
     </message>
 </context>
 <context>
