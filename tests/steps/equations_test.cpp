@@ -6,9 +6,9 @@
 #include "practice/answer.h"
 #include "practice/diagnosis.h"
 #include "practice/task.h"
-#include "practice/written.h"
 #include "redraw/methods.h"
 #include "redraw/redraw.h"
+#include "working/written.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>

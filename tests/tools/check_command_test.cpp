@@ -130,23 +130,23 @@ TEST(CheckCommand, JudgesWithTheOptionsOfEachMethod) {
 TEST(CheckCommand, ACommaRemainderIsJudgedAsTheWorksheetWorksIt) {
     const QString refusal = QStringLiteral("Mit Rest wird nur mit ganzen Zahlen geteilt.");
     for (const char* layout : {"school", "short"}) {
-        const Outcome sheet =
+        const CommandOutcome sheet =
             RunInProcess(schriftlich::RunRender, {"division", "1,7", "0,5", "--layout", layout,
                                                   "--remainder", "--text", "-"});
         EXPECT_EQ(sheet.exitCode, 0) << layout;
         EXPECT_EQ(FirstLine(sheet.out), refusal) << layout;
-        const Outcome check = Check({"division", "1,7", "0,5", "--layout", layout, "--remainder",
-                                     "--answer", "3 Rest 0,2"});
+        const CommandOutcome check = Check({"division", "1,7", "0,5", "--layout", layout,
+                                            "--remainder", "--answer", "3 Rest 0,2"});
         EXPECT_EQ(check.exitCode, schriftlich::kCheckRefused) << layout;
         EXPECT_EQ(FirstLine(check.err), "schriftlich-check: " + refusal) << layout;
 
-        const Outcome worked = RunInProcess(
+        const CommandOutcome worked = RunInProcess(
             schriftlich::RunRender, {"division", "1,7", "0,5", "--layout", layout, "--text", "-"});
         EXPECT_EQ(worked.exitCode, 0) << layout;
         EXPECT_TRUE(QString::fromUtf8(worked.out).contains("1,7 : 0,5 = 3,4.")) << layout;
         for (const auto& [answer, status] :
              {std::pair{"3 Rest 0,2", 0}, {"3,4", 0}, {"3 Rest 2", 4}, {"3", 4}}) {
-            const Outcome run =
+            const CommandOutcome run =
                 Check({"division", "1,7", "0,5", "--layout", layout, "--answer", answer});
             EXPECT_EQ(run.exitCode, status) << layout << " " << answer;
             EXPECT_EQ(Lines(run.out).value(0).value("expected").toString(),
@@ -178,7 +178,7 @@ TEST(CheckCommand, EveryPairOfFieldsEndsInADocumentedStatus) {
                 QStringList args = {mode.front(), first, second, "--answer", "1"};
                 args += mode.mid(1);
                 const std::string name = args.join(u'|').toStdString();
-                const Outcome run = Check(args);
+                const CommandOutcome run = Check(args);
                 if (run.exitCode == schriftlich::kCheckRefused) {
                     EXPECT_TRUE(run.out.isEmpty()) << name;
                     EXPECT_TRUE(FirstLine(run.err).startsWith("schriftlich-check: ")) << name;
