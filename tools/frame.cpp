@@ -407,8 +407,12 @@ std::optional<QString> SharedFile(const ProgramView& program, const std::vector<
                     .arg(program.options[earlier->option].name, option.name,
                          StreamOf(g.value) ? OutputName(earlier->value) : g.value);
         files.emplace_back(&g, *id);
-        // A file written whole replaces the one the shell opened for a stream.
-        if (StreamOf(g.value)) continue;
+        // A file written whole replaces the one the shell opened for a stream;
+        // a device or a pipe is written where it is.
+        struct stat info {};
+        if (StreamOf(g.value) || stat(QFile::encodeName(g.value).constData(), &info) != 0 ||
+            !S_ISREG(info.st_mode))
+            continue;
         if (out && *out == *id)
             return Frame::tr("--%1 names '%2', the file standard output goes to")
                 .arg(option.name, g.value);
