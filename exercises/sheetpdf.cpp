@@ -504,7 +504,7 @@ SheetPdfs ExerciseSheetPdfs(const ExerciseOptions& options, const std::vector<Ex
     QBuffer solutionsBuffer(&pdfs.solutions);
     pupilsBuffer.open(QIODevice::WriteOnly);
     if (sheet.separateSolutions) solutionsBuffer.open(QIODevice::WriteOnly);
-    const QString documentTitle = QString(sheet.title).replace(u'\n', u' ').simplified();
+    const QString documentTitle = MetadataText(sheet.title);
     {
         QPdfWriter pupilsWriter(&pupilsBuffer);
         std::optional<QPdfWriter> ownSolutionsWriter;

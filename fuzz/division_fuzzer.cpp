@@ -1,5 +1,7 @@
 // Arbitrary field texts through one division redraw on the window's sheet.
-// Operands that are not both at least 1 leave the sheet blank; otherwise the
+// A text that is no number is refused with its exact message, even beside one
+// too large to divide; operands that are not both at least 1 leave the sheet
+// blank; otherwise the
 // header names them, the red quotient is a true prefix of the decimal expansion
 // of a / b (checked by exact integer long division), and a period bar stands
 // over the right end of the quotient exactly when its last digits are one full
@@ -112,18 +114,30 @@ void CheckDrawn(const fuzz::Fields& fields, std::int64_t a, std::int64_t b, cons
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fuzz::Fields fields = fuzz::SplitInput(data, size);
-    // Text that is not an integer reads as 0, and only natural numbers are divided.
-    const std::int64_t a = oracle::ParseInteger(fields.text1).value_or(0);
-    const std::int64_t b = oracle::ParseInteger(fields.text2).value_or(0);
+    // A text that is no number is refused; a number with a comma or beyond the
+    // 32-bit range reads as 0, and only natural numbers are divided.
+    const auto refusal = oracle::NumberRefusal(fields.text1, fields.text2, false);
+    const std::int64_t a = oracle::ParseInteger(oracle::Trimmed(fields.text1)).value_or(0);
+    const std::int64_t b = oracle::ParseInteger(oracle::Trimmed(fields.text2)).value_or(0);
     const bool accepted = a >= 1 && b >= 1;
+    const Task task{Mode::Division, fields.text1, fields.text2};
 
     DrawOps ops;
     Picture picture;
     try {
         picture = fuzz::DrawWorksheet(Mode::Division, fields, ops);
+    } catch (const EConvertError& e) {
+        if (!refusal) fuzz::Fail(fields, std::string("refused, but should not be: ") + e.what());
+        if (e.Message() != *refusal)
+            fuzz::Fail(fields, std::string("refused with \"") + e.what() + "\", expected \"" +
+                                   refusal->toStdString() + "\"");
+        fuzz::CheckReadsAlike(fields, task, &e, false);
+        return 0;
     } catch (const std::exception& e) {
-        fuzz::Fail(fields, std::string("a division never raises, but got: ") + e.what());
+        fuzz::Fail(fields, std::string("unexpected exception: ") + e.what());
     }
+    if (refusal) fuzz::Fail(fields, "not refused; expected " + fuzz::Quoted(*refusal));
+    fuzz::CheckReadsAlike(fields, task, nullptr, picture.drawn);
 
     if (fuzz::kPixels && picture.image.size() != fuzz::kSheetSize)
         fuzz::Fail(fields, "picture of the wrong size");

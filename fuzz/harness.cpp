@@ -1,5 +1,8 @@
 #include "harness.h"
 
+#include "practice/task.h"
+#include "redraw/methods.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <algorithm>
@@ -38,6 +41,26 @@ schriftlich::Picture DrawWorksheet(const schriftlich::Task& task, schriftlich::D
     if (kPixels) return Redraw(task, &ops);
     const WorksheetDrawing layout = LayOutWorksheet(task, &ops);
     return Picture{QImage(), layout.drawn, layout.bounds, layout.facts, layout.steps, QRect()};
+}
+
+void CheckReadsAlike(const Fields& fields, const schriftlich::Task& task,
+                     const schriftlich::EConvertError* refused, bool drawn) {
+    using namespace schriftlich;
+    std::optional<QString> checkRefused; // the words of a text refused as no number
+    bool read = false;
+    try {
+        ReadPracticeTask(CheckedNumbers(task));
+        read = true;
+    } catch (const EConvertError& e) {
+        checkRefused = e.Message();
+    } catch (const RefusedOperand&) {
+    }
+    if (refused && refused->Kind() != Refused::Other && checkRefused != refused->Message())
+        Fail(fields, "the worksheet refuses " + Quoted(refused->Message()) + ", the check " +
+                         (checkRefused ? Quoted(*checkRefused) : std::string("does not")));
+    if (!refused && checkRefused)
+        Fail(fields, "the check refuses " + Quoted(*checkRefused) + ", the worksheet does not");
+    if (drawn && !read) Fail(fields, "the worksheet is drawn, but the check cannot read its task");
 }
 
 std::string Quoted(const QString& text) {

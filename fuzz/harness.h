@@ -12,6 +12,7 @@
 // tried.
 
 #include "drawing/drawops.h"
+#include "numbers/integertext.h"
 #include "redraw/redraw.h"
 
 #include <QImage>
@@ -46,6 +47,14 @@ schriftlich::Picture DrawWorksheet(schriftlich::Mode mode, const Fields& fields,
                                    schriftlich::DrawOps& ops);
 // The same for a whole task (a method's options set).
 schriftlich::Picture DrawWorksheet(const schriftlich::Task& task, schriftlich::DrawOps& ops);
+
+// The check reads the fields of `task` as its worksheet does: where the
+// worksheet refused a text that is no number (`refused`), the check refuses it
+// with the same words; where the worksheet was drawn, the check takes the task.
+// Both fields are read together, so a refused field beside one too long to
+// draw is refused by both.
+void CheckReadsAlike(const Fields& fields, const schriftlich::Task& task,
+                     const schriftlich::EConvertError* refused, bool drawn);
 
 // Prints what broke, with the two texts, and aborts so the fuzzer keeps the input.
 [[noreturn]] void Fail(const Fields& fields, const std::string& what);

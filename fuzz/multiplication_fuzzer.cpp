@@ -1,11 +1,11 @@
 // Arbitrary field texts through one multiplication redraw on the window's sheet.
 // Every redraw must end in one of three ways, and the harness knows which:
-// blank (an empty field, too many digits), refused with the conversion error
-// naming the right text, or drawn with the exact product in the product row, each
-// digit in the column of its place value, and the result with its comma placed by
-// the decimal places of both factors. The carries must make the column addition
-// of the partial products come out at the product, column by column, and with a
-// first factor of decimal digits each partial product must end in its own column.
+// blank (an empty field, too many digits), refused naming the text that is no
+// number (even beside a factor too long to draw), or drawn with the exact product in the product
+// row, each digit in the column of its place value, and the result with its comma placed by the
+// decimal places of both factors. The carries must make the column addition of the partial products
+// come out at the product, column by column, and with a first factor of decimal digits each partial
+// product must end in its own column.
 
 #include "harness.h"
 #include "numbers/integertext.h"
@@ -170,19 +170,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         picture = fuzz::DrawWorksheet(Mode::Multiplication, fields, ops);
     } catch (const EConvertError& e) {
-        const QString message = oracle::ConversionMessage(m.refused);
         if (m.outcome != ModelOutcome::Refused)
             fuzz::Fail(fields, std::string("refused, but should not be: ") + e.what());
-        if (e.Message() != message || e.what() != message.toStdString())
+        if (e.Message() != m.message || e.what() != m.message.toStdString())
             fuzz::Fail(fields, std::string("refused with \"") + e.what() + "\", expected \"" +
-                                   message.toStdString() + "\"");
+                                   m.message.toStdString() + "\"");
+        fuzz::CheckReadsAlike(fields, Task{Mode::Multiplication, fields.text1, fields.text2}, &e,
+                              false);
         return 0;
     } catch (const std::exception& e) {
         fuzz::Fail(fields, std::string("unexpected exception: ") + e.what());
     }
 
     if (m.outcome == ModelOutcome::Refused)
-        fuzz::Fail(fields, "not refused; expected the error naming " + fuzz::Quoted(m.refused));
+        fuzz::Fail(fields, "not refused; expected " + fuzz::Quoted(m.message));
+    fuzz::CheckReadsAlike(fields, Task{Mode::Multiplication, fields.text1, fields.text2}, nullptr,
+                          picture.drawn);
     if (fuzz::kPixels && picture.image.size() != fuzz::kSheetSize)
         fuzz::Fail(fields, "picture of the wrong size");
     if (m.outcome == ModelOutcome::Blank) {

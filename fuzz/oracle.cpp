@@ -81,48 +81,23 @@ Factor Normalise(const QString& text) {
     return f;
 }
 
-QString ConversionMessage(const QString& text) {
-    return QStringLiteral("'") + text + QStringLiteral("' is not a valid integer value");
-}
-
 Multiplication PredictMultiplication(const QString& text1, const QString& text2) {
     using Outcome = Multiplication::Outcome;
     Multiplication m;
-    if (text1.isEmpty() || text2.isEmpty()) return m;
-    m.a = Normalise(text1);
-    m.b = Normalise(text2);
+    if (const auto refusal = NumberRefusal(text1, text2, false)) {
+        m.outcome = Outcome::Refused;
+        m.message = *refusal;
+        return m;
+    }
+    const QString t1 = Trimmed(text1);
+    const QString t2 = Trimmed(text2);
+    if (t1.isEmpty() || t2.isEmpty()) return m;
+    m.a = Normalise(t1);
+    m.b = Normalise(t2);
     if (m.a.length >= 10 || m.b.length >= 10) return m;
-
-    const auto VA = ParseInteger(m.a.digits);
-    if (!VA) {
-        m.outcome = Outcome::Refused;
-        m.refused = m.a.digits;
-        return m;
-    }
-    const auto VB = ParseInteger(m.b.digits);
-    if (!VB) {
-        m.outcome = Outcome::Refused;
-        m.refused = m.b.digits;
-        return m;
-    }
-    m.VA = *VA;
-    m.VB = *VB;
-
-    // Row by row: each digit of B is converted by itself, and each partial product
-    // digit by digit, so a sign or a prefix of B, or a negative partial product,
-    // is refused at the row where it first appears.
-    for (const QChar c : m.b.digits) {
-        if (c < u'0' || c > u'9') {
-            m.outcome = Outcome::Refused;
-            m.refused = QString(c);
-            return m;
-        }
-        if (m.VA * (c.unicode() - u'0') < 0) {
-            m.outcome = Outcome::Refused;
-            m.refused = QStringLiteral("-");
-            return m;
-        }
-    }
+    // Numbers of at most nine digits: the conversion takes every one.
+    m.VA = ParseInteger(m.a.digits).value_or(-1);
+    m.VB = ParseInteger(m.b.digits).value_or(-1);
     m.outcome = Outcome::Drawn;
     return m;
 }
@@ -223,8 +198,8 @@ namespace {
 
 using Outcome = Columns::Outcome;
 
-// A decimal number as the column methods take it: blanks, an optional "+",
-// digits with at most one comma or point, at least one digit, blanks after.
+// A decimal number in the one syntax of the fields: blanks, digits with at most
+// one comma or point, at least one digit, blanks after.
 std::optional<Written> ParseColumnOperand(const QString& text) {
     const QString& t = text;
     qsizetype i = 0;
@@ -233,7 +208,6 @@ std::optional<Written> ParseColumnOperand(const QString& text) {
         ++i;
     while (end > i && t[end - 1] == u' ')
         --end;
-    if (i < end && t[i] == u'+') ++i;
     QString before, after;
     bool separator = false;
     for (; i < end; ++i) {
@@ -259,42 +233,57 @@ int PupilDigits(const Written& w) {
            w.Decimals();
 }
 
-// The operands of the texts, or the outcome that stops them: every text is
-// looked at for a blank sheet before any is refused.
+// The operands of texts that passed the number syntax, or the blank sheet of an
+// empty one or one with too many digits.
 Columns ReadOperands(const QStringList& texts) {
     Columns c;
-    std::vector<std::optional<Written>> read;
     for (const QString& text : texts) {
-        if (text.count(u' ') == text.size()) return c;
-        read.push_back(ParseColumnOperand(text));
-        if (read.back() && PupilDigits(*read.back()) > 9) return c;
+        const auto number = ParseColumnOperand(text);
+        if (!number || PupilDigits(*number) > 9) return Columns{};
+        c.operands.push_back(*number);
     }
-    for (size_t i = 0; i < read.size(); ++i) {
-        if (read[i]) continue;
-        // The text as typed, without the blanks around it.
-        QString typed = texts[static_cast<qsizetype>(i)];
-        while (typed.startsWith(u' '))
-            typed.remove(0, 1);
-        while (typed.endsWith(u' '))
-            typed.chop(1);
-        c.outcome = Outcome::Refused;
-        c.message = typed.startsWith(u'-')
-                        ? QStringLiteral("‚%1‘ ist negativ: Bitte nur Zahlen ohne Minus eingeben.")
-                              .arg(typed)
-                        : QStringLiteral("‚%1‘ ist keine Zahl.").arg(typed);
-        return c;
-    }
-    for (const auto& w : read)
-        c.operands.push_back(*w);
     c.outcome = Outcome::Drawn;
     return c;
 }
 
 } // namespace
 
+QString Trimmed(const QString& text) {
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    while (first < end && text[first] == u' ')
+        ++first;
+    while (end > first && text[end - 1] == u' ')
+        --end;
+    return text.mid(first, end - first);
+}
+
+std::optional<QString> NumberRefusal(const QString& text1, const QString& text2, bool summands) {
+    const QString fields[] = {Trimmed(text1), Trimmed(text2)};
+    for (int i = 0; i < 2; ++i) {
+        const QString& field = fields[i];
+        if (field.isEmpty()) continue;
+        const QStringList parts = summands && i == 0 ? field.split(u'+') : QStringList{field};
+        for (const QString& part : parts) {
+            if (ParseColumnOperand(part)) continue;
+            const QString named =
+                parts.size() > 1 && Trimmed(part).isEmpty() ? field : Trimmed(part);
+            return named.startsWith(u'-')
+                       ? QStringLiteral("‚%1‘ ist negativ: Bitte nur Zahlen ohne Minus eingeben.")
+                             .arg(named)
+                       : QStringLiteral("‚%1‘ ist keine Zahl.").arg(named);
+        }
+    }
+    return std::nullopt;
+}
+
 Columns PredictAddition(const QString& text1, const QString& text2) {
-    if (text1.isEmpty() || text2.isEmpty()) return {};
-    const QStringList texts = text1.split(u'+') + QStringList{text2};
+    if (const auto refusal = NumberRefusal(text1, text2, true))
+        return Columns{Outcome::Refused, *refusal, {}};
+    const QString t1 = Trimmed(text1);
+    const QString t2 = Trimmed(text2);
+    if (t1.isEmpty() || t2.isEmpty()) return {};
+    const QStringList texts = t1.split(u'+') + QStringList{t2};
     if (texts.size() > 5) {
         Columns c;
         c.outcome = Outcome::Refused;
@@ -306,8 +295,12 @@ Columns PredictAddition(const QString& text1, const QString& text2) {
 }
 
 Columns PredictSubtraction(const QString& text1, const QString& text2) {
-    if (text1.isEmpty() || text2.isEmpty()) return {};
-    Columns c = ReadOperands({text1, text2});
+    if (const auto refusal = NumberRefusal(text1, text2, false))
+        return Columns{Outcome::Refused, *refusal, {}};
+    const QString t1 = Trimmed(text1);
+    const QString t2 = Trimmed(text2);
+    if (t1.isEmpty() || t2.isEmpty()) return {};
+    Columns c = ReadOperands({t1, t2});
     if (c.outcome != Outcome::Drawn) return c;
     const Written& m = c.operands[0];
     const Written& s = c.operands[1];

@@ -18,6 +18,16 @@ namespace oracle {
 // $FFFFFFFF in hexadecimal, read as two's complement; nothing after the digits.
 std::optional<std::int32_t> ParseInteger(const QString& text);
 
+// The text without the blanks (U+0020) around it.
+QString Trimmed(const QString& text);
+
+// The one number syntax of every field: digits with at most one comma or point,
+// at least one digit, blanks around. The refusal, word for word, of the first
+// field text that is not blank and not such a number (with `summands`, each
+// part of the first field between its "+" signs, an empty part naming the whole
+// field); nothing when every field passes.
+std::optional<QString> NumberRefusal(const QString& text1, const QString& text2, bool summands);
+
 // A multiplication factor: the typed text without its decimal separator and
 // leading zeros, and the number of characters after the first separator.
 struct Factor {
@@ -30,14 +40,11 @@ Factor Normalise(const QString& text);
 // Every way a multiplication redraw can end.
 struct Multiplication {
     enum class Outcome { Blank, Refused, Drawn } outcome = Outcome::Blank;
-    QString refused; // the text the conversion error names
+    QString message; // the refusal, word for word
     Factor a, b;
     std::int64_t VA = 0, VB = 0;
 };
 Multiplication PredictMultiplication(const QString& text1, const QString& text2);
-
-// "'<text>' is not a valid integer value"
-QString ConversionMessage(const QString& text);
 
 // The product as a decimal text, and the result with its comma `decimals`
 // places from the right ("0,010" for 10 and 3).

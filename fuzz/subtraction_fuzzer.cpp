@@ -148,6 +148,7 @@ void Check(const fuzz::Fields& fields, const oracle::Columns& expected, Subtract
         if (e.Message() != expected.message)
             fuzz::Fail(fields, std::string("refused with \"") + e.what() + "\", expected \"" +
                                    expected.message.toStdString() + "\"");
+        fuzz::CheckReadsAlike(fields, task, &e, false);
         return;
     } catch (const std::exception& e) {
         fuzz::Fail(fields, std::string("unexpected exception: ") + e.what());
@@ -155,6 +156,7 @@ void Check(const fuzz::Fields& fields, const oracle::Columns& expected, Subtract
 
     if (expected.outcome == ModelOutcome::Refused)
         fuzz::Fail(fields, "not refused; expected " + fuzz::Quoted(expected.message));
+    fuzz::CheckReadsAlike(fields, task, nullptr, picture.drawn);
     if (fuzz::kPixels && picture.image.size() != fuzz::kSheetSize)
         fuzz::Fail(fields, "picture of the wrong size");
     if (expected.outcome == ModelOutcome::Blank) {

@@ -19,11 +19,13 @@ std::optional<DecimalNumber> ParseDecimal(QStringView text) {
     qsizetype i = 0;
     while (i < text.size() && text[i] == u' ')
         ++i;
-    if (i < text.size() && text[i] == u'+') ++i;
+    qsizetype end = text.size();
+    while (end > i && text[end - 1] == u' ')
+        --end;
 
     QString whole, fraction;
     bool comma = false;
-    for (; i < text.size(); ++i) {
+    for (; i < end; ++i) {
         const QChar c = text[i];
         if (c == u',' || c == u'.') {
             if (comma) return std::nullopt;
@@ -45,12 +47,29 @@ std::optional<DecimalNumber> ParseDecimal(QStringView text) {
     return number;
 }
 
+QString WithoutBlanksAround(const QString& text) {
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    while (first < end && text[first] == u' ')
+        ++first;
+    while (end > first && text[end - 1] == u' ')
+        --end;
+    return text.mid(first, end - first);
+}
+
 QString NotANumberText(const QString& text) {
     return QStringLiteral("‚%1‘ ist keine Zahl.").arg(text);
 }
 
 QString NegativeNumberText(const QString& text) {
     return QStringLiteral("‚%1‘ ist negativ: Bitte nur Zahlen ohne Minus eingeben.").arg(text);
+}
+
+EConvertError NotANumberError(const QString& text) {
+    const QString typed = WithoutBlanksAround(text);
+    if (typed.startsWith(u'-'))
+        return EConvertError(NegativeNumberText(typed), Refused::Negative, typed);
+    return EConvertError(NotANumberText(typed), Refused::NotANumber, typed);
 }
 
 } // namespace schriftlich

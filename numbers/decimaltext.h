@@ -1,5 +1,7 @@
 #pragma once
 
+#include "numbers/integertext.h"
+
 #include <QString>
 #include <QStringView>
 #include <optional>
@@ -22,16 +24,24 @@ struct DecimalNumber {
     bool IsZero() const;
 };
 
-// The one parser of the decimal syntax: blanks (U+0020), an optional "+", then
-// digits with one decimal comma or point among or around them ("12,75", ",5",
-// "3."), at least one digit, nothing after. Empty when the text is not such a
-// number; a sign "-" is not part of the syntax.
+// The one number syntax of every operand field of every method: digits with at
+// most one decimal comma or point among or around them ("12,75", ",5", "3."), at
+// least one digit, blanks (U+0020) before and after allowed. Nothing else: no
+// sign, no second separator ("1.5.5", "1,5,", ",.5"), no blank inside. Empty
+// when the text is not such a number.
 std::optional<DecimalNumber> ParseDecimal(QStringView text);
+
+// The text without the blanks (U+0020) before and after it.
+QString WithoutBlanksAround(const QString& text);
 
 // The refusals of a text that is not such a number, as typed: "‚12a‘ ist keine
 // Zahl.", and for one with a minus sign "‚-5‘ ist negativ: Bitte nur Zahlen ohne
 // Minus eingeben."
 QString NotANumberText(const QString& text);
 QString NegativeNumberText(const QString& text);
+
+// The refusal of `text`, which is not a number: negative when it starts with a
+// minus sign, else no number; named without the blanks around it.
+EConvertError NotANumberError(const QString& text);
 
 } // namespace schriftlich

@@ -2,8 +2,8 @@
 
 namespace schriftlich {
 
-EConvertError::EConvertError(const QString& message)
-    : std::runtime_error(message.toStdString()), message_(message) {}
+EConvertError::EConvertError(const QString& message, Refused kind, const QString& text)
+    : std::runtime_error(message.toStdString()), message_(message), kind_(kind), text_(text) {}
 
 namespace {
 

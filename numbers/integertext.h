@@ -8,15 +8,27 @@
 
 namespace schriftlich {
 
-// The conversion error of the raising integer conversion. what() is the message
-// in UTF-8; Message() keeps it as text for the error report.
+// What a refused operand text is, where a program says it in its user's
+// language: no number at all, or a number with a minus sign; anything else is
+// said in the worksheet's own words.
+enum class Refused { Other, NotANumber, Negative };
+
+// The conversion error of the raising integer conversion, and of every refused
+// operand. what() is the message in UTF-8; Message() keeps it as text for the
+// error report; Kind() and Text() say, for a text that is no number, which text
+// (as typed, without the blanks around it) and why.
 class EConvertError : public std::runtime_error {
 public:
-    explicit EConvertError(const QString& message);
+    explicit EConvertError(const QString& message, Refused kind = Refused::Other,
+                           const QString& text = {});
     const QString& Message() const { return message_; }
+    Refused Kind() const { return kind_; }
+    const QString& Text() const { return text_; }
 
 private:
     QString message_;
+    Refused kind_;
+    QString text_;
 };
 
 // The one parser of the integer syntax both worksheets accept: blanks (U+0020

@@ -43,38 +43,28 @@ int CharCount(const QString& text) {
 }
 
 std::optional<std::vector<Factor>> ReadColumnOperands(const QStringList& texts) {
-    // Every text is looked at for a blank sheet before any is refused, as the
-    // multiplication checks both lengths before it converts.
-    std::vector<std::optional<DecimalNumber>> numbers;
-    QStringList trimmed;
+    // An empty text leaves the sheet blank: a number may still be being typed.
+    for (const QString& text : texts)
+        if (WithoutBlanksAround(text).isEmpty()) return std::nullopt;
+    // A text that is no number is refused before any length is looked at, so a
+    // refusal is never hidden behind a blank sheet for a long neighbour.
+    std::vector<DecimalNumber> numbers;
     for (const QString& text : texts) {
-        qsizetype end = text.size();
-        while (end > 0 && text[end - 1] == u' ')
-            --end;
-        trimmed << text.left(end);
-        if (trimmed.back().count(u' ') == trimmed.back().size()) return std::nullopt;
-        numbers.push_back(ParseDecimal(trimmed.back()));
-        if (numbers.back() && numbers.back()->Digits() > kMaxDigits) return std::nullopt;
+        const auto number = ParseDecimal(text);
+        if (!number) throw NotANumberError(text);
+        numbers.push_back(*number);
     }
 
     std::vector<Factor> operands;
-    for (qsizetype i = 0; i < trimmed.size(); ++i) {
-        const auto& number = numbers[static_cast<std::size_t>(i)];
-        if (!number) {
-            // Named as typed, without the blanks around it.
-            QString typed = trimmed[i];
-            while (typed.startsWith(u' '))
-                typed.remove(0, 1);
-            throw EConvertError(typed.startsWith(u'-') ? NegativeNumberText(typed)
-                                                       : NotANumberText(typed));
-        }
+    for (const DecimalNumber& number : numbers) {
+        if (number.Digits() > kMaxDigits) return std::nullopt;
         // As the multiplication computes with its factors: the digits without
         // the comma and without leading zeros, and the number of decimals.
-        QString digits = number->whole + number->fraction;
+        QString digits = number.whole + number.fraction;
         qsizetype zeros = 0;
         while (digits.size() - zeros >= 2 && digits[zeros] == u'0')
             ++zeros;
-        operands.push_back(Factor{digits.mid(zeros), static_cast<int>(number->fraction.size())});
+        operands.push_back(Factor{digits.mid(zeros), static_cast<int>(number.fraction.size())});
     }
     return operands;
 }

@@ -37,11 +37,11 @@ int CharCount(const QString& text);
 inline constexpr int kMaxDigits = 9;
 
 // The operands of one column worksheet (written addition and subtraction), in
-// the decimal syntax (ParseDecimal), blanks after them allowed too, as digit
-// string and decimal places. Nothing (the sheet stays blank, as for a factor)
-// when a text is empty or has more than kMaxDigits digits as a pupil counts
-// them; then, for the first text that is not such a number, EConvertError with
-// NotANumberText or, for a minus sign, NegativeNumberText.
+// the one number syntax (ParseDecimal), as digit string and decimal places.
+// Nothing (the sheet stays blank, as for a factor) when a text is empty or
+// blank; then, for the first text that is not such a number, EConvertError
+// (NotANumberError); then nothing when a number has more than kMaxDigits digits
+// as a pupil counts them.
 std::optional<std::vector<Factor>> ReadColumnOperands(const QStringList& texts);
 
 // The places a column operand takes when written with its comma: 10^place for

@@ -99,6 +99,19 @@ WorksheetDrawing DrawOnPage(QPainter& painter, const QPagedPaintDevice& device, 
     return drawing;
 }
 
+QString MetadataText(const QString& text) {
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'\n' || u == u'\t' || u == u'\r')
+            kept += u' ';
+        else if (u >= 0x20 && (u < 0x7F || u > 0x9F))
+            kept += c;
+    }
+    return kept.simplified();
+}
+
 namespace {
 
 // What was drawn for a sheet, found by laying it out once without painting; the vector outputs
@@ -113,7 +126,7 @@ Extent Measure(const Task& task) {
 }
 
 QString TitleOf(const std::optional<WorksheetFacts>& facts) {
-    return facts ? facts->Task() : QString();
+    return facts ? MetadataText(facts->Task()) : QString();
 }
 
 QString FormatPdfDate(const QDateTime& date) {

@@ -21,6 +21,12 @@ namespace schriftlich {
 inline constexpr int kMinImageScale = 1;
 inline constexpr int kMaxImageScale = 3;
 
+// A text as a document's title may carry it: line breaks and tabs as single
+// blanks, blanks around it and runs of them as in QString::simplified(), and
+// every other control character (C0, DEL, C1) left out, since a reader would
+// show it raw or choke on it.
+QString MetadataText(const QString& text);
+
 // Vector outputs keep this much white around what was drawn, in worksheet pixels.
 inline constexpr int kCropMargin = 16;
 

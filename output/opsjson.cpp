@@ -18,12 +18,13 @@ QJsonValue Color(const std::optional<QRgb>& rgb) {
     return rgb ? QJsonValue(HexColor(*rgb)) : QJsonValue(QJsonValue::Null);
 }
 
-// The characters the worksheets draw: printable ASCII, "·", "Ü" and "ü".
+// The characters the worksheets draw: printable ASCII, "·", "Ü", "ü" and the
+// minus sign "−" of the subtraction.
 QList<char32_t> PublishedCharacters() {
     QList<char32_t> chars;
     for (char32_t c = 0x20; c <= 0x7E; ++c)
         chars.push_back(c);
-    chars << 0xB7 << 0xDC << 0xFC;
+    chars << 0xB7 << 0xDC << 0xFC << 0x2212;
     return chars;
 }
 

@@ -7,6 +7,7 @@
 #include "division/worksheet.h"
 #include "multiplication/steps.h"
 #include "multiplication/worksheet.h"
+#include "numbers/decimaltext.h"
 #include "numbers/integertext.h"
 #include "subtraction/steps.h"
 #include "subtraction/worksheet.h"
@@ -79,7 +80,8 @@ const std::array<Method, 4> kMethods{{
      DivisionBlank, DivisionSpoken},
     {Mode::Addition, QStringLiteral("addition"), QStringLiteral("Addition"),
      QStringLiteral("Schriftliche Addition"), QStringLiteral("4785"), QStringLiteral("2396"),
-     QStringLiteral(" + "), QStringLiteral("Addition %1 plus %2"), Addition, nullptr, SignsInWords},
+     QStringLiteral(" + "), QStringLiteral("Addition %1 plus %2"), Addition, nullptr, SignsInWords,
+     true},
     {Mode::Subtraction, QStringLiteral("subtraction"), QStringLiteral("Subtraktion"),
      QStringLiteral("Schriftliche Subtraktion"), QStringLiteral("7203"), QStringLiteral("2468"),
      QStringLiteral(" \u2212 "), QStringLiteral("Subtraktion %1 minus %2"), Subtraction, nullptr,
@@ -96,9 +98,28 @@ const Method& MethodOf(Mode mode) {
     return kMethods.at(static_cast<std::size_t>(mode));
 }
 
+Task CheckedNumbers(const Task& task) {
+    Task checked = task;
+    checked.text1 = WithoutBlanksAround(task.text1);
+    checked.text2 = WithoutBlanksAround(task.text2);
+    const bool summands = MethodOf(task.mode).summands;
+    for (const QString* field : {&checked.text1, &checked.text2}) {
+        if (field->isEmpty()) continue;
+        const QStringList numbers =
+            summands && field == &checked.text1 ? field->split(u'+') : QStringList{*field};
+        for (const QString& number : numbers)
+            if (!ParseDecimal(number))
+                // An empty summand is no number; the field says where it is.
+                throw NotANumberError(
+                    numbers.size() > 1 && WithoutBlanksAround(number).isEmpty() ? *field : number);
+    }
+    return checked;
+}
+
 QString BlankWords(const Task& task) {
     const Method& method = MethodOf(task.mode);
     try {
+        CheckedNumbers(task);
         if (method.blank)
             if (const QString words = method.blank(task); !words.isEmpty()) return words;
     } catch (const EConvertError& refused) {

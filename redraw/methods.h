@@ -32,6 +32,8 @@ struct Method {
     // A sentence of the worksheet of `task` as a screen reader should say it;
     // none where the sentences read well as they are.
     QString (*speak)(const Task& task, const QString& sentence) = nullptr;
+    // The first field may hold several numbers joined by "+" ("345+278").
+    bool summands = false;
 };
 
 // Every method, in the order of Mode.
@@ -46,6 +48,16 @@ QString BlankWords(const Task& task);
 // A sentence of the worksheet of `task` as a screen reader should say it
 // ("55 geteilt durch 9 = 6").
 QString SpokenWords(const Task& task, const QString& sentence);
+
+// The numbers of the fields of `task`, read in the one number syntax of every
+// method (ParseDecimal): each field's text, and where the method takes summands
+// in its first field, each summand of it, which needs a number on both sides of
+// every "+". Throws EConvertError (NotANumberError) for the first that is not a
+// number, before any method looks at lengths or values, so that a refused field
+// is told even beside one too long to draw; a field left empty or blank is no
+// refusal (the sheet stays blank). Returns the task with the blanks around each
+// field taken off, as the worksheets read it.
+Task CheckedNumbers(const Task& task);
 
 // The method of a command-line name; nothing for an unknown one.
 const Method* FindMethod(const QString& name);

@@ -34,7 +34,7 @@ namespace {
 constexpr int kHighlightMargin = 4;
 
 std::optional<WorksheetFacts> PaintWorksheet(Canvas& canvas, const Task& task) {
-    return MethodOf(task.mode).paint(canvas, task);
+    return MethodOf(task.mode).paint(canvas, CheckedNumbers(task));
 }
 
 // Where the marker goes: around every operation of the newest step of the

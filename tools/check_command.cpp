@@ -1,6 +1,8 @@
 #include "tools/check_command.h"
 
+#include "numbers/decimaltext.h"
 #include "numbers/integertext.h"
+#include "numbers/operands.h"
 #include "practice/answer.h"
 #include "practice/diagnosis.h"
 #include "practice/task.h"
@@ -9,6 +11,7 @@
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <algorithm>
 #include <optional>
 
 namespace schriftlich {
@@ -29,6 +32,16 @@ struct CheckSettings {
     Task task; // the method, the fields and the options they are read with
     QString answer;
 };
+
+// An over-long answer is named by this many of its first characters.
+constexpr int kAnswerEcho = 40;
+
+// The first `count` characters (code points) of `text`.
+QString FirstCharacters(const QString& text, int count) {
+    const QList<uint> points = text.toUcs4();
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()),
+                             std::min<qsizetype>(points.size(), count));
+}
 
 // Text as a JSON string, quotes included.
 QByteArray JsonString(const QString& text) {
@@ -52,8 +65,9 @@ QString RefusalMessage(const RefusedOperand& refused) {
     switch (refused.reason) {
     case Refusal::Empty:
         return Check::tr("a number is missing");
-    case Refusal::NotANumber:
-        return Check::tr("'%1' is not a number").arg(refused.text);
+    case Refusal::NotANumber: // as every program says it
+        return cli::RefusalText(
+            EConvertError(NotANumberText(refused.text), Refused::NotANumber, refused.text));
     case Refusal::TooManyDigits:
         return Check::tr("'%1' has too many digits").arg(refused.text);
     case Refusal::CommaInDivision:
@@ -112,7 +126,8 @@ const cli::Option<CheckSettings> kOptions[] = {
      .help = QT_TRANSLATE_NOOP("Check", "division: compact (default; whole numbers), school or\n"
                                         "short (numbers with a decimal comma too)"),
      .apply = [](const QString& name, CheckSettings& s) -> Why {
-         if (s.task.mode != Mode::Division) return Check::tr("--layout is for division only");
+         if (s.task.mode != Mode::Division)
+             return cli::OnlyFor(QStringLiteral("layout"), Mode::Division);
          const auto layout = DivisionLayoutNamed(name);
          if (!layout) return Check::tr("--layout takes compact, school or short");
          s.task.division.layout = *layout;
@@ -122,7 +137,8 @@ const cli::Option<CheckSettings> kOptions[] = {
      .value = QT_TRANSLATE_NOOP("Check", "NAME"),
      .help = QT_TRANSLATE_NOOP("Check", "subtraction: unbundle (default) or complement"),
      .apply = [](const QString& value, CheckSettings& s) -> Why {
-         if (s.task.mode != Mode::Subtraction) return Check::tr("--method is for subtraction only");
+         if (s.task.mode != Mode::Subtraction)
+             return cli::OnlyFor(QStringLiteral("method"), Mode::Subtraction);
          const auto method = SubtractionMethodNamed(value);
          if (!method) return Check::tr("--method takes unbundle or complement");
          s.task.subtraction = *method;
@@ -131,7 +147,8 @@ const cli::Option<CheckSettings> kOptions[] = {
     {.name = "remainder",
      .help = QT_TRANSLATE_NOOP("Check", "division: with remainder, \"17 : 5 = 3 Rest 2\""),
      .apply = [](const QString&, CheckSettings& s) -> Why {
-         if (s.task.mode != Mode::Division) return Check::tr("--remainder is for division only");
+         if (s.task.mode != Mode::Division)
+             return cli::OnlyFor(QStringLiteral("remainder"), Mode::Division);
          s.task.division.remainder = true;
          return {};
      }},
@@ -187,6 +204,13 @@ int RunCheck(const QStringList& args, QIODevice& out, QIODevice& err) {
     CheckSettings settings;
     if (const auto status = cli::Parse(kCheck, args, console, settings)) return *status;
 
+    if (const int length = CharCount(settings.answer); length > kLongestAnswer)
+        return cli::UsageError(kCheck, console,
+                               Check::tr("--answer: an answer has at most %1 characters, not %2 "
+                                         "('%3...')")
+                                   .arg(kLongestAnswer)
+                                   .arg(length)
+                                   .arg(FirstCharacters(settings.answer, kAnswerEcho)));
     const auto answer = ParseAnswer(settings.answer);
     if (!answer)
         return cli::UsageError(
@@ -194,17 +218,26 @@ int RunCheck(const QStringList& args, QIODevice& out, QIODevice& err) {
             Check::tr("--answer: '%1' is no answer as a pupil writes it").arg(settings.answer));
     PracticeTask exercise;
     try {
-        exercise = ReadPracticeTask(settings.task);
+        // Every field in the one number syntax first, as the worksheets read them.
+        exercise = ReadPracticeTask(CheckedNumbers(settings.task));
+    } catch (const EConvertError& refused) {
+        console.Report(cli::RefusalText(refused));
+        return kCheckRefused;
     } catch (const RefusedOperand& refused) {
         console.Report(RefusalMessage(refused));
-        return kCheckRefused;
-    } catch (const EConvertError& refused) {
-        // A field the worksheet reads first and refuses in its own words.
-        console.Report(refused.Message());
         return kCheckRefused;
     }
 
     const Verdict verdict = Judge(exercise, *answer);
+    // The right answer is only worth telling when an answer can be as long:
+    // a quotient whose period does not end within that length is refused
+    // rather than cut short.
+    if (!ParseAnswer(verdict.expected)) {
+        console.Report(Check::tr("the right answer is longer than %1 characters, the most an "
+                                 "answer may have")
+                           .arg(kLongestAnswer));
+        return kCheckRefused;
+    }
     cli::Outputs outputs(console);
     outputs.Add(QStringLiteral("-"), VerdictLines(verdict));
     try {

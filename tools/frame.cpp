@@ -1,5 +1,7 @@
 #include "tools/frame.h"
 
+#include "redraw/redraw.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
@@ -58,6 +61,41 @@ QString FileIdentity(const QString& path) {
     return QDir::cleanPath((folder.isEmpty() ? info.absolutePath() : folder) + u'/' +
                            info.fileName());
 }
+
+// Device and inode of a file, which name it however it is reached.
+struct FileId {
+    dev_t device;
+    ino_t inode;
+    bool operator==(const FileId&) const = default;
+};
+
+std::optional<FileId> IdOf(const struct stat& info) {
+    return FileId{info.st_dev, info.st_ino};
+}
+
+std::optional<FileId> IdOfPath(const QString& path) {
+    struct stat info {};
+    if (stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
+    return IdOf(info);
+}
+
+std::optional<FileId> IdOfDescriptor(int fd) {
+    struct stat info {};
+    if (fd < 0 || fstat(fd, &info) != 0) return std::nullopt;
+    return IdOf(info);
+}
+
+// The file behind a stream of the console: only a device that is an open file
+// has one (a buffer in memory has none).
+std::optional<FileId> IdOfDevice(QIODevice& device) {
+    const auto* file = qobject_cast<QFileDevice*>(&device);
+    return file ? IdOfDescriptor(file->handle()) : std::nullopt;
+}
+
+// Where an output named `path` lands: the file of the stream it names, else the
+// file at the path; nothing for a file not yet there and for /dev/null, which
+// keeps nothing.
+std::optional<FileId> OutputFile(const QString& path, Console& console);
 
 QString StreamName(int fd, const QString& path) {
     if (fd == STDOUT_FILENO) return Frame::tr("standard output");
@@ -171,6 +209,30 @@ void KeepClosedStreamClosed(int fd) {
     }
 }
 
+std::optional<FileId> OutputFile(const QString& path, Console& console) {
+    const auto fd = StreamOf(path);
+    const auto id = !fd                    ? IdOfPath(path)
+                    : *fd == STDOUT_FILENO ? IdOfDevice(console.Out())
+                    : *fd == STDERR_FILENO ? IdOfDevice(console.Err())
+                                           : IdOfDescriptor(*fd);
+    if (id && id == IdOfPath(QStringLiteral("/dev/null"))) return std::nullopt;
+    return id;
+}
+
+// A folder the run made for itself, removed with its contents when it ends.
+class RemovedAtEnd {
+public:
+    explicit RemovedAtEnd(const QByteArray& folder) : folder_(folder) {}
+    ~RemovedAtEnd() {
+        if (!folder_.isEmpty()) QDir(QFile::decodeName(folder_)).removeRecursively();
+    }
+    RemovedAtEnd(const RemovedAtEnd&) = delete;
+    RemovedAtEnd& operator=(const RemovedAtEnd&) = delete;
+
+private:
+    QByteArray folder_;
+};
+
 } // namespace
 
 Language::Language(const QLocale& locale) {
@@ -195,7 +257,7 @@ void Console::Print(const QByteArray& text) {
 }
 
 void Console::Report(const QString& message) {
-    err_.write(QString::fromLatin1(program_).toUtf8() + ": " + message.toUtf8() + '\n');
+    err_.write(QString::fromLatin1(program_).toUtf8() + ": " + Escaped(message).toUtf8() + '\n');
 }
 
 int Console::Failed(const OutputError& error) {
@@ -272,7 +334,94 @@ bool SameOutput(const QString& a, const QString& b) {
     return file != QLatin1String("/dev/null") && file == FileIdentity(b);
 }
 
+QString Escaped(const QString& text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u <= 0x9F))
+            shown += QStringLiteral("\\x%1").arg(int(u), 2, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
+QString RefusalText(const EConvertError& refused) {
+    switch (refused.Kind()) {
+    case Refused::NotANumber:
+        return Frame::tr("'%1' is not a number.").arg(refused.Text());
+    case Refused::Negative:
+        return Frame::tr("'%1' is negative: please enter numbers without a minus sign.")
+            .arg(refused.Text());
+    case Refused::Other:
+        break;
+    }
+    return ErrorReportText(refused.Message());
+}
+
+QString OnlyFor(const QString& option, Mode method) {
+    switch (method) {
+    case Mode::Division:
+        return Frame::tr("--%1 is for division only").arg(option);
+    case Mode::Subtraction:
+        return Frame::tr("--%1 is for subtraction only").arg(option);
+    case Mode::Multiplication:
+        return Frame::tr("--%1 is for multiplication only").arg(option);
+    case Mode::Addition:
+        return Frame::tr("--%1 is for addition only").arg(option);
+    }
+    return {};
+}
+
+QByteArray RuntimeFolder(const QByteArray& folder, uid_t uid, QByteArray& made) {
+    made.clear();
+    if (mkdir(folder.constData(), 0700) == 0 || errno == EEXIST) {
+        // Not followed through a link: the folder itself must be the user's.
+        struct stat info {};
+        if (lstat(folder.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == uid &&
+            (info.st_mode & 077) == 0)
+            return folder;
+    }
+    QByteArray pattern = folder + "-XXXXXX";
+    if (!mkdtemp(pattern.data())) return {};
+    made = pattern;
+    return pattern;
+}
+
 namespace detail {
+
+std::optional<QString> SharedFile(const ProgramView& program, const std::vector<Given>& given,
+                                  Console& console) {
+    const auto out = IdOfDevice(console.Out());
+    const auto err = IdOfDevice(console.Err());
+    std::vector<std::pair<const Given*, FileId>> files;
+    for (const Given& g : given) {
+        const OptionView& option = program.options[g.option];
+        if (!option.output) continue;
+        const auto id = OutputFile(g.value, console);
+        if (!id) continue;
+        for (const auto& [earlier, earlierId] : files)
+            if (earlierId == *id)
+                return Frame::tr("--%1 and --%2 name the same file '%3'")
+                    .arg(program.options[earlier->option].name, option.name,
+                         StreamOf(g.value) ? OutputName(earlier->value) : g.value);
+        files.emplace_back(&g, *id);
+        // A file written whole replaces the one the shell opened for a stream;
+        // a device or a pipe is written where it is.
+        struct stat info {};
+        if (StreamOf(g.value) || stat(QFile::encodeName(g.value).constData(), &info) != 0 ||
+            !S_ISREG(info.st_mode))
+            continue;
+        if (out && *out == *id)
+            return Frame::tr("--%1 names '%2', the file standard output goes to")
+                .arg(option.name, g.value);
+        if (err && *err == *id)
+            return Frame::tr("--%1 names '%2', the file standard error goes to")
+                .arg(option.name, g.value);
+    }
+    return std::nullopt;
+}
 
 int UsageError(const ProgramView& program, Console& console, const QString& why) {
     console.Report(why);
@@ -386,13 +535,19 @@ int RunHeadless(int argc, char** argv, Command command) {
     // fixed seed makes that order, and so the file, the same on every run.
     QHashSeed::setDeterministicGlobalSeed();
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Without a session (cron, CI, ssh) Qt would complain on every run. A folder
+    // of that name that someone else made, or that others may enter, is not
+    // trusted: a private one is made for the run instead.
+    QByteArray madeRuntime;
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        // Without a session (cron, CI, ssh) Qt would complain on every run.
         const QByteArray runtime =
-            QDir::tempPath().toLocal8Bit() + "/schriftlich-runtime-" + QByteArray::number(getuid());
-        if (mkdir(runtime.constData(), 0700) == 0 || errno == EEXIST)
-            qputenv("XDG_RUNTIME_DIR", runtime);
+            RuntimeFolder(QFile::encodeName(QDir::tempPath()) + "/schriftlich-runtime-" +
+                              QByteArray::number(getuid()),
+                          getuid(), madeRuntime);
+        if (!runtime.isEmpty()) qputenv("XDG_RUNTIME_DIR", runtime);
     }
+    // Removed when the run ends, with whatever Qt put into it.
+    const RemovedAtEnd removeRuntime(madeRuntime);
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
     const Language language(QLocale::system());

@@ -6,7 +6,9 @@
 // A program is a table of operands and options and one function that runs on
 // what they parsed; everything the programs share is said once here.
 
+#include "numbers/integertext.h"
 #include "output/filewrite.h"
+#include "redraw/task.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -18,6 +20,7 @@
 #include <QTranslator>
 #include <optional>
 #include <span>
+#include <sys/types.h>
 #include <vector>
 
 namespace schriftlich::cli {
@@ -149,6 +152,28 @@ QString SourceDateEpochRefused();
 // which keeps nothing, is no conflict.
 bool SameOutput(const QString& a, const QString& b);
 
+// A text as a terminal may show it: every control character (C0, DEL, C1) as
+// "\xNN", so that a refused text cannot move the cursor, recolour or clear the
+// terminal it is echoed to.
+QString Escaped(const QString& text);
+
+// A refused operand in the user's language: a text that is no number, or one
+// with a minus sign, in the programs' words ("'1.5.5' is not a number."; in
+// German the window's "‚1.5.5‘ ist keine Zahl."), anything else in the
+// worksheet's own words as the window reports them.
+QString RefusalText(const EConvertError& refused);
+
+// The usage error of an option of one method given with another: "--layout is
+// for division only". The same words in every program.
+QString OnlyFor(const QString& option, Mode method);
+
+// Where a runtime folder for Qt may be: `folder` when it is a directory (not a
+// link) owned by `uid` that no one else may enter, read or write (made with
+// mode 0700 when it does not exist); else a private folder made afresh beside
+// it with mkdtemp, which `made` receives so that it can be removed at the end;
+// else nothing.
+QByteArray RuntimeFolder(const QByteArray& folder, uid_t uid, QByteArray& made);
+
 namespace detail {
 
 // The parts of the frame that do not depend on a program's settings.
@@ -178,6 +203,11 @@ struct Given {
 // --version among them ends the matching and is returned in `asked`.
 std::optional<QString> MatchOptions(const ProgramView& program, const QStringList& args,
                                     std::vector<Given>& given, QString& asked);
+// Two outputs that are one file by device and inode: through a hard link, or a
+// file named as an output that standard output or standard error was opened on
+// (">" or ">>"), which replacing the file would lose.
+std::optional<QString> SharedFile(const ProgramView& program, const std::vector<Given>& given,
+                                  Console& console);
 // A required option that is not given.
 std::optional<QString> MissingOption(const ProgramView& program, const std::vector<Given>& given);
 // --help or --version as the only argument: prints it and returns the status;
@@ -219,6 +249,8 @@ std::optional<int> Parse(const Program<Settings>& program, const QStringList& ar
     if (auto why = detail::MatchOptions(view, rest, given, asked))
         return detail::UsageError(view, console, *why);
     if (!asked.isEmpty()) return detail::HelpOrVersion(view, asked, console);
+    if (auto why = detail::SharedFile(view, given, console))
+        return detail::UsageError(view, console, *why);
 
     for (std::size_t i = 0; i < program.operands.size(); ++i)
         if (const auto why = program.operands[i].apply(args[qsizetype(i)], settings))

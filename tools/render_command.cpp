@@ -33,7 +33,6 @@ struct RenderSettings {
     Task task;
     int scale = 1;
     bool steps = false;
-    bool method = false; // --method given
     // The outputs, empty when not asked for.
     QString png, pdf, svg, ops, text;
 };
@@ -197,6 +196,8 @@ const cli::Option<RenderSettings> kOptions[] = {
      .help = QT_TRANSLATE_NOOP("Render", "how a division is written down: compact\n"
                                          "(default), school or short"),
      .apply = [](const QString& name, RenderSettings& s) -> Refusal {
+         if (s.task.mode != Mode::Division)
+             return cli::OnlyFor(QStringLiteral("layout"), Mode::Division);
          const auto layout = DivisionLayoutNamed(name);
          if (!layout) return Render::tr("--layout takes compact, school or short");
          s.task.division.layout = *layout;
@@ -205,6 +206,8 @@ const cli::Option<RenderSettings> kOptions[] = {
     {.name = "no-minus",
      .help = QT_TRANSLATE_NOOP("Render", "subtrahends without their minus sign (school)"),
      .apply = [](const QString&, RenderSettings& s) -> Refusal {
+         if (s.task.mode != Mode::Division)
+             return cli::OnlyFor(QStringLiteral("no-minus"), Mode::Division);
          s.task.division.minus = false;
          return {};
      }},
@@ -212,6 +215,8 @@ const cli::Option<RenderSettings> kOptions[] = {
      .help = QT_TRANSLATE_NOOP("Render", "divide with remainder, \"17 : 5 = 3 Rest 2\"\n"
                                          "(school and short)"),
      .apply = [](const QString&, RenderSettings& s) -> Refusal {
+         if (s.task.mode != Mode::Division)
+             return cli::OnlyFor(QStringLiteral("remainder"), Mode::Division);
          s.task.division.remainder = true;
          return {};
      }},
@@ -221,10 +226,11 @@ const cli::Option<RenderSettings> kOptions[] = {
                                          "of the next place taken apart, the default) or\n"
                                          "complement (counted up from below)"),
      .apply = [](const QString& value, RenderSettings& s) -> Refusal {
+         if (s.task.mode != Mode::Subtraction)
+             return cli::OnlyFor(QStringLiteral("method"), Mode::Subtraction);
          const auto method = SubtractionMethodNamed(value);
          if (!method) return Render::tr("--method takes unbundle or complement");
          s.task.subtraction = *method;
-         s.method = true;
          return {};
      }},
 };
@@ -254,8 +260,6 @@ const cli::Program<RenderSettings> kRender{
 Refusal CheckTogether(const RenderSettings& s) {
     if (s.task.size.width() * s.scale > kMaxSide || s.task.size.height() * s.scale > kMaxSide)
         return Render::tr("--size times --scale must stay within %1 pixels").arg(kMaxSide);
-    if (s.method && s.task.mode != Mode::Subtraction)
-        return Render::tr("--method is for subtraction only");
     if (!s.pdf.isEmpty() && !PdfOptionsFromEnvironment()) return cli::SourceDateEpochRefused();
     return {};
 }
@@ -298,13 +302,15 @@ int RunRender(const QStringList& args, QIODevice& out, QIODevice& err) {
     DrawOps ops;
     std::optional<WorksheetDrawing> drawing;
     QString refusal;
+    QString refusalShown; // in the user's language, for standard error
     try {
         drawing = LayOutWorksheet(task, &ops);
     } catch (const EConvertError& e) {
         refusal = e.Message();
+        refusalShown = cli::Escaped(cli::RefusalText(e));
     }
     const auto reportRefusal = [&] {
-        if (!drawing) err.write((ErrorReportText(refusal) + u'\n').toUtf8());
+        if (!drawing) err.write((refusalShown + u'\n').toUtf8());
     };
 
     if (settings.steps) {

@@ -268,7 +268,8 @@ const cli::Option<SheetSettings> kOptions[] = {
                                         "remainder (\"17 : 5 = 3 Rest 2\") or any (default;\n"
                                         "never a quotient cut short)"),
      .apply = [](const QString& value, SheetSettings& s) -> Refusal {
-         if (!s.options.Has(Mode::Division)) return Sheet::tr("--kind is for division only");
+         if (!s.options.Has(Mode::Division))
+             return cli::OnlyFor(QStringLiteral("kind"), Mode::Division);
          const auto kind = DivisionKindNamed(value);
          if (!kind) return Sheet::tr("--kind takes one of: %1").arg(KindNames());
          s.options.kind = *kind;
@@ -279,7 +280,8 @@ const cli::Option<SheetSettings> kOptions[] = {
      .help = QT_TRANSLATE_NOOP("Sheet", "division: the longest period of a repeating\n"
                                         "quotient, 1 to 24 (with --kind repeating or any)"),
      .apply = [](const QString& value, SheetSettings& s) -> Refusal {
-         if (!s.options.Has(Mode::Division)) return Sheet::tr("--max-period is for division only");
+         if (!s.options.Has(Mode::Division))
+             return cli::OnlyFor(QStringLiteral("max-period"), Mode::Division);
          bool ok = false;
          s.options.maxPeriod = value.toInt(&ok);
          if (!ok || s.options.maxPeriod < 1)
@@ -290,7 +292,7 @@ const cli::Option<SheetSettings> kOptions[] = {
      .help = QT_TRANSLATE_NOOP("Sheet", "division: divisors like 10, 20 or 100 too"),
      .apply = [](const QString&, SheetSettings& s) -> Refusal {
          if (!s.options.Has(Mode::Division))
-             return Sheet::tr("--round-divisors is for division only");
+             return cli::OnlyFor(QStringLiteral("round-divisors"), Mode::Division);
          s.options.roundDivisors = true;
          return {};
      }},
@@ -299,7 +301,8 @@ const cli::Option<SheetSettings> kOptions[] = {
      .help = QT_TRANSLATE_NOOP("Sheet", "division: how the solutions are written: school\n"
                                         "(default), short or compact"),
      .apply = [](const QString& value, SheetSettings& s) -> Refusal {
-         if (!s.options.Has(Mode::Division)) return Sheet::tr("--layout is for division only");
+         if (!s.options.Has(Mode::Division))
+             return cli::OnlyFor(QStringLiteral("layout"), Mode::Division);
          const auto layout = DivisionLayoutNamed(value);
          if (!layout) return Sheet::tr("--layout takes one of: %1").arg(LayoutNames());
          s.options.layout = *layout;
@@ -309,7 +312,8 @@ const cli::Option<SheetSettings> kOptions[] = {
      .help = QT_TRANSLATE_NOOP("Sheet", "division: the solutions' subtrahends without their\n"
                                         "minus sign"),
      .apply = [](const QString&, SheetSettings& s) -> Refusal {
-         if (!s.options.Has(Mode::Division)) return Sheet::tr("--no-minus is for division only");
+         if (!s.options.Has(Mode::Division))
+             return cli::OnlyFor(QStringLiteral("no-minus"), Mode::Division);
          s.options.minus = false;
          return {};
      }},
@@ -318,7 +322,8 @@ const cli::Option<SheetSettings> kOptions[] = {
                                         "its remainder (\"17 : 5 = 3 Rest 2\"), not with\n"
                                         "decimals (whole numbers, kind any or exact)"),
      .apply = [](const QString&, SheetSettings& s) -> Refusal {
-         if (!s.options.Has(Mode::Division)) return Sheet::tr("--remainder is for division only");
+         if (!s.options.Has(Mode::Division))
+             return cli::OnlyFor(QStringLiteral("remainder"), Mode::Division);
          s.options.remainder = true;
          return {};
      }},
@@ -428,21 +433,25 @@ int RunSheet(const QStringList& args, QIODevice& out, QIODevice& err) {
     }
 
     cli::Outputs outputs(console);
+    // A chosen seed is told, so that the same sheet can be made again: on
+    // standard output with the sheet, unless the sheet itself goes there, then
+    // on standard error. It is an output like the sheet: written first, and
+    // when it cannot be, no file of the sheet is kept.
+    if (!settings.seedGiven) {
+        const bool sheetToOut =
+            cli::ToStandardOutput(settings.pdf) || cli::ToStandardOutput(settings.solutions);
+        outputs.Add(
+            sheetToOut ? QStringLiteral("/dev/stderr") : QStringLiteral("-"),
+            Sheet::tr("Nr. %1 (the same sheet again: --seed %1)").arg(options.seed).toUtf8() +
+                '\n');
+    }
     outputs.Add(settings.pdf, pdfs.pupils);
     if (sheet.separateSolutions) outputs.Add(settings.solutions, pdfs.solutions);
-    // A chosen seed is told, so that the same sheet can be made again: on
-    // standard output with the sheet, unless the sheet itself goes there.
-    const QByteArray note =
-        Sheet::tr("Nr. %1 (the same sheet again: --seed %1)").arg(options.seed).toUtf8() + '\n';
-    const bool noteToOut = !settings.seedGiven && !cli::ToStandardOutput(settings.pdf) &&
-                           !cli::ToStandardOutput(settings.solutions);
-    if (noteToOut) outputs.Add(QStringLiteral("-"), note);
     try {
         outputs.Write();
     } catch (const OutputError& e) {
         return console.Failed(e);
     }
-    if (!settings.seedGiven && !noteToOut) err.write(note);
     return kSheetWritten;
 }
 

@@ -37,7 +37,6 @@ TEST(AdditionOperands, BlankWhileAFieldOrASummandIsEmptyOrTooLong) {
         {"  ", "1"},
         {"1234567890", "1"},
         {"1", "0,0000000001"}, // one digit, but ten places after the comma
-        {"12a", "1234567890"}, // every length is looked at before anything is refused
         {"1+2+3+4+5+6", ""},   // an empty field before the count
     };
     for (const auto& [text1, text2] : cases) {
@@ -57,6 +56,8 @@ TEST(AdditionOperands, RefusedWithTheReasonOrTheCount) {
         {"1.2.3", "1", "‚1.2.3‘ ist keine Zahl."},
         {" 7 + x ", "1", "‚x‘ ist keine Zahl."},
         {",", "1", "‚,‘ ist keine Zahl."},
+        {"12a", "1234567890", "‚12a‘ ist keine Zahl."}, // before any length is looked at
+        {"1", "+5", "‚+5‘ ist keine Zahl."},            // no sign in the syntax of a number
         {"1+2+3+4+5", "6", "Es können höchstens 5 Zahlen addiert werden, nicht 6"},
     };
     for (const auto& [text1, text2, message] : cases) {
@@ -71,7 +72,7 @@ TEST(AdditionOperands, RefusedWithTheReasonOrTheCount) {
 }
 
 TEST(AdditionOperands, BlanksAroundSummandsAndEitherSeparator) {
-    const Sheet sheet = Draw(" 345 + 278 ", "+0.5");
+    const Sheet sheet = Draw(" 345 + 278 ", " 0.5");
     ASSERT_TRUE(sheet.facts);
     EXPECT_EQ(sheet.facts->summands, QStringList({"345", "278", "0,5"}));
     EXPECT_EQ(sheet.facts->sum, "623,5");

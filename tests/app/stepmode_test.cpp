@@ -209,7 +209,7 @@ TEST_F(StepModeTest, ScreenReadersGetNamedFieldsAndTheSheetInWords) {
     QCoreApplication::processEvents();
     EXPECT_EQ(announced.size(), 2);
     EXPECT_EQ(sheet->text(QAccessible::Description),
-              "Eingabe abgelehnt: '14587a' is not a valid integer value.");
+              "Eingabe abgelehnt: \u201A145,87a\u2018 ist keine Zahl.");
     QTest::keyClick(form->FirstField(), Qt::Key_Backspace);
     form->FirstField()->clear();
     QCoreApplication::processEvents();

@@ -321,8 +321,9 @@ TEST_F(WindowTest, SwitchingModesDiscardsTypedOperands) {
 TEST_F(WindowTest, RefusedTextFromTheModeSwitchIsReportedAndTheSwitchGoesOn) {
     Show();
     Select(1);
-    form->SecondField()->setText("abc"); // division reads it as 0: blank, no report
-    ASSERT_TRUE(reports.empty());
+    form->SecondField()->setText("abc"); // refused in the division as in every method
+    ASSERT_EQ(reports.size(), 1u);
+    reports.clear();
 
     QString titleAtReport, firstAtReport, secondAtReport;
     onReport = [&] {
@@ -335,7 +336,7 @@ TEST_F(WindowTest, RefusedTextFromTheModeSwitchIsReportedAndTheSwitchGoesOn) {
 
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].caption, ApplicationTitle());
-    EXPECT_EQ(reports[0].text, "'abc' is not a valid integer value.");
+    EXPECT_EQ(reports[0].text, "\u201Aabc\u2018 ist keine Zahl.");
     EXPECT_EQ(titleAtReport, kMultiplicationTitle);
     EXPECT_EQ(firstAtReport, "145,8");
     EXPECT_EQ(secondAtReport, "abc");
@@ -357,13 +358,13 @@ TEST_F(WindowTest, FailedEditKeepsThePreviousWorksheet) {
     Type(form->SecondField(), "a");
     EXPECT_EQ(grabberAtReport, nullptr);
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].text, "'1403a' is not a valid integer value.");
+    EXPECT_EQ(reports[0].text, "\u201A14,03a\u2018 ist keine Zahl.");
     EXPECT_EQ(form->Worksheet()->Picture(), before);
 
     // The next character is a new input and is reported again.
     Type(form->SecondField(), "b");
     ASSERT_EQ(reports.size(), 2u);
-    EXPECT_EQ(reports[1].text, "'1403ab' is not a valid integer value.");
+    EXPECT_EQ(reports[1].text, "\u201A14,03ab\u2018 ist keine Zahl.");
 }
 
 // A field holds one line: a pasted text keeps its first line, as one change, in
@@ -403,7 +404,7 @@ TEST_F(WindowTest, ErrorBoxIsolatesTheQuotedText) {
     const QString refused = QStringLiteral("\u05D0\u05D112");
     form->SecondField()->setText(refused);
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].text, "'" + refused + "' is not a valid integer value.");
+    EXPECT_EQ(reports[0].text, "\u201A" + refused + "\u2018 ist keine Zahl.");
 
     form->SetErrorReporter(nullptr);
     QString boxText;
@@ -416,7 +417,7 @@ TEST_F(WindowTest, ErrorBoxIsolatesTheQuotedText) {
     });
     poll.start(10);
     form->SecondField()->setText(refused + "3");
-    EXPECT_EQ(boxText, "\u200E'\u2068" + refused + "3\u2069' is not a valid integer value.");
+    EXPECT_EQ(boxText, "\u200E\u201A\u2068" + refused + "3\u2069\u2018 ist keine Zahl.");
 
     const std::pair<QString, QString> texts[] = {
         {"'a'b' is not a valid integer value.",
@@ -448,7 +449,7 @@ TEST_F(WindowTest, FailedPaintReportsOnceAfterThePaint) {
     QCoreApplication::processEvents();
     EXPECT_EQ(reportsDuringPaint, 0);
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].text, "'1x' is not a valid integer value.");
+    EXPECT_EQ(reports[0].text, "\u201A1x\u2018 ist keine Zahl.");
 
     const QImage shown = Rgb32(form->Worksheet()->grab().toImage());
     form->Worksheet()->repaint();

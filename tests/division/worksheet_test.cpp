@@ -1,4 +1,5 @@
 #include "drawing/canvas.h"
+#include "numbers/integertext.h"
 #include "redraw/redraw.h"
 
 #include <gtest/gtest.h>
@@ -337,11 +338,23 @@ TEST_F(DivisionSheet, ColumnsOnlyMoveRight) {
     }
 }
 
+// A text that is no number, or a negative one, is refused as in every method;
+// blanks around a number are not part of it.
+TEST_F(DivisionSheet, TextsThatAreNoNumbersAreRefused) {
+    const std::pair<QString, QString> refused[] = {
+        {"abc", "3"},       {"-6", "3"},    {"6", "-3"},
+        {"$FFFFFFFF", "3"}, {"1.5.5", "3"}, {"x", "99999999999"},
+    };
+    for (const auto& [a, b] : refused)
+        EXPECT_THROW(Redraw(Task{Mode::Division, a, b, kWindow}), EConvertError)
+            << a.toStdString() << " : " << b.toStdString();
+    EXPECT_EQ(Draw(" 6 ", "3"), Draw("6", "3"));
+}
+
 TEST_F(DivisionSheet, RejectedOperandsLeaveTheSheetBlank) {
     const std::pair<QString, QString> cases[] = {
-        {"0", "3"},  {"3", "0"},   {"0", "0"},         {"", "143"},         {"1458", ""},
-        {"", ""},    {"abc", "3"}, {"6", "1,5"},       {"6 ", "3"},         {"-6", "3"},
-        {"6", "-3"}, {"-6", "-3"}, {"$FFFFFFFF", "3"}, {"6", "2147483648"}, {"   ", "3"},
+        {"0", "3"}, {"3", "0"},   {"0", "0"},          {"", "143"},  {"1458", ""},
+        {"", ""},   {"6", "1,5"}, {"6", "2147483648"}, {"   ", "3"}, {"0,0", "3"},
     };
     QImage white(kWindow, QImage::Format_RGB32);
     white.fill(Qt::white);

@@ -40,8 +40,9 @@ const Input kInputs[] = {
     {Mode::Multiplication, u"12a", u"1", Ends::Refused}, // before anything is drawn
     {Mode::Division, u"1", u"97", Ends::Drawn},          // three column wraps
     {Mode::Multiplication, u"1234567890", u"1", Ends::Blank},
-    {Mode::Multiplication, u"-5", u"3", Ends::Refused}, // after the factor row
-    {Mode::Division, u"abc", u"3", Ends::Blank},
+    {Mode::Multiplication, u"-5", u"3", Ends::Refused},
+    {Mode::Division, u"abc", u"3", Ends::Refused},
+    {Mode::Division, u"1,5", u"3", Ends::Blank},
     {Mode::Multiplication, u"999999999", u"999999999", Ends::Drawn}, // the largest sheet
 };
 

@@ -85,17 +85,8 @@ TEST(FactorRow, SignsAndBlanksTakeCellsOfTheirOwn) {
         };
         EXPECT_EQ(FactorRowOps("3", "34"), expected);
     }
-    {
-        const int x0 = X0(" 5", "3");
-        const DrawOps expected = {
-            Big(x0 + 20, 20, " ", ink, kWhite),
-            Big(x0 + 41, 20, "5", ink, kWhite),
-            Big(x0 + 83, 20, "\u00B7", ink, kWhite),
-            Big(x0 + 104, 20, "3", ink, kWhite),
-            Line(x0 + 10, 55, x0 + RowWidth(" 5", "3") + 90, 55, 2),
-        };
-        EXPECT_EQ(FactorRowOps(" 5", "3"), expected);
-    }
+    // Blanks around a factor are no part of it.
+    EXPECT_EQ(FactorRowOps(" 5 ", "3"), FactorRowOps("5", "3"));
 }
 
 TEST(FactorRow, CentringTruncatesTowardZeroOnANarrowSheet) {
@@ -115,8 +106,7 @@ TEST(MultiplicationOperands, EmptyOrTooLongDrawsNothingAndSaysNothing) {
         {"1234567890", "1"},
         {"1", "1234567890"},
         {"123456789,1", "1"}, // ten digits once the comma is gone
-        {"1234567890", "x"},  // the length is checked before anything is converted
-        {QString("\U0001F600").repeated(10), "1"}, // characters are code points, not UTF-16 units
+        {"   ", "1"},
     };
     for (const auto& [first, second] : cases) {
         SCOPED_TRACE(first.toStdString() + " | " + second.toStdString());
@@ -132,7 +122,7 @@ TEST(MultiplicationOperands, NineDigitsAreAcceptedWhateverZerosAndSeparator) {
     const std::pair<QString, QString> cases[] = {
         {"123456789", "987654321"},
         {"000000001234567,89", "1"},
-        {"-5", "0"},
+        {" 3 ", ",5"},
     };
     for (const auto& [first, second] : cases) {
         SCOPED_TRACE(first.toStdString() + " | " + second.toStdString());
@@ -140,28 +130,30 @@ TEST(MultiplicationOperands, NineDigitsAreAcceptedWhateverZerosAndSeparator) {
     }
 }
 
-TEST(MultiplicationOperands, RefusedTextEndsTheRedrawNamingWhatWasRefused) {
+// A factor is a number in the one syntax of every method: digits with at most
+// one comma or point. Anything else ends the redraw naming the text as typed,
+// even beside a factor too long to draw.
+TEST(MultiplicationOperands, RefusedTextEndsTheRedrawNamingWhatWasTyped) {
     struct Case {
         QString first, second;
         QString refused;
     };
     const Case cases[] = {
         {"12a", "1", "12a"},
-        {"12a,5", "1", "12a5"}, // the digit string, not the typed text
-        {"1,2,3", "1", "12,3"},
-        {",", "1", ""},
-        {"12a", "1x", "12a"}, // the first factor is converted first
+        {"12a,5", "1", "12a,5"},
+        {"1,2,3", "1", "1,2,3"},
+        {"1.5.5", "17", "1.5.5"}, // once read as 0,155
+        {"1.5,", "17", "1.5,"},
+        {",.5", "17", ",.5"},
+        {",", "1", ","},
+        {"12a", "1x", "12a"}, // the first factor is read first
         {"1", "1x", "1x"},
-        {"1", "3 ", "3 "}, // nothing may follow the digits
-        {"5", "-3", "-"},  // digits of the second factor are taken one by one
-        {"5", "+3", "+"},
-        {"5", " 3", " "},
-        {"5", "$A", "$"},
-        {"5", "0x3", "x"},
-        {"-5", "3", "-"}, // the sign of the partial product -15
-        {"xFFFFFFFF", "2", "-"},
-        {"x80000000", "1", "-"},
-        // nine code points (eighteen UTF-16 units) are within the length limit
+        {"1234567890", "x", "x"},
+        {"5", "+3", "+3"},
+        {"5", "3 4", "3 4"},
+        {"5", "$A", "$A"},
+        {"5", "0x3", "0x3"},
+        {"xFFFFFFFF", "2", "xFFFFFFFF"},
         {QString("\U0001F600").repeated(9), "1", QString("\U0001F600").repeated(9)},
     };
     for (const Case& c : cases) {
@@ -170,8 +162,15 @@ TEST(MultiplicationOperands, RefusedTextEndsTheRedrawNamingWhatWasRefused) {
             Redraw(Task{Mode::Multiplication, c.first, c.second, kSheet});
             ADD_FAILURE() << "accepted";
         } catch (const EConvertError& error) {
-            EXPECT_EQ(error.Message(),
-                      QStringLiteral("'%1' is not a valid integer value").arg(c.refused));
+            EXPECT_EQ(error.Message(), QStringLiteral("‚%1‘ ist keine Zahl.").arg(c.refused));
+        }
+    }
+    for (const auto& [first, second] : {std::pair{"-5", "3"}, {"5", "-3"}}) {
+        try {
+            Redraw(Task{Mode::Multiplication, first, second, kSheet});
+            ADD_FAILURE() << "accepted";
+        } catch (const EConvertError& error) {
+            EXPECT_EQ(error.Kind(), Refused::Negative);
         }
     }
 }

@@ -1,3 +1,5 @@
+#include "drawing/canvas.h"
+#include "multiplication/worksheet.h"
 #include "numbers/integertext.h"
 #include "numbers/operands.h"
 #include "redraw/redraw.h"
@@ -13,6 +15,15 @@ namespace schriftlich {
 namespace {
 
 using namespace sheet;
+
+// The worksheet itself on the window's sheet, for any two texts it is given:
+// also those the redraw refuses before they reach it, as the worksheet still
+// computes them the way it always has.
+void PaintOps(const QString& first, const QString& second, DrawOps& ops) {
+    Canvas canvas(kSheet);
+    canvas.SetRecorder(&ops);
+    PaintMultiplication(canvas, first, second);
+}
 
 TEST(MultiplicationWorksheet, DefaultsOpByOp) {
     DrawOps ops;
@@ -241,7 +252,7 @@ TEST(MultiplicationWorksheet, RowsProductCarriesAndResult) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.first.toStdString() + " \u00B7 " + c.second.toStdString());
         DrawOps ops;
-        Redraw(Task{Mode::Multiplication, c.first, c.second, kSheet}, &ops);
+        PaintOps(c.first, c.second, ops);
         const Sums sums = Read(ops, X0(c.A, c.B));
         EXPECT_EQ(sums.digits, c.digits);
         EXPECT_EQ(sums.carries, c.carries);
@@ -279,7 +290,7 @@ TEST(MultiplicationWorksheet, NineNinesTimesNineNines) {
 
 TEST(MultiplicationWorksheet, NegativeFirstFactorTimesZeroIsAnnotatedWithItsSign) {
     DrawOps ops;
-    Redraw(Task{Mode::Multiplication, "-5", "0", kSheet}, &ops);
+    PaintOps("-5", "0", ops);
     const int xA = kSheet.width() - 60 - WidthOf("-5", 16);
     EXPECT_NE(std::find(ops.begin(), ops.end(),
                         DrawOp(Text(xA, 66, "-5 \u00B7 0", 16, kBold, kRed, kWhite))),
@@ -313,7 +324,7 @@ TEST(MultiplicationWorksheet, CarriesAccountForEveryColumn) {
     for (const auto& [first, second] : cases) {
         SCOPED_TRACE(first.toStdString() + " \u00B7 " + second.toStdString());
         DrawOps ops;
-        ASSERT_NO_THROW(Redraw(Task{Mode::Multiplication, first, second, kSheet}, &ops));
+        ASSERT_NO_THROW(PaintOps(first, second, ops));
 
         const std::int64_t VA = StrToInt(NormaliseFactor(first).digits);
         const std::int64_t VB = StrToInt(NormaliseFactor(second).digits);

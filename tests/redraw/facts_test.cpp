@@ -28,7 +28,7 @@ TEST(WorksheetFacts, LineOfTaskAndResult) {
         {Mode::Division, "1458", "143", "1458 : 143 = 10,195804 (Periode 195804)"},
         {Mode::Division, "1", "4", "1 : 4 = 0,25"},
         {Mode::Division, "7", "1", "7 : 1 = 7"},
-        {Mode::Division, "007", "+2", "7 : 2 = 3,5"},
+        {Mode::Division, "007", " 2 ", "7 : 2 = 3,5"},
         {Mode::Division, "1", "97", "1 : 97 = 0,010309278350515463917525773195"},
         {Mode::Division, "0", "3", nullptr},
     };

@@ -47,7 +47,8 @@ TEST(SubtractionOperands, BlankRefusedOrAccepted) {
         {"1", "0,0000000001", {}, {}},
         {"12a", "1", "‚12a‘ ist keine Zahl.", {}},
         {"5", "-3", "‚-3‘ ist negativ: Bitte nur Zahlen ohne Minus eingeben.", {}},
-        {"5", "+3", {}, "2"},
+        {"5", "+3", "‚+3‘ ist keine Zahl.", {}},        // no sign in the syntax of a number
+        {"x", "1234567890", "‚x‘ ist keine Zahl.", {}}, // whatever the length beside it
         {"149", "572", "Das Ergebnis wäre negativ, denn 572 ist größer als 149", {}},
         {"3,75", "12,5", "Das Ergebnis wäre negativ, denn 12,5 ist größer als 3,75", {}},
         {"1,5", "1,500001", "Das Ergebnis wäre negativ, denn 1,500001 ist größer als 1,5", {}},

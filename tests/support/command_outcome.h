@@ -41,6 +41,10 @@ struct Start {
     // A descriptor that stands as the program's standard output (a file opened
     // for appending, the write end of a pipe nobody reads); -1: read here.
     int standardOutput = -1;
+    // The same for standard error ("2>/dev/full", "2>>log"); -1: read here.
+    int standardError = -1;
+    // Started in this folder, so that relative paths land there; empty: here.
+    QString folder = {};
     rlim_t fileSizeLimit = RLIM_INFINITY; // bytes
     rlim_t memoryLimit = RLIM_INFINITY;   // bytes of address space
 };
@@ -71,11 +75,13 @@ inline CommandOutcome RunProgram(const QString& program, const QStringList& args
         std::signal(SIGPIPE, SIG_DFL);
         std::signal(SIGXFSZ, SIG_DFL);
         if (start.standardOutput >= 0) dup2(start.standardOutput, STDOUT_FILENO);
+        if (start.standardError >= 0) dup2(start.standardError, STDERR_FILENO);
         const rlimit fileSize{start.fileSizeLimit, start.fileSizeLimit};
         if (start.fileSizeLimit != RLIM_INFINITY) setrlimit(RLIMIT_FSIZE, &fileSize);
         const rlimit memory{start.memoryLimit, start.memoryLimit};
         if (start.memoryLimit != RLIM_INFINITY) setrlimit(RLIMIT_AS, &memory);
     });
+    if (!start.folder.isEmpty()) process.setWorkingDirectory(start.folder);
     process.start(program, args);
     process.waitForFinished(120000);
     return CommandOutcome{process.exitCode(), process.readAllStandardOutput(),

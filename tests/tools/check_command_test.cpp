@@ -203,7 +203,18 @@ TEST(CheckCommand, EveryFailingCaseHasItsExactStatusAndMessage) {
         const char* message; // the first line of standard error, after "schriftlich-check: "
     };
     const Case cases[] = {
-        {{"multiplication", "12a", "5", "--answer", "1"}, 1, "'12a' is not a number"},
+        {{"multiplication", "12a", "5", "--answer", "1"}, 1, "'12a' is not a number."},
+        // The first field that is no number, even beside one with too many digits.
+        {{"multiplication", "1234567890", "1.5.5", "--answer", "1"}, 1, "'1.5.5' is not a number."},
+        {{"addition", "5+", "1234567890", "--answer", "1"}, 1, "'5+' is not a number."},
+        // A task whose right answer is longer than any answer: its period of
+        // 502 digits is written out, and stands once more after "Periode".
+        {{"division", "1", "503", "--answer", "1"},
+         1,
+         "the right answer is longer than 1000 characters, the most an answer may have"},
+        {{"division", "1", "2147483647", "--answer", "1"},
+         1,
+         "the right answer is longer than 1000 characters, the most an answer may have"},
         {{"multiplication", "", "5", "--answer", "1"}, 1, "a number is missing"},
         {{"multiplication", "1234567890", "5", "--answer", "1"},
          1,
@@ -224,10 +235,12 @@ TEST(CheckCommand, EveryFailingCaseHasItsExactStatusAndMessage) {
         {{"division", "1,5", "0", "--layout", "school", "--answer", "2"},
          1,
          "Durch 0 kann man nicht teilen."},
-        {{"division", "1,5", "x", "--layout", "school", "--answer", "2"}, 1, "‚x‘ ist keine Zahl."},
+        {{"division", "1,5", "x", "--layout", "school", "--answer", "2"},
+         1,
+         "'x' is not a number."},
         // A field the worksheet refuses before the other one is counted.
-        {{"addition", "x", "1234567890", "--answer", "1"}, 1, "‚x‘ ist keine Zahl."},
-        {{"subtraction", "x", "1234567890", "--answer", "1"}, 1, "‚x‘ ist keine Zahl."},
+        {{"addition", "x", "1234567890", "--answer", "1"}, 1, "'x' is not a number."},
+        {{"subtraction", "x", "1234567890", "--answer", "1"}, 1, "'x' is not a number."},
         {{}, 2, "MODE is missing"},
         {{"addition", "1", "2"}, 2, "--answer TEXT is required"},
         {{"halving", "1", "2", "--answer", "1"},
@@ -236,6 +249,11 @@ TEST(CheckCommand, EveryFailingCaseHasItsExactStatusAndMessage) {
         {{"addition", "1", "2", "--answer", "abc"},
          2,
          "--answer: 'abc' is no answer as a pupil writes it"},
+        // An over-long answer is named by its first 40 characters only.
+        {{"addition", "1", "2", "--answer", QString(1001, u'7')},
+         2,
+         "--answer: an answer has at most 1000 characters, not 1001 "
+         "('7777777777777777777777777777777777777777...')"},
         {{"addition", "1", "2", "--answer", "3", "--answer", "3"},
          2,
          "--answer is given more than once"},
@@ -314,6 +332,35 @@ TEST(CheckCommand, HelpAndMessagesInEnglishAndGerman) {
 
 // The real program: the exit statuses as a shell sees them, its language from
 // the locale, and a verdict that cannot be written.
+// What the check expects is always an answer it would take as right: a
+// repeating quotient written out with its period, up to the longest answer.
+TEST(CheckCommand, TheExpectedAnswerIsOneTheCheckAccepts) {
+    const QStringList tasks[] = {
+        {"division", "1", "7"},
+        {"division", "1", "487"}, // a period of 486 digits: 983 characters in all
+        {"division", "80", "6", "--layout", "school"},
+        {"division", "17", "5", "--remainder"},
+        {"multiplication", "1,5", "2,5"},
+        {"subtraction", "1300", "522"},
+        {"addition", "345+278", "99"},
+    };
+    for (const QStringList& task : tasks) {
+        QStringList args = task;
+        args << "--answer"
+             << "0";
+        const CommandOutcome wrong = Check(args);
+        ASSERT_EQ(wrong.exitCode, 4) << task.join(' ').toStdString() << wrong.err.toStdString();
+        const QString expected = QJsonDocument::fromJson(wrong.out.split('\n').front())
+                                     .object()
+                                     .value("expected")
+                                     .toString();
+        EXPECT_FALSE(expected.contains(u'…')) << expected.toStdString();
+        args.last() = expected;
+        EXPECT_EQ(Check(args).exitCode, 0)
+            << task.join(' ').toStdString() << ": " << expected.size() << " characters";
+    }
+}
+
 TEST(CheckCommand, TheProgramExitsWithItsStatuses) {
     EXPECT_EQ(RunProgram(kCheck, {"division", "408", "4", "--answer", "102"}).exitCode, 0);
     const CommandOutcome wrong = RunProgram(kCheck, {"division", "408", "4", "--answer", "12"});

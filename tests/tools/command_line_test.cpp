@@ -234,10 +234,7 @@ TEST(CommandLine, EveryFailingCaseHasItsExactStatusAndMessage) {
          nullptr,
          false},
         // A refused operand: the window's message, the ops still written.
-        {RunRender,
-         {"multiplication", "12a", "1", "--png", "x.png"},
-         1,
-         "'12a' is not a valid integer value."},
+        {RunRender, {"multiplication", "12a", "1", "--png", "x.png"}, 1, "'12a' is not a number."},
     };
     for (const Case& c : cases) {
         QTemporaryDir temporary;
@@ -402,7 +399,7 @@ TEST(CommandLine, HelpAmongTheOptionsButNotAsAText) {
          {"multiplication", "--help", "3", "--text", "-"},
          1,
          "",
-         "'--help' is not a valid integer value.\n"},
+         "'--help' is negative: please enter numbers without a minus sign.\n"},
         {RunSheet,
          {"division", "--seed", "1", "--title", "--help", "--pdf", folder.filePath("t.pdf")},
          0,
@@ -632,7 +629,7 @@ TEST(CommandLine, NoSurfaceIsAllocatedWithoutAnImageOutput) {
         {"multiplication", "12a", "1", "--size", "16384x16384", "--png", folder.filePath("r.png")},
         start);
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_EQ(refused.err, "'12a' is not a valid integer value.\n");
+    EXPECT_EQ(refused.err, "'12a' is not a number.\n");
 }
 
 } // namespace

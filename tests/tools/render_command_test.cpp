@@ -50,9 +50,12 @@ TEST_F(RenderCommand, ExitCodesTellDrawnBlankAndRefused) {
         {{"multiplication", "145,8", "14,03"}, 0, ""},
         {{"division", "1458", "143"}, 0, ""},
         {{"multiplication", "", "14,03"}, 0, ""},
-        {{"division", "abc", "143"}, 0, ""},
-        {{"multiplication", "12a", "1"}, 1, "'12a' is not a valid integer value.\n"},
-        {{"multiplication", "5", "-3"}, 1, "'-' is not a valid integer value.\n"},
+        {{"division", "0", "143"}, 0, ""},
+        {{"division", "abc", "143"}, 1, "'abc' is not a number.\n"},
+        {{"multiplication", "12a", "1"}, 1, "'12a' is not a number.\n"},
+        {{"multiplication", "5", "-3"},
+         1,
+         "'-3' is negative: please enter numbers without a minus sign.\n"},
         {{"addition", "345+278", "99"}, 0, ""},
         {{"addition", "1+2+3+4+5", "6"},
          1,
@@ -103,7 +106,7 @@ TEST_F(RenderCommand, FieldTextsAreTakenVerbatimEvenWhenTheyLookLikeOptions) {
         RenderProcess({"multiplication", "--size", "-platform", "--ops", "-"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(Lines(run.out).last().value("message").toString(),
-              QStringLiteral("'--size' is not a valid integer value"));
+              QStringLiteral("‚--size‘ ist negativ: Bitte nur Zahlen ohne Minus eingeben."));
 }
 
 TEST_F(RenderCommand, PngIsTheRedrawPictureAndNothingIsWrittenOnRefusal) {
@@ -128,7 +131,7 @@ TEST_F(RenderCommand, ProcessExitsWithTheStatusAndWritesNothingOnAUsageError) {
 
     const CommandOutcome refused = RenderProcess({"multiplication", "12a", "1"});
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_EQ(refused.err.toStdString(), "'12a' is not a valid integer value.\n");
+    EXPECT_EQ(refused.err.toStdString(), "'12a' is not a number.\n");
 
     const CommandOutcome drawn = RenderProcess({"division", "1458", "143", "--png", Path("d.png")});
     EXPECT_EQ(drawn.exitCode, 0);
@@ -168,14 +171,14 @@ TEST_F(RenderCommand, OutputsThatCannotBeWrittenFailTheRunAndLeaveNothing) {
          {"schriftlich-render: cannot write @/missing/x.png: No such file or directory\n"}},
         {Where::InProcess,
          {"multiplication", "12a", "34", "--ops", "@/missing/x.jsonl"},
-         {"'12a' is not a valid integer value.\n",
+         {"'12a' is not a number.\n",
           "schriftlich-render: cannot write @/missing/x.jsonl: No such file or directory\n"}},
         {Where::ClosedStdout,
          {"division", "1458", "143", "--ops", "-", "--png", "@/sheet.png"},
          {"schriftlich-render: cannot write standard output: Bad file descriptor\n"}},
         {Where::ClosedStdout,
          {"multiplication", "x", "1", "--ops", "-"},
-         {"'x' is not a valid integer value.\n",
+         {"'x' is not a number.\n",
           "schriftlich-render: cannot write standard output: Bad file descriptor\n"}},
         {Where::DevFullStdout,
          {"multiplication", "145,8", "14,03", "--png", "-", "--ops", "@/ops.jsonl"},
@@ -324,9 +327,10 @@ TEST_F(RenderCommand, OpsDumpHasHeaderOperationsInOrderAndOutcome) {
         EXPECT_FALSE(font.value("family").toString().isEmpty());
         EXPECT_GT(font.value("height").toInt(), 0);
         const QJsonObject advances = font.value("advances").toObject();
-        EXPECT_EQ(advances.size(), 0x7E - 0x20 + 1 + 3) << key.toStdString();
+        EXPECT_EQ(advances.size(), 0x7E - 0x20 + 1 + 4) << key.toStdString();
         EXPECT_TRUE(advances.contains(QStringLiteral("\u00B7")));
         EXPECT_TRUE(advances.contains(QStringLiteral("\u00DC")));
+        EXPECT_TRUE(advances.contains(QStringLiteral("\u2212")));
     }
 
     // The first text of the factor row: the digit 3 in 20-point bold on the
@@ -342,6 +346,45 @@ TEST_F(RenderCommand, OpsDumpHasHeaderOperationsInOrderAndOutcome) {
     EXPECT_EQ(lines.last(), (QJsonObject{{"result", "drawn"}}));
 }
 
+// A tool that lays the operations out itself finds the advance of every
+// character any text operation draws, in the font it is drawn in, for every
+// method and layout.
+TEST_F(RenderCommand, OpsHeaderHasAnAdvanceForEveryCharacterDrawn) {
+    const QStringList tasks[] = {
+        {"multiplication", "145,8", "14,03"},
+        {"division", "1458", "143"},
+        {"division", "1", "97"},
+        {"division", "12,75", "1,5", "--layout", "school"},
+        {"division", "17", "5", "--layout", "short", "--remainder"},
+        {"division", "533", "444", "--layout", "school", "--no-minus"},
+        {"addition", "345+278+99", "3,5"},
+        {"subtraction", "1300", "522"},
+        {"subtraction", "1300", "522", "--method", "complement"},
+        {"subtraction", "12,5", "0,75"},
+    };
+    for (const QStringList& task : tasks) {
+        const QList<QJsonObject> lines = Lines(Render(task + QStringList{"--ops", "-"}).out);
+        ASSERT_GT(lines.size(), 2) << task.join(' ').toStdString();
+        const QJsonObject fonts = lines.front().value("fonts").toObject();
+        for (const QJsonObject& line : lines) {
+            if (line.value("op") != QJsonValue("text")) continue;
+            const QJsonObject font = line.value("font").toObject();
+            const QString key = QStringLiteral("%1-%2")
+                                    .arg(font.value("size").toInt())
+                                    .arg(font.value("bold").toBool() ? "bold" : "regular");
+            const QJsonObject advances = fonts.value(key).toObject().value("advances").toObject();
+            ASSERT_FALSE(advances.isEmpty()) << key.toStdString();
+            for (const uint c : line.value("s").toString().toUcs4()) {
+                const QString character =
+                    QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1);
+                EXPECT_TRUE(advances.contains(character))
+                    << task.join(' ').toStdString() << ": " << character.toStdString() << " in "
+                    << key.toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(RenderCommand, OpsDumpOfBlankAndRefusedRedraws) {
     EXPECT_EQ(Lines(Render({"division", "0", "3", "--ops", "-"}).out).last(),
               (QJsonObject{{"result", "blank"}}));
@@ -350,9 +393,8 @@ TEST_F(RenderCommand, OpsDumpOfBlankAndRefusedRedraws) {
     EXPECT_EQ(refused.exitCode, 1);
     QFile file(Path("ops.jsonl"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(
-        Lines(file.readAll()).last(),
-        (QJsonObject{{"result", "error"}, {"message", "'12,3' is not a valid integer value"}}));
+    EXPECT_EQ(Lines(file.readAll()).last(),
+              (QJsonObject{{"result", "error"}, {"message", "‚1,2,3‘ ist keine Zahl."}}));
 }
 
 TEST_F(RenderCommand, LinesAndPolygonsCarryTheirGeometry) {

@@ -88,8 +88,7 @@ TEST_F(RenderSteps, LayoutsAndTheirOptions) {
     const CommandOutcome refused =
         Render({"division", "12a", "3", "--layout", "school", "--text", "-"});
     EXPECT_EQ(refused.exitCode, kExitRefused);
-    EXPECT_TRUE(refused.err.contains(QString::fromUtf8("‚12a‘ ist keine Zahl.").toLocal8Bit()))
-        << refused.err.toStdString();
+    EXPECT_EQ(refused.err, "'12a' is not a number.\n");
     EXPECT_EQ(Render({"division", "12,75", "1,5", "--text", "-"}).out,
               QString::fromUtf8("Mit Komma teilen: Darstellung ‚Schulheft‘ wählen.\n").toUtf8());
 

@@ -8,10 +8,6 @@
         <translation>es fehlt eine Zahl</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a number</source>
-        <translation>„%1“ ist keine Zahl</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; has too many digits</source>
         <translation>„%1“ hat zu viele Ziffern</translation>
     </message>
@@ -50,10 +46,6 @@ short (numbers with a decimal comma too)</source>
 short (auch Zahlen mit Komma)</translation>
     </message>
     <message>
-        <source>--layout is for division only</source>
-        <translation>--layout gibt es nur bei der Division</translation>
-    </message>
-    <message>
         <source>--layout takes compact, school or short</source>
         <translation>--layout nimmt compact, school oder short</translation>
     </message>
@@ -63,20 +55,12 @@ short (auch Zahlen mit Komma)</translation>
 (Ergänzen)</translation>
     </message>
     <message>
-        <source>--method is for subtraction only</source>
-        <translation>--method gibt es nur bei der Subtraktion</translation>
-    </message>
-    <message>
         <source>--method takes unbundle or complement</source>
         <translation>--method nimmt unbundle oder complement</translation>
     </message>
     <message>
         <source>division: with remainder, &quot;17 : 5 = 3 Rest 2&quot;</source>
         <translation>Division: mit Rest, „17 : 5 = 3 Rest 2“</translation>
-    </message>
-    <message>
-        <source>--remainder is for division only</source>
-        <translation>--remainder gibt es nur bei der Division</translation>
     </message>
     <message>
         <source>the answer is right</source>
@@ -134,6 +118,14 @@ Das Urteil geht als JSON Lines auf die Standardausgabe: zuerst
 {&quot;error&quot;:ID,&quot;text&quot;:...} mit dem einen Fehler, der mit den wenigsten
 Fehlern zu der Antwort führt (bei gleich vielen der häufigere, in der
 Reihenfolge unten), mit einem Satz für das Kind als Text. Die IDs:</translation>
+    </message>
+    <message>
+        <source>--answer: an answer has at most %1 characters, not %2 (&apos;%3...&apos;)</source>
+        <translation>--answer: Eine Antwort hat höchstens %1 Zeichen, nicht %2 („%3…“)</translation>
+    </message>
+    <message>
+        <source>the right answer is longer than %1 characters, the most an answer may have</source>
+        <translation>Die richtige Antwort ist länger als %1 Zeichen, die eine Antwort höchstens haben darf</translation>
     </message>
 </context>
 <context>
@@ -261,6 +253,38 @@ Reihenfolge unten), mit einem Satz für das Kind als Text. Die IDs:</translation
     <message>
         <source>SOURCE_DATE_EPOCH must be whole seconds from 1970 to the end of 9999</source>
         <translation>SOURCE_DATE_EPOCH muss ganze Sekunden von 1970 bis zum Ende von 9999 angeben</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number.</source>
+        <translation>‚%1‘ ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is negative: please enter numbers without a minus sign.</source>
+        <translation>‚%1‘ ist negativ: Bitte nur Zahlen ohne Minus eingeben.</translation>
+    </message>
+    <message>
+        <source>--%1 is for division only</source>
+        <translation>--%1 gibt es nur bei der Division</translation>
+    </message>
+    <message>
+        <source>--%1 is for subtraction only</source>
+        <translation>--%1 gibt es nur bei der Subtraktion</translation>
+    </message>
+    <message>
+        <source>--%1 is for multiplication only</source>
+        <translation>--%1 gibt es nur bei der Multiplikation</translation>
+    </message>
+    <message>
+        <source>--%1 is for addition only</source>
+        <translation>--%1 gibt es nur bei der Addition</translation>
+    </message>
+    <message>
+        <source>--%1 names &apos;%2&apos;, the file standard output goes to</source>
+        <translation>--%1 nennt „%2“, die Datei, in die die Standardausgabe geht</translation>
+    </message>
+    <message>
+        <source>--%1 names &apos;%2&apos;, the file standard error goes to</source>
+        <translation>--%1 nennt „%2“, die Datei, in die die Standardfehlerausgabe geht</translation>
     </message>
 </context>
 <context>
@@ -436,10 +460,6 @@ complement (Ergänzen mit Erweitern)</translation>
         <source>--method takes unbundle or complement</source>
         <translation>--method nimmt unbundle oder complement</translation>
     </message>
-    <message>
-        <source>--method is for subtraction only</source>
-        <translation>--method gibt es nur bei der Subtraktion</translation>
-    </message>
 </context>
 <context>
     <name>Sheet</name>
@@ -482,10 +502,6 @@ complement (Ergänzen mit Erweitern)</translation>
     <message>
         <source>KIND</source>
         <translation>ERGEBNIS</translation>
-    </message>
-    <message>
-        <source>--kind is for division only</source>
-        <translation>--kind gibt es nur bei der Division</translation>
     </message>
     <message>
         <source>S</source>
@@ -681,20 +697,12 @@ quotient, 1 to 24 (with --kind repeating or any)</source>
 Ergebnisses, 1 bis 24 (mit --kind repeating oder any)</translation>
     </message>
     <message>
-        <source>--max-period is for division only</source>
-        <translation>--max-period gibt es nur bei der Division</translation>
-    </message>
-    <message>
         <source>--max-period takes a number from 1 to %1</source>
         <translation>--max-period nimmt eine Zahl von 1 bis %1</translation>
     </message>
     <message>
         <source>division: divisors like 10, 20 or 100 too</source>
         <translation>Division: auch Divisoren wie 10, 20 oder 100</translation>
-    </message>
-    <message>
-        <source>--round-divisors is for division only</source>
-        <translation>--round-divisors gibt es nur bei der Division</translation>
     </message>
     <message>
         <source>NAME</source>
@@ -708,10 +716,6 @@ Ergebnisses, 1 bis 24 (mit --kind repeating oder any)</translation>
 (kompakt)</translation>
     </message>
     <message>
-        <source>--layout is for division only</source>
-        <translation>--layout gibt es nur bei der Division</translation>
-    </message>
-    <message>
         <source>--layout takes one of: %1</source>
         <translation>--layout nimmt eines von: %1</translation>
     </message>
@@ -722,20 +726,12 @@ minus sign</source>
 Minuszeichen</translation>
     </message>
     <message>
-        <source>--no-minus is for division only</source>
-        <translation>--no-minus gibt es nur bei der Division</translation>
-    </message>
-    <message>
         <source>division: a quotient that does not come out with
 its remainder (&quot;17 : 5 = 3 Rest 2&quot;), not with
 decimals (whole numbers, kind any or exact)</source>
         <translation>Division: ein Ergebnis, das nicht aufgeht, mit
 seinem Rest („17 : 5 = 3 Rest 2“), nicht mit
 Nachkommastellen (ganze Zahlen, Art any oder exact)</translation>
-    </message>
-    <message>
-        <source>--remainder is for division only</source>
-        <translation>--remainder gibt es nur bei der Division</translation>
     </message>
     <message>
         <source>a remainder is for division only</source>

@@ -8,10 +8,6 @@
         <translation>a number is missing</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a number</source>
-        <translation>&apos;%1&apos; is not a number</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; has too many digits</source>
         <translation>&apos;%1&apos; has too many digits</translation>
     </message>
@@ -50,10 +46,6 @@ short (numbers with a decimal comma too)</source>
 short (numbers with a decimal comma too)</translation>
     </message>
     <message>
-        <source>--layout is for division only</source>
-        <translation>--layout is for division only</translation>
-    </message>
-    <message>
         <source>--layout takes compact, school or short</source>
         <translation>--layout takes compact, school or short</translation>
     </message>
@@ -62,20 +54,12 @@ short (numbers with a decimal comma too)</translation>
         <translation>subtraction: unbundle (default) or complement</translation>
     </message>
     <message>
-        <source>--method is for subtraction only</source>
-        <translation>--method is for subtraction only</translation>
-    </message>
-    <message>
         <source>--method takes unbundle or complement</source>
         <translation>--method takes unbundle or complement</translation>
     </message>
     <message>
         <source>division: with remainder, &quot;17 : 5 = 3 Rest 2&quot;</source>
         <translation>division: with remainder, &quot;17 : 5 = 3 Rest 2&quot;</translation>
-    </message>
-    <message>
-        <source>--remainder is for division only</source>
-        <translation>--remainder is for division only</translation>
     </message>
     <message>
         <source>the answer is right</source>
@@ -132,6 +116,14 @@ The verdict goes to standard output as JSON Lines: first
 {&quot;error&quot;:ID,&quot;text&quot;:...} naming the one mistake that leads to the
 answer with the fewest mistakes (among as many, the commoner one, in
 the order below), its text a German sentence for the pupil. The IDs:</translation>
+    </message>
+    <message>
+        <source>--answer: an answer has at most %1 characters, not %2 (&apos;%3...&apos;)</source>
+        <translation>--answer: an answer has at most %1 characters, not %2 (&apos;%3...&apos;)</translation>
+    </message>
+    <message>
+        <source>the right answer is longer than %1 characters, the most an answer may have</source>
+        <translation>the right answer is longer than %1 characters, the most an answer may have</translation>
     </message>
 </context>
 <context>
@@ -259,6 +251,38 @@ the order below), its text a German sentence for the pupil. The IDs:</translatio
     <message>
         <source>SOURCE_DATE_EPOCH must be whole seconds from 1970 to the end of 9999</source>
         <translation>SOURCE_DATE_EPOCH must be whole seconds from 1970 to the end of 9999</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number.</source>
+        <translation>&apos;%1&apos; is not a number.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is negative: please enter numbers without a minus sign.</source>
+        <translation>&apos;%1&apos; is negative: please enter numbers without a minus sign.</translation>
+    </message>
+    <message>
+        <source>--%1 is for division only</source>
+        <translation>--%1 is for division only</translation>
+    </message>
+    <message>
+        <source>--%1 is for subtraction only</source>
+        <translation>--%1 is for subtraction only</translation>
+    </message>
+    <message>
+        <source>--%1 is for multiplication only</source>
+        <translation>--%1 is for multiplication only</translation>
+    </message>
+    <message>
+        <source>--%1 is for addition only</source>
+        <translation>--%1 is for addition only</translation>
+    </message>
+    <message>
+        <source>--%1 names &apos;%2&apos;, the file standard output goes to</source>
+        <translation>--%1 names &apos;%2&apos;, the file standard output goes to</translation>
+    </message>
+    <message>
+        <source>--%1 names &apos;%2&apos;, the file standard error goes to</source>
+        <translation>--%1 names &apos;%2&apos;, the file standard error goes to</translation>
     </message>
 </context>
 <context>
@@ -433,10 +457,6 @@ complement (counted up from below)</translation>
         <source>--method takes unbundle or complement</source>
         <translation>--method takes unbundle or complement</translation>
     </message>
-    <message>
-        <source>--method is for subtraction only</source>
-        <translation>--method is for subtraction only</translation>
-    </message>
 </context>
 <context>
     <name>Sheet</name>
@@ -523,10 +543,6 @@ complement (counted up from below)</translation>
     <message>
         <source>KIND</source>
         <translation>KIND</translation>
-    </message>
-    <message>
-        <source>--kind is for division only</source>
-        <translation>--kind is for division only</translation>
     </message>
     <message>
         <source>--kind takes one of: %1</source>
@@ -677,20 +693,12 @@ quotient, 1 to 24 (with --kind repeating or any)</source>
 quotient, 1 to 24 (with --kind repeating or any)</translation>
     </message>
     <message>
-        <source>--max-period is for division only</source>
-        <translation>--max-period is for division only</translation>
-    </message>
-    <message>
         <source>--max-period takes a number from 1 to %1</source>
         <translation>--max-period takes a number from 1 to %1</translation>
     </message>
     <message>
         <source>division: divisors like 10, 20 or 100 too</source>
         <translation>division: divisors like 10, 20 or 100 too</translation>
-    </message>
-    <message>
-        <source>--round-divisors is for division only</source>
-        <translation>--round-divisors is for division only</translation>
     </message>
     <message>
         <source>NAME</source>
@@ -703,10 +711,6 @@ quotient, 1 to 24 (with --kind repeating or any)</translation>
 (default), short or compact</translation>
     </message>
     <message>
-        <source>--layout is for division only</source>
-        <translation>--layout is for division only</translation>
-    </message>
-    <message>
         <source>--layout takes one of: %1</source>
         <translation>--layout takes one of: %1</translation>
     </message>
@@ -717,20 +721,12 @@ minus sign</source>
 minus sign</translation>
     </message>
     <message>
-        <source>--no-minus is for division only</source>
-        <translation>--no-minus is for division only</translation>
-    </message>
-    <message>
         <source>division: a quotient that does not come out with
 its remainder (&quot;17 : 5 = 3 Rest 2&quot;), not with
 decimals (whole numbers, kind any or exact)</source>
         <translation>division: a quotient that does not come out with
 its remainder (&quot;17 : 5 = 3 Rest 2&quot;), not with
 decimals (whole numbers, kind any or exact)</translation>
-    </message>
-    <message>
-        <source>--remainder is for division only</source>
-        <translation>--remainder is for division only</translation>
     </message>
     <message>
         <source>a remainder is for division only</source>
