@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <algorithm>
 
 namespace schriftlich {
 
@@ -12,31 +13,55 @@ namespace {
 constexpr int kBandTextPixels = 24;
 constexpr int kBandPadding = 12;
 constexpr QRgb kBandColour = 0x1F3A68;
-} // namespace
+// Room left between the work brought into sight and the band.
+constexpr int kScrollMargin = 8;
 
-QImage WithBand(const QImage& picture, const QString& text, const QRect& keepVisible) {
-    if (picture.isNull()) return picture;
-    QImage image = picture;
-    QPainter painter(&image);
+QFont BandFont() {
     QFont font(QStringLiteral("Verdana"));
     font.setPixelSize(kBandTextPixels);
     font.setBold(true);
-    painter.setFont(font);
-    // In worksheet pixels: on a scaled screen the image has more device pixels.
-    const QSize sheet = image.deviceIndependentSize().toSize();
-    const QRect room(kBandPadding, 0, sheet.width() - 2 * kBandPadding, sheet.height());
-    const int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignVCenter;
-    const QRect needed = painter.boundingRect(room, flags, text);
-    const int height = needed.height() + 2 * kBandPadding;
-    QRect band(0, sheet.height() - height, sheet.width(), height);
+    return font;
+}
+
+constexpr int kFlags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignVCenter;
+
+} // namespace
+
+BandPlace PlaceBand(QSize sheet, int height, const QRect& keepVisible, const QRect& mustSee) {
+    const QRect bottom(0, sheet.height() - height, sheet.width(), height);
     const QRect top(0, 0, sheet.width(), height);
-    if (band.intersects(keepVisible) && !top.intersects(keepVisible)) band = top;
-    painter.fillRect(band, QColor::fromRgb(kBandColour));
+    for (const QRect& work : {keepVisible, mustSee}) {
+        if (!bottom.intersects(work)) return BandPlace{bottom, 0};
+        if (!top.intersects(work)) return BandPlace{top, 0};
+    }
+    const int scroll = std::min(mustSee.bottom() + 1 + kScrollMargin - bottom.top(), mustSee.top());
+    return BandPlace{bottom, std::max(scroll, 0)};
+}
+
+QImage WithBand(const QImage& picture, const QString& text, const QRect& keepVisible,
+                const QRect& mustSee, BandPlace* placed) {
+    if (picture.isNull()) return picture;
+    // In worksheet pixels: on a scaled screen the image has more device pixels.
+    const QSize sheet = picture.deviceIndependentSize().toSize();
+    const QFont font = BandFont();
+    QImage image = picture;
+    QPainter painter(&image);
+    painter.setFont(font);
+    const QRect room(kBandPadding, 0, sheet.width() - 2 * kBandPadding, sheet.height());
+    const int height = painter.boundingRect(room, kFlags, text).height() + 2 * kBandPadding;
+    const BandPlace place =
+        PlaceBand(sheet, height, keepVisible, mustSee.isEmpty() ? keepVisible : mustSee);
+    if (place.scroll > 0) {
+        painter.fillRect(QRect(QPoint(0, 0), sheet), Qt::white);
+        painter.drawImage(QPointF(0, -place.scroll), picture);
+    }
+    painter.fillRect(place.band, QColor::fromRgb(kBandColour));
     // As drawText(…, flags, …) would, with the glyphs copied where they can be:
     // at large device pixel ratios Qt fills these large letters afresh each time.
     DrawWrappedText(painter,
-                    band.adjusted(kBandPadding, kBandPadding, -kBandPadding, -kBandPadding), text,
-                    font, Qt::white);
+                    place.band.adjusted(kBandPadding, kBandPadding, -kBandPadding, -kBandPadding),
+                    text, font, Qt::white);
+    if (placed) *placed = place;
     return image;
 }
 

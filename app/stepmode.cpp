@@ -2,6 +2,7 @@
 
 #include "app/band.h"
 #include "app/falgebra.h"
+#include "app/language.h"
 #include "redraw/methods.h"
 
 #include <QAction>
@@ -14,8 +15,8 @@
 namespace schriftlich {
 
 StepMode::StepMode(TFalgebra* form)
-    : QObject(form), form_(form), box_(form->Worksheet()),
-      action_(new QAction(QStringLiteral("Schritt für Schritt"), form)) {
+    : QObject(form), form_(form), box_(form->Worksheet()), action_(new QAction(form)) {
+    SetWindowText(action_, QT_TRANSLATE_NOOP("Window", "Schritt für Schritt"));
     action_->setShortcut(QKeySequence(Qt::Key_F5));
     connect(action_, &QAction::triggered, this, [this] {
         if (running_)
@@ -92,16 +93,22 @@ void StepMode::Present() {
 
 StageView StepMode::ViewFor(const Task& task) {
     if (!running_) return {};
-    if (!(task.Whole() == input_)) {
+    // A larger window or another zoom shows the same steps on a sheet of
+    // another size.
+    Task sameSize = task.Whole();
+    sameSize.size = input_.size;
+    if (!(sameSize == input_)) {
         Stop();
         return {};
     }
+    input_.size = task.size;
     return StageView{step_, true};
 }
 
-QImage StepMode::Shown(const Picture& picture) const {
+QImage StepMode::Shown(const Picture& picture) {
     if (!running_ || picture.image.isNull()) return picture.image;
-    return WithBand(picture.image, Caption(), picture.marked);
+    marked_ = picture.marked;
+    return WithBand(picture.image, Caption(), picture.marked, {}, &band_);
 }
 
 bool StepMode::eventFilter(QObject* watched, QEvent* event) {

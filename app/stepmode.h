@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/band.h"
 #include "redraw/redraw.h"
 
 #include <QImage>
@@ -41,7 +42,11 @@ public:
     // redraw of its own, when the input is not the one it was started for.
     StageView ViewFor(const Task& task);
     // The picture as shown: with the band of the current sentence while running.
-    QImage Shown(const Picture& picture) const;
+    QImage Shown(const Picture& picture);
+    // Where the band went in the last picture shown, and the newest step's
+    // extent on the sheet as drawn (in sheet pixels).
+    const BandPlace& LastBand() const { return band_; }
+    QRect LastStepShown() const { return marked_.translated(0, -band_.scroll); }
 
     QAction* Action() const { return action_; }
 
@@ -64,6 +69,8 @@ private:
     int steps_ = 0;
     QStringList sentences_;
     Task input_; // the worksheet the mode was started for
+    BandPlace band_;
+    QRect marked_;
     QPointer<QWidget> focusBefore_;
 };
 
