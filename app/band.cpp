@@ -3,6 +3,7 @@
 #include "drawing/wrappedtext.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 
@@ -11,19 +12,38 @@ namespace schriftlich {
 namespace {
 // The band is read from the back of a classroom: large, bold, white on dark.
 constexpr int kBandTextPixels = 24;
+// On a small sheet (a narrow window, a large zoom) a long sentence would take
+// most of it: the letters then get smaller, down to this size, until the band
+// takes at most a third of the sheet.
+constexpr int kSmallestBandTextPixels = 14;
 constexpr int kBandPadding = 12;
 constexpr QRgb kBandColour = 0x1F3A68;
 // Room left between the work brought into sight and the band.
 constexpr int kScrollMargin = 8;
 
-QFont BandFont() {
+QFont BandFont(int pixels) {
     QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(kBandTextPixels);
+    font.setPixelSize(pixels);
     font.setBold(true);
     return font;
 }
 
 constexpr int kFlags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignVCenter;
+
+int HeightAt(int pixels, int width, const QString& text) {
+    const QFontMetrics metrics(BandFont(pixels));
+    const QRect room(kBandPadding, 0, width - 2 * kBandPadding, 1 << 20);
+    return metrics.boundingRect(room, kFlags, text).height() + 2 * kBandPadding;
+}
+
+// The band's letter size on `sheet` for `text`.
+int TextPixels(QSize sheet, const QString& text) {
+    int pixels = kBandTextPixels;
+    while (pixels > kSmallestBandTextPixels &&
+           HeightAt(pixels, sheet.width(), text) > sheet.height() / 3)
+        pixels -= 2;
+    return pixels;
+}
 
 } // namespace
 
@@ -38,12 +58,16 @@ BandPlace PlaceBand(QSize sheet, int height, const QRect& keepVisible, const QRe
     return BandPlace{bottom, std::max(scroll, 0)};
 }
 
+int BandHeight(QSize sheet, const QString& text) {
+    return HeightAt(TextPixels(sheet, text), sheet.width(), text);
+}
+
 QImage WithBand(const QImage& picture, const QString& text, const QRect& keepVisible,
                 const QRect& mustSee, BandPlace* placed) {
     if (picture.isNull()) return picture;
     // In worksheet pixels: on a scaled screen the image has more device pixels.
     const QSize sheet = picture.deviceIndependentSize().toSize();
-    const QFont font = BandFont();
+    const QFont font = BandFont(TextPixels(sheet, text));
     QImage image = picture;
     QPainter painter(&image);
     painter.setFont(font);

@@ -24,6 +24,11 @@ struct BandPlace {
 // further than its top edge allows). Empty rectangles need no room.
 BandPlace PlaceBand(QSize sheet, int height, const QRect& keepVisible, const QRect& mustSee);
 
+// The height of the band that says `text` on a sheet of `sheet` size. Its
+// letters are large for the back of a classroom, and smaller where that would
+// take more than a third of the sheet.
+int BandHeight(QSize sheet, const QString& text);
+
 // `image` with a dark band across it that says `text` in large white letters,
 // for the back of a classroom, placed by PlaceBand (the sheet moved up when
 // that says so). The step mode and the practice mode say their sentences in

@@ -116,8 +116,8 @@ ExportActions::ExportActions(TFalgebra& window) : QObject(&window), window_(wind
                  QKeySequence(Qt::CTRL | Qt::Key_S), &ExportActions::SaveSheet);
     print_ = make(QT_TRANSLATE_NOOP("Window", "Drucken …"), QKeySequence(Qt::CTRL | Qt::Key_P),
                   &ExportActions::PrintSheet);
-    preview_ = make(QT_TRANSLATE_NOOP("Window", "Druckvorschau …"),
-                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), &ExportActions::PreviewSheet);
+    preview_ = make(QT_TRANSLATE_NOOP("Window", "Druckvorschau …"), QKeySequence(),
+                    &ExportActions::PreviewSheet);
 
     saveDialog_ = [this](const QString& start, const QStringList& filters,
                          const QString& selected) -> std::optional<SaveChoice> {

@@ -415,6 +415,7 @@ QImage TFalgebra::PB8P(QObject* sender) {
 QImage TFalgebra::DrawCurrent() {
     Task task = CurrentTask();
     task.view = stepMode_->ViewFor(task);
+    task.size = stepMode_->LaidOutOn(task.size);
     // A zoomed sheet is drawn at the screen's resolution times the zoom, and
     // then shown at the screen's: its digits are drawn large, not enlarged.
     const qreal ratio = PB8->devicePixelRatioF();

@@ -41,6 +41,10 @@ public:
     // For a redraw of this input: the stage to draw. Ends the mode, without a
     // redraw of its own, when the input is not the one it was started for.
     StageView ViewFor(const Task& task);
+    // The sheet a stage is laid out on while the mode runs: the whole `sheet`,
+    // or, where the worksheet would reach under the band, the part above the
+    // tallest band of its steps, so that the band never covers the work.
+    QSize LaidOutOn(QSize sheet);
     // The picture as shown: with the band of the current sentence while running.
     QImage Shown(const Picture& picture);
     // Where the band went in the last picture shown, and the newest step's
@@ -55,6 +59,7 @@ protected:
 
 private:
     void Stop();
+    QString CaptionOf(int step) const;
     // Redraws through the window, which shows the current stage.
     void Present();
 
@@ -71,6 +76,8 @@ private:
     Task input_; // the worksheet the mode was started for
     BandPlace band_;
     QRect marked_;
+    QSize reservedFor_; // the sheet the reserve below was found for
+    int reserve_ = 0;   // the height kept free for the band; 0: none
     QPointer<QWidget> focusBefore_;
 };
 
