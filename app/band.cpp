@@ -20,6 +20,9 @@ constexpr int kBandPadding = 12;
 constexpr QRgb kBandColour = 0x1F3A68;
 // Room left between the work brought into sight and the band.
 constexpr int kScrollMargin = 8;
+// A band beside the work: this far from it, and at least this wide.
+constexpr int kSideGap = 24;
+constexpr int kSmallestSide = 300;
 
 QFont BandFont(int pixels) {
     QFont font(QStringLiteral("Verdana"));
@@ -47,15 +50,24 @@ int TextPixels(QSize sheet, const QString& text) {
 
 } // namespace
 
-BandPlace PlaceBand(QSize sheet, int height, const QRect& keepVisible, const QRect& mustSee) {
+BandPlace PlaceBand(QSize sheet, int height, const QRect& keepVisible, const QRect& mustSee,
+                    const QRect& side) {
     const QRect bottom(0, sheet.height() - height, sheet.width(), height);
     const QRect top(0, 0, sheet.width(), height);
-    for (const QRect& work : {keepVisible, mustSee}) {
-        if (!bottom.intersects(work)) return BandPlace{bottom, 0};
-        if (!top.intersects(work)) return BandPlace{top, 0};
-    }
+    if (!bottom.intersects(keepVisible)) return BandPlace{bottom, 0};
+    if (!top.intersects(keepVisible)) return BandPlace{top, 0};
+    if (!side.isEmpty() && !side.intersects(keepVisible)) return BandPlace{side, 0};
+    if (!bottom.intersects(mustSee)) return BandPlace{bottom, 0};
+    if (!top.intersects(mustSee)) return BandPlace{top, 0};
     const int scroll = std::min(mustSee.bottom() + 1 + kScrollMargin - bottom.top(), mustSee.top());
     return BandPlace{bottom, std::max(scroll, 0)};
+}
+
+QRect SideStrip(QSize sheet, const QRect& whole) {
+    if (whole.isEmpty()) return {};
+    const int left = whole.right() + 1 + kSideGap;
+    if (sheet.width() - left < kSmallestSide) return {};
+    return QRect(left, 0, sheet.width() - left, sheet.height());
 }
 
 int BandHeight(QSize sheet, const QString& text) {
@@ -63,7 +75,7 @@ int BandHeight(QSize sheet, const QString& text) {
 }
 
 QImage WithBand(const QImage& picture, const QString& text, const QRect& keepVisible,
-                const QRect& mustSee, BandPlace* placed) {
+                const QRect& mustSee, const QRect& whole, BandPlace* placed) {
     if (picture.isNull()) return picture;
     // In worksheet pixels: on a scaled screen the image has more device pixels.
     const QSize sheet = picture.deviceIndependentSize().toSize();
@@ -73,8 +85,15 @@ QImage WithBand(const QImage& picture, const QString& text, const QRect& keepVis
     painter.setFont(font);
     const QRect room(kBandPadding, 0, sheet.width() - 2 * kBandPadding, sheet.height());
     const int height = painter.boundingRect(room, kFlags, text).height() + 2 * kBandPadding;
+    QRect side = SideStrip(sheet, whole);
+    if (!side.isEmpty()) {
+        // Only where the sentence fits the strip.
+        const QRect inside = side.adjusted(kBandPadding, 0, -kBandPadding, 0);
+        if (painter.boundingRect(inside, kFlags, text).height() + 2 * kBandPadding > side.height())
+            side = QRect();
+    }
     const BandPlace place =
-        PlaceBand(sheet, height, keepVisible, mustSee.isEmpty() ? keepVisible : mustSee);
+        PlaceBand(sheet, height, keepVisible, mustSee.isEmpty() ? keepVisible : mustSee, side);
     if (place.scroll > 0) {
         painter.fillRect(QRect(QPoint(0, 0), sheet), Qt::white);
         painter.drawImage(QPointF(0, -place.scroll), picture);

@@ -219,7 +219,7 @@ std::optional<QImage> PracticeMode::ImageFor(const Task& task, qreal scale) {
     // always.
     const QRect cursor =
         showSolution_ ? working : sheet_->Cells()[static_cast<std::size_t>(state_.current)].box;
-    return WithBand(image, Caption(), working, cursor, &band_);
+    return WithBand(image, Caption(), working, cursor, working, &band_);
 }
 
 bool PracticeMode::Resize(QSize size) {

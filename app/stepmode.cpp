@@ -58,8 +58,9 @@ QSize StepMode::LaidOutOn(QSize sheet) {
             const WorksheetDrawing laid = LayOutWorksheet(whole);
             // Room is made only where it is needed: most sheets end high
             // enough and are drawn as they always were.
+            // Neither where a band beside the work has room.
             if (laid.drawn && laid.bounds.bottom() >= sheet.height() - tallest &&
-                tallest < sheet.height())
+                tallest < sheet.height() && SideStrip(sheet, laid.bounds).isEmpty())
                 reserve_ = tallest;
         } catch (const std::exception&) {
             // Nothing drawn, nothing to keep free.
@@ -150,7 +151,8 @@ QImage StepMode::Shown(const Picture& picture) {
         QPainter painter(&image);
         painter.drawImage(QPoint(0, 0), picture.image);
     }
-    return WithBand(image, Caption(), picture.marked, {}, &band_);
+    // The whole sheet in sight where the band allows it, the newest step always.
+    return WithBand(image, Caption(), picture.bounds, picture.marked, picture.bounds, &band_);
 }
 
 bool StepMode::eventFilter(QObject* watched, QEvent* event) {

@@ -416,28 +416,34 @@ TEST_P(BandTest, NewestStepIsNeverUnderTheBand) {
 }
 
 // The rule itself, on a 1000 × 600 sheet with a band 100 high.
-TEST(PlaceBand, BottomThenTopThenTheNewestPartThenMovedUp) {
+TEST(PlaceBand, BottomThenTopThenBesideThenTheNewestPartThenMovedUp) {
     const QSize sheet(1000, 600);
     const QRect bottom(0, 500, 1000, 100);
     const QRect top(0, 0, 1000, 100);
+    const QRect all(0, 0, 500, 600);
+    EXPECT_EQ(SideStrip(sheet, all), QRect(524, 0, 476, 600));
+    EXPECT_EQ(SideStrip(sheet, QRect(0, 0, 800, 600)), QRect());
+    EXPECT_EQ(SideStrip(sheet, QRect()), QRect());
     const struct {
         const char* name;
-        QRect keep, must;
+        QRect keep, must, side;
         BandPlace placed;
     } cases[] = {
-        {"nothing to keep", {}, {}, {bottom, 0}},
-        {"work high up", {10, 10, 300, 400}, {10, 300, 50, 50}, {bottom, 0}},
-        {"work low down", {10, 150, 300, 400}, {10, 500, 50, 50}, {top, 0}},
-        {"all of it covered, the newest part high",
-         {0, 0, 900, 600},
+        {"nothing to keep", {}, {}, {}, {bottom, 0}},
+        {"work high up", {10, 10, 300, 400}, {10, 300, 50, 50}, {}, {bottom, 0}},
+        {"work low down", {10, 150, 300, 400}, {10, 500, 50, 50}, {}, {top, 0}},
+        {"all of it covered, room beside it",
+         all,
          {10, 200, 50, 50},
-         {bottom, 0}},
-        {"all of it covered, the newest part low", {0, 0, 900, 600}, {10, 520, 50, 30}, {top, 0}},
-        {"the newest part spans both", {0, 0, 900, 600}, {10, 50, 50, 480}, {bottom, 38}},
+         SideStrip(sheet, all),
+         {SideStrip(sheet, all), 0}},
+        {"all of it covered, the newest part high", all, {10, 200, 50, 50}, {}, {bottom, 0}},
+        {"all of it covered, the newest part low", all, {10, 520, 50, 30}, {}, {top, 0}},
+        {"the newest part spans both", all, {10, 50, 50, 480}, {}, {bottom, 38}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const BandPlace placed = PlaceBand(sheet, 100, c.keep, c.must);
+        const BandPlace placed = PlaceBand(sheet, 100, c.keep, c.must, c.side);
         EXPECT_EQ(placed.band, c.placed.band);
         EXPECT_EQ(placed.scroll, c.placed.scroll);
         if (!c.must.isEmpty() && c.must.height() + 8 <= 500) {
