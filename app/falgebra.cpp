@@ -186,6 +186,20 @@ void TFalgebra::RetranslateWindow() {
     E58->setAccessibleName(L20->text());
     E57->setAccessibleDescription(K13->text());
     E58->setAccessibleDescription(K13->text());
+    ArrangeBar();
+}
+
+// The fields stand where they always have; a longer caption (in another
+// language) pushes its field and what follows to the right instead of running
+// under it.
+void TFalgebra::ArrangeBar() {
+    constexpr int kCaptionGap = 8;
+    constexpr int kGroupGap = 31;
+    constexpr int kHintGap = 23;
+    E57->move(std::max(88, L17->geometry().right() + 1 + kCaptionGap), E57->y());
+    L20->move(std::max(240, E57->geometry().right() + 1 + kGroupGap), L20->y());
+    E58->move(std::max(304, L20->geometry().right() + 1 + kCaptionGap), E58->y());
+    K13->move(std::max(448, E58->geometry().right() + 1 + kHintGap), K13->y());
 }
 
 // The window as it is stored: every size, position, font, colour and text, and
@@ -276,6 +290,7 @@ void TFalgebra::CreateStoredLayout() {
     for (const Method& method : Methods())
         SetWindowText(RG1->Item(static_cast<int>(method.mode)), LabelOf(method.mode));
 
+    ArrangeBar();
     setTabOrder(E57, E58);
     setTabOrder(E58, RG1->Item(0));
     for (int i = 1; i < static_cast<int>(labels.size()); ++i)

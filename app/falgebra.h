@@ -137,6 +137,7 @@ private:
     void Report(const std::exception& error);
     void ShowReport(const QString& message);
     void ClearRefusal();
+    void ArrangeBar();
     // The title line for the method and the numbers in the fields.
     void UpdateTitle();
 

@@ -74,6 +74,12 @@ void ExpectTexts(const MainWindow& window, const Texts& expected) {
     for (const QAction* action : form.Worksheet()->actions())
         steps = steps || action->text() == expected.steps;
     EXPECT_TRUE(steps);
+    // A caption never runs under its field, nor a field under the next caption.
+    EXPECT_LT(form.FirstCaption()->geometry().right(), form.FirstField()->x());
+    EXPECT_LT(form.FirstField()->geometry().right(), form.SecondCaption()->x());
+    EXPECT_LT(form.SecondCaption()->geometry().right(), form.SecondField()->x());
+    EXPECT_LT(form.SecondField()->geometry().right(), form.LengthHint()->x());
+    EXPECT_LT(form.LengthHint()->geometry().right(), form.ModeChoice()->x());
     // The screen reader hears the fields by their captions.
     EXPECT_EQ(form.FirstField()->accessibleName(), expected.first);
 }
