@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "app/falgebra.h"
+#include "app/language.h"
 #include "numbers/integertext.h"
 #include "output/export.h"
 #include "output/filewrite.h"
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
@@ -23,7 +23,6 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QToolTip>
-#include <QTranslator>
 #include <array>
 #include <cerrno>
 
@@ -37,24 +36,10 @@ struct FormatInfo {
     const char* filter;
 };
 const std::array<FormatInfo, 3> kFormats = {{
-    {FileFormat::Pdf, "pdf", "PDF-Dokument (*.pdf)"},
-    {FileFormat::Png, "png", "PNG-Bild (*.png)"},
-    {FileFormat::Svg, "svg", "SVG-Grafik (*.svg)"},
+    {FileFormat::Pdf, "pdf", QT_TRANSLATE_NOOP("Window", "PDF-Dokument (*.pdf)")},
+    {FileFormat::Png, "png", QT_TRANSLATE_NOOP("Window", "PNG-Bild (*.png)")},
+    {FileFormat::Svg, "svg", QT_TRANSLATE_NOOP("Window", "SVG-Grafik (*.svg)")},
 }};
-
-// Qt's own dialogs (file, print, preview) speak German like the rest of the
-// window, where Qt's translations are installed.
-void UseGermanDialogs() {
-    static bool done = false;
-    if (done || !qApp) return;
-    done = true;
-    auto* translator = new QTranslator(qApp);
-    if (translator->load(QStringLiteral("qtbase_de"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
-}
 
 QString StartFolder() {
     for (const auto location :
@@ -73,28 +58,31 @@ QString GermanReason(const OutputError& error) {
     switch (error.Errno()) {
     case EACCES:
     case EPERM:
-        return QStringLiteral("Keine Berechtigung, dort zu schreiben.");
+        return QCoreApplication::translate("Window", "Keine Berechtigung, dort zu schreiben.");
     case ENOSPC:
     case EFBIG:
-        return QStringLiteral("Auf dem Datenträger ist kein Platz mehr frei.");
+        return QCoreApplication::translate("Window",
+                                           "Auf dem Datenträger ist kein Platz mehr frei.");
     case EDQUOT:
-        return QStringLiteral("Der zugeteilte Speicherplatz ist aufgebraucht.");
+        return QCoreApplication::translate("Window",
+                                           "Der zugeteilte Speicherplatz ist aufgebraucht.");
     case ENOENT:
     case ENOTDIR:
-        return QStringLiteral("Den Ordner gibt es nicht.");
+        return QCoreApplication::translate("Window", "Den Ordner gibt es nicht.");
     case EROFS:
-        return QStringLiteral("Der Datenträger ist schreibgeschützt.");
+        return QCoreApplication::translate("Window", "Der Datenträger ist schreibgeschützt.");
     case EISDIR:
-        return QStringLiteral("Unter diesem Namen gibt es schon einen Ordner.");
+        return QCoreApplication::translate("Window",
+                                           "Unter diesem Namen gibt es schon einen Ordner.");
     default:
-        return QStringLiteral("Grund: %1").arg(error.Reason());
+        return QCoreApplication::translate("Window", "Grund: %1").arg(error.Reason());
     }
 }
 
 QStringList SaveFilters() {
     QStringList filters;
     for (const FormatInfo& info : kFormats)
-        filters << QString::fromUtf8(info.filter);
+        filters << WindowText(info.filter);
     return filters;
 }
 
@@ -103,34 +91,38 @@ SaveTarget ResolveSaveTarget(const QString& path, const QString& filter) {
     for (const FormatInfo& info : kFormats)
         if (suffix == QLatin1String(info.extension)) return SaveTarget{path, info.format};
     for (const FormatInfo& info : kFormats)
-        if (filter == QString::fromUtf8(info.filter))
+        if (filter == WindowText(info.filter))
             return SaveTarget{path + u'.' + QLatin1String(info.extension), info.format};
     return SaveTarget{path + QStringLiteral(".pdf"), FileFormat::Pdf};
 }
 
 ExportActions::ExportActions(TFalgebra& window) : QObject(&window), window_(window) {
     setObjectName(QStringLiteral("ExportActions"));
-    UseGermanDialogs();
-    const auto make = [&](const QString& text, const QKeySequence& keys,
+    // Qt's own dialogs speak the window's language; German unless the program
+    // chose another before.
+    if (!LanguageInstalled()) InstallLanguage(WindowLanguage::German);
+    const auto make = [&](const char* text, const QKeySequence& keys,
                           void (ExportActions::*run)()) {
-        auto* action = new QAction(text, this);
+        auto* action = new QAction(this);
+        SetWindowText(action, text);
         if (!keys.isEmpty()) action->setShortcut(keys);
         connect(action, &QAction::triggered, this, run);
         window_.AddWorksheetAction(action);
         return action;
     };
-    copy_ = make(QStringLiteral("Bild kopieren"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
-                 &ExportActions::CopySheet);
-    save_ = make(QStringLiteral("Speichern unter …"), QKeySequence(Qt::CTRL | Qt::Key_S),
-                 &ExportActions::SaveSheet);
-    print_ = make(QStringLiteral("Drucken …"), QKeySequence(Qt::CTRL | Qt::Key_P),
+    copy_ = make(QT_TRANSLATE_NOOP("Window", "Bild kopieren"),
+                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &ExportActions::CopySheet);
+    save_ = make(QT_TRANSLATE_NOOP("Window", "Speichern unter …"),
+                 QKeySequence(Qt::CTRL | Qt::Key_S), &ExportActions::SaveSheet);
+    print_ = make(QT_TRANSLATE_NOOP("Window", "Drucken …"), QKeySequence(Qt::CTRL | Qt::Key_P),
                   &ExportActions::PrintSheet);
-    preview_ =
-        make(QStringLiteral("Druckvorschau …"), QKeySequence(), &ExportActions::PreviewSheet);
+    preview_ = make(QT_TRANSLATE_NOOP("Window", "Druckvorschau …"), QKeySequence(),
+                    &ExportActions::PreviewSheet);
 
     saveDialog_ = [this](const QString& start, const QStringList& filters,
                          const QString& selected) -> std::optional<SaveChoice> {
-        QFileDialog dialog(&window_, QStringLiteral("Arbeitsblatt speichern unter"));
+        QFileDialog dialog(&window_,
+                           QCoreApplication::translate("Window", "Arbeitsblatt speichern unter"));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
@@ -144,7 +136,7 @@ ExportActions::ExportActions(TFalgebra& window) : QObject(&window), window_(wind
             if (!edit) return;
             const QString name = edit->text();
             for (const FormatInfo& info : kFormats)
-                if (filter == QString::fromUtf8(info.filter))
+                if (filter == WindowText(info.filter))
                     dialog.selectFile(QFileInfo(name).completeBaseName() + u'.' +
                                       QLatin1String(info.extension));
         });
@@ -173,10 +165,15 @@ std::optional<ExportActions::Current> ExportActions::CurrentSheet(const QString&
             current.crop = CropRect(layout.bounds, current.task.size);
             return current;
         }
-        Say(action, QStringLiteral("Nichts %1: Das Arbeitsblatt ist leer.").arg(nothingTo), true);
+        Say(action,
+            QCoreApplication::translate("Window", "Nichts %1: Das Arbeitsblatt ist leer.")
+                .arg(nothingTo),
+            true);
     } catch (const EConvertError&) {
         Say(action,
-            QStringLiteral("Nichts %1: Eine der Zahlen wird nicht angenommen.").arg(nothingTo),
+            QCoreApplication::translate("Window",
+                                        "Nichts %1: Eine der Zahlen wird nicht angenommen.")
+                .arg(nothingTo),
             true);
     }
     return std::nullopt;
@@ -192,7 +189,7 @@ void ExportActions::Say(QAction* action, const QString& status, bool showTip) {
 }
 
 void ExportActions::CopySheet() {
-    const auto sheet = CurrentSheet(QStringLiteral("kopiert"));
+    const auto sheet = CurrentSheet(QCoreApplication::translate("Window", "kopiert"));
     if (!sheet) return;
     // Exactly the pixels the paint box shows, at the screen's resolution.
     const QImage image = window_.Worksheet()->Picture();
@@ -201,11 +198,12 @@ void ExportActions::CopySheet() {
     data->setImageData(image);
     data->setText(sheet->facts.Line());
     QGuiApplication::clipboard()->setMimeData(data);
-    Say(copy_, QStringLiteral("Kopiert: %1").arg(sheet->facts.Line()), false);
+    Say(copy_, QCoreApplication::translate("Window", "Kopiert: %1").arg(sheet->facts.Line()),
+        false);
 }
 
 void ExportActions::SaveSheet() {
-    const auto sheet = CurrentSheet(QStringLiteral("gespeichert"));
+    const auto sheet = CurrentSheet(QCoreApplication::translate("Window", "gespeichert"));
     if (!sheet) return;
     const QString folder = lastFolder_.isEmpty() ? StartFolder() : lastFolder_;
     const QString start =
@@ -216,18 +214,23 @@ void ExportActions::SaveSheet() {
     lastFolder_ = QFileInfo(target.path).absolutePath();
     try {
         WriteTo(target);
-        Say(save_, QStringLiteral("Gespeichert: %1").arg(QDir::toNativeSeparators(target.path)),
+        Say(save_,
+            QCoreApplication::translate("Window", "Gespeichert: %1")
+                .arg(QDir::toNativeSeparators(target.path)),
             false);
     } catch (const OutputError& error) {
         const QString file = QDir::toNativeSeparators(target.path);
-        Say(save_, QStringLiteral("Nicht gespeichert: %1").arg(file), false);
+        Say(save_, QCoreApplication::translate("Window", "Nicht gespeichert: %1").arg(file), false);
         errorBox_(ApplicationTitle(),
-                  QStringLiteral("Das Arbeitsblatt konnte nicht als „%1“ gespeichert werden.\n\n%2")
+                  QCoreApplication::translate(
+                      "Window", "Das Arbeitsblatt konnte nicht als „%1“ gespeichert werden.\n\n%2")
                       .arg(file, GermanReason(error)));
     } catch (const EConvertError&) {
         // The dialog is modal, so the fields cannot have changed; if they did
         // all the same, nothing is written.
-        Say(save_, QStringLiteral("Nichts gespeichert: Eine der Zahlen wird nicht angenommen."),
+        Say(save_,
+            QCoreApplication::translate(
+                "Window", "Nichts gespeichert: Eine der Zahlen wird nicht angenommen."),
             true);
     }
 }
@@ -246,12 +249,14 @@ void ExportActions::PaintOn(QPrinter& printer) {
     if (!painter.begin(&printer)) {
         // Qt gives no reason; the sentence is all the box can say.
         if (printer.outputFileName().isEmpty())
-            throw OutputError(printer.printerName(),
-                              QStringLiteral("Der Drucker „%1“ nimmt keinen Auftrag an.")
-                                  .arg(printer.printerName()));
+            throw OutputError(
+                printer.printerName(),
+                QCoreApplication::translate("Window", "Der Drucker „%1“ nimmt keinen Auftrag an.")
+                    .arg(printer.printerName()));
         const QString file = QDir::toNativeSeparators(printer.outputFileName());
-        throw OutputError(
-            file, QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(file));
+        throw OutputError(file, QCoreApplication::translate(
+                                    "Window", "Die Datei „%1“ kann nicht geschrieben werden.")
+                                    .arg(file));
     }
     DrawOnPage(painter, printer, task, crop);
 }
@@ -265,32 +270,39 @@ void PrepareForSheet(QPrinter& printer, const WorksheetFacts& facts, const QRect
 } // namespace
 
 void ExportActions::PrintSheet() {
-    const auto sheet = CurrentSheet(QStringLiteral("gedruckt"));
+    const auto sheet = CurrentSheet(QCoreApplication::translate("Window", "gedruckt"));
     if (!sheet) return;
     QPrinter printer(QPrinter::HighResolution);
     PrepareForSheet(printer, sheet->facts, sheet->crop);
     if (!printDialog_(printer)) return;
     try {
         PaintOn(printer);
-        Say(print_, QStringLiteral("Gedruckt: %1").arg(sheet->facts.Task()), false);
+        Say(print_, QCoreApplication::translate("Window", "Gedruckt: %1").arg(sheet->facts.Task()),
+            false);
     } catch (const OutputError& error) {
-        Say(print_, QStringLiteral("Nicht gedruckt: %1").arg(sheet->facts.Task()), false);
+        Say(print_,
+            QCoreApplication::translate("Window", "Nicht gedruckt: %1").arg(sheet->facts.Task()),
+            false);
         errorBox_(ApplicationTitle(),
-                  QStringLiteral("Das Arbeitsblatt konnte nicht gedruckt werden.\n\n%1")
+                  QCoreApplication::translate(
+                      "Window", "Das Arbeitsblatt konnte nicht gedruckt werden.\n\n%1")
                       .arg(error.Reason()));
     } catch (const EConvertError&) {
-        Say(print_, QStringLiteral("Nichts gedruckt: Eine der Zahlen wird nicht angenommen."),
+        Say(print_,
+            QCoreApplication::translate("Window",
+                                        "Nichts gedruckt: Eine der Zahlen wird nicht angenommen."),
             true);
     }
 }
 
 void ExportActions::PreviewSheet() {
-    const auto sheet = CurrentSheet(QStringLiteral("gedruckt"));
+    const auto sheet = CurrentSheet(QCoreApplication::translate("Window", "gedruckt"));
     if (!sheet) return;
     QPrinter printer(QPrinter::HighResolution);
     PrepareForSheet(printer, sheet->facts, sheet->crop);
     QPrintPreviewDialog dialog(&printer, &window_);
-    dialog.setWindowTitle(QStringLiteral("Druckvorschau: %1").arg(sheet->facts.Task()));
+    dialog.setWindowTitle(
+        QCoreApplication::translate("Window", "Druckvorschau: %1").arg(sheet->facts.Task()));
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
         // The fields cannot change while the preview is open; should
         // they be refused all the same, the page stays empty.

@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "app/errortext.h"
 #include "app/exportactions.h"
+#include "app/language.h"
 #include "app/layoutmenu.h"
 #include "app/onelinefield.h"
 #include "app/practicemode.h"
@@ -16,18 +17,22 @@
 #include "redraw/methods.h"
 #include "redraw/redraw.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QButtonGroup>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <limits>
 
 // Resources of a static library are linked only when registered by name, which
@@ -90,6 +95,32 @@ QLineEdit* Edit(QWidget* parent, const char* name, QRect stored, const QString& 
     return edit;
 }
 
+// The zoom levels offered by Ctrl++ and Ctrl+−.
+constexpr std::array<qreal, 14> kZoomLevels{0.5,  0.67, 0.75, 0.8, 0.9, 1.0, 1.1,
+                                            1.25, 1.5,  1.75, 2.0, 2.5, 3.0, 4.0};
+// The red of the refusal line.
+const QColor kRefusalRed(0xC0, 0x00, 0x00);
+
+// The last accepted sheet, washed out towards white: shown while the fields
+// hold an input that is not accepted, so that it is not taken for its sheet.
+QImage Greyed(const QImage& picture) {
+    if (picture.isNull()) return picture;
+    QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = qGray(line[x]);
+            const int washed = 255 - (255 - grey) * 3 / 10;
+            line[x] = qRgb(washed, washed, washed);
+        }
+    }
+    return image;
+}
+
+bool HasComma(const QString& text) {
+    return text.contains(u',') || text.contains(u'.');
+}
+
 QString MessageOf(const std::exception& error) {
     if (const auto* conversion = dynamic_cast<const EConvertError*>(&error))
         return conversion->Message();
@@ -109,6 +140,66 @@ TFalgebra::TFalgebra(QWidget* parent) : QWidget(parent) {
     division_ = LayoutMenu::Remembered();
     new LayoutMenu(this);
     AddSubtractionChoice(this);
+    PB8->installEventFilter(this);
+}
+
+const char* LabelOf(Mode mode) {
+    switch (mode) {
+    case Mode::Multiplication:
+        return QT_TRANSLATE_NOOP("Window", "Multiplikation");
+    case Mode::Division:
+        return QT_TRANSLATE_NOOP("Window", "Division");
+    case Mode::Addition:
+        return QT_TRANSLATE_NOOP("Window", "Addition");
+    case Mode::Subtraction:
+        return QT_TRANSLATE_NOOP("Window", "Subtraktion");
+    }
+    return "";
+}
+
+const char* TitleOf(const Task& task) {
+    switch (task.mode) {
+    case Mode::Multiplication:
+        return QT_TRANSLATE_NOOP("Window", "Schriftliche Multiplikation zweier Zahlen");
+    case Mode::Division:
+        if (HasComma(task.text1) || HasComma(task.text2))
+            return QT_TRANSLATE_NOOP("Window", "Schriftliche Division mit Kommazahlen");
+        if (task.division.remainder && task.division.layout != DivisionLayout::Compact)
+            return QT_TRANSLATE_NOOP("Window", "Schriftliche Division mit Rest");
+        return QT_TRANSLATE_NOOP("Window", "Schriftliche Division zweier natürlicher Zahlen");
+    case Mode::Addition:
+        return QT_TRANSLATE_NOOP("Window", "Schriftliche Addition");
+    case Mode::Subtraction:
+        return QT_TRANSLATE_NOOP("Window", "Schriftliche Subtraktion");
+    }
+    return "";
+}
+
+void TFalgebra::UpdateTitle() {
+    SetWindowText(L41, TitleOf(CurrentTask()));
+}
+
+void TFalgebra::RetranslateWindow() {
+    Retranslate(this);
+    UpdateTitle();
+    E57->setAccessibleName(L17->text());
+    E58->setAccessibleName(L20->text());
+    E57->setAccessibleDescription(K13->text());
+    E58->setAccessibleDescription(K13->text());
+    ArrangeBar();
+}
+
+// The fields stand where they always have; a longer caption (in another
+// language) pushes its field and what follows to the right instead of running
+// under it.
+void TFalgebra::ArrangeBar() {
+    constexpr int kCaptionGap = 8;
+    constexpr int kGroupGap = 31;
+    constexpr int kHintGap = 23;
+    E57->move(std::max(88, L17->geometry().right() + 1 + kCaptionGap), E57->y());
+    L20->move(std::max(240, E57->geometry().right() + 1 + kGroupGap), L20->y());
+    E58->move(std::max(304, L20->geometry().right() + 1 + kCaptionGap), E58->y());
+    K13->move(std::max(448, E58->geometry().right() + 1 + kHintGap), K13->y());
 }
 
 // The window as it is stored: every size, position, font, colour and text, and
@@ -116,13 +207,17 @@ TFalgebra::TFalgebra(QWidget* parent) : QWidget(parent) {
 // the window runs no handler.
 void TFalgebra::CreateStoredLayout() {
     setObjectName(QStringLiteral("Falgebra"));
-    setWindowTitle(QStringLiteral("Schriftliche Multiplikation und Division"));
+    SetWindowText(this, QT_TRANSLATE_NOOP("Window", "Schriftliche Multiplikation und Division"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint |
+                   Qt::CustomizeWindowHint);
     // Read as the PNG it is: from a name without a suffix Qt would first load its
     // icon engines and the MIME database to find out what it is.
     setWindowIcon(QIcon(QPixmap(QStringLiteral(":/MAINICON"), "PNG")));
-    setFixedSize(1022, 690);
+    // The size it has always had, and larger for a projector; the bar needs
+    // its whole width.
+    resize(1022, 690);
+    setMinimumSize(1022, 320);
     QFont verdana(QStringLiteral("Verdana"));
     verdana.setPixelSize(12);
     setFont(verdana);
@@ -146,7 +241,8 @@ void TFalgebra::CreateStoredLayout() {
     P33->setFixedHeight(81);
 
     const Method& first = Methods().front();
-    L41 = Label(P33, "L41", QRect(24, 16, 265, 14), first.title);
+    L41 = Label(P33, "L41", QRect(24, 16, 265, 14), {});
+    SetWindowText(L41, TitleOf(Task(first.mode, first.first, first.second)));
     QFont bold = verdana;
     bold.setBold(true);
     L41->setFont(bold);
@@ -154,8 +250,10 @@ void TFalgebra::CreateStoredLayout() {
     navy.setColor(QPalette::WindowText, kNavy);
     L41->setPalette(navy);
     L41->adjustSize();
-    L17 = Label(P33, "L17", QRect(24, 48, 52, 14), QStringLiteral("Zahl 1 ="));
-    L20 = Label(P33, "L20", QRect(240, 48, 52, 14), QStringLiteral("Zahl 2 ="));
+    L17 = Label(P33, "L17", QRect(24, 48, 52, 14), {});
+    SetWindowText(L17, QT_TRANSLATE_NOOP("Window", "Zahl 1 ="));
+    L20 = Label(P33, "L20", QRect(240, 48, 52, 14), {});
+    SetWindowText(L20, QT_TRANSLATE_NOOP("Window", "Zahl 2 ="));
     E57 = Edit(P33, "E57", QRect(88, 44, 121, 22), first.first);
     E58 = Edit(P33, "E58", QRect(304, 44, 121, 22), first.second);
 
@@ -168,8 +266,17 @@ void TFalgebra::CreateStoredLayout() {
     barAbove->addWidget(P33);
     barAbove->addWidget(PB8, 1);
 
-    K13 = Label(P33, "K13", QRect(448, 48, 265, 14),
-                QStringLiteral("Zahlen dürfen maximal 9 Stellen besitzen!"));
+    K13 = Label(P33, "K13", QRect(448, 48, 265, 14), {});
+    SetWindowText(K13, QT_TRANSLATE_NOOP("Window", "Zahlen dürfen maximal 9 Stellen besitzen!"));
+
+    // Under the fields, in the bar's last pixels: why the input is not taken.
+    // Hidden while there is nothing to say, so the bar looks as it always has.
+    refusalLine_ = Label(P33, "refusal", QRect(24, 66, 690, 15), {});
+    refusalLine_->setFixedSize(690, 15);
+    QPalette red = refusalLine_->palette();
+    red.setColor(QPalette::WindowText, kRefusalRed);
+    refusalLine_->setPalette(red);
+    refusalLine_->hide();
 
     QStringList labels;
     for (const Method& method : Methods())
@@ -180,7 +287,10 @@ void TFalgebra::CreateStoredLayout() {
     RG1->setObjectName(QStringLiteral("RG1"));
     RG1->setGeometry(kModeChoice);
     RG1->SetItemIndex(0);
+    for (const Method& method : Methods())
+        SetWindowText(RG1->Item(static_cast<int>(method.mode)), LabelOf(method.mode));
 
+    ArrangeBar();
     setTabOrder(E57, E58);
     setTabOrder(E58, RG1->Item(0));
     for (int i = 1; i < static_cast<int>(labels.size()); ++i)
@@ -208,7 +318,7 @@ void TFalgebra::RG1Click(QObject* sender) {
     // Each changed field redraws before its assignment returns, so a switch runs
     // up to three redraws; the last one shows both defaults.
     const Method& method = MethodOf(CurrentMode());
-    SetLabelText(L41, method.title);
+    SetWindowText(L41, TitleOf(Task(method.mode, method.first, method.second)));
     E57->setText(method.first);
     E58->setText(method.second);
     PB8P(sender);
@@ -224,9 +334,60 @@ Task TFalgebra::CurrentTask() const {
     task.text1 = E57->text();
     task.text2 = E58->text();
     task.subtraction = subtraction_;
-    task.size = PB8->size();
+    task.size = SheetSize();
     task.division = division_;
     return task;
+}
+
+QSize TFalgebra::SheetSize() const {
+    if (zoom_ == 1) return PB8->size();
+    return QSize(std::max(1, static_cast<int>(std::floor(PB8->width() / zoom_))),
+                 std::max(1, static_cast<int>(std::floor(PB8->height() / zoom_))));
+}
+
+void TFalgebra::SetZoom(qreal zoom) {
+    zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
+    if (zoom == zoom_) return;
+    zoom_ = zoom;
+    wheel_ = 0;
+    emit zoomChanged(zoom_);
+    if (shown_) FieldChanged(this);
+}
+
+void TFalgebra::ZoomBy(int steps) {
+    // The level next to the zoom in that direction, also from a zoom between
+    // two levels.
+    qreal zoom = zoom_;
+    for (; steps > 0; --steps) {
+        const auto* next = std::upper_bound(kZoomLevels.begin(), kZoomLevels.end(), zoom + 1e-6);
+        if (next != kZoomLevels.end()) zoom = *next;
+    }
+    for (; steps < 0; ++steps) {
+        const auto* next = std::lower_bound(kZoomLevels.begin(), kZoomLevels.end(), zoom - 1e-6);
+        if (next != kZoomLevels.begin()) zoom = *(next - 1);
+    }
+    SetZoom(zoom);
+}
+
+void TFalgebra::FitZoom() {
+    // The largest level whose sheet holds everything drawn; the layout wraps
+    // to the sheet, so each level is laid out for itself (without pixels).
+    for (auto level = kZoomLevels.rbegin(); level != kZoomLevels.rend(); ++level) {
+        Task task = CurrentTask();
+        task.size = QSize(static_cast<int>(std::floor(PB8->width() / *level)),
+                          static_cast<int>(std::floor(PB8->height() / *level)));
+        try {
+            const WorksheetDrawing laid = LayOutWorksheet(task);
+            if (!laid.drawn) break;
+            if (QRect(QPoint(0, 0), task.size).contains(laid.bounds)) {
+                SetZoom(*level);
+                return;
+            }
+        } catch (const std::exception&) {
+            break; // nothing to fit: a refused input
+        }
+    }
+    SetZoom(1);
 }
 
 void TFalgebra::SetDivisionChoice(const DivisionOptions& options) {
@@ -254,6 +415,9 @@ QImage TFalgebra::PB8P(QObject* sender) {
         emit redrawn(fromPaint);
         throw;
     }
+    accepted_ = picture;
+    ClearRefusal();
+    UpdateTitle();
     emit redrawn(fromPaint);
     if (!fromPaint) PB8->Present(picture);
     lastReported_.reset();
@@ -266,11 +430,19 @@ QImage TFalgebra::PB8P(QObject* sender) {
 QImage TFalgebra::DrawCurrent() {
     Task task = CurrentTask();
     task.view = stepMode_->ViewFor(task);
-    if (auto practised = practice_->ImageFor(task, PB8->devicePixelRatioF())) return *practised;
+    task.size = stepMode_->LaidOutOn(task.size);
+    // A zoomed sheet is drawn at the screen's resolution times the zoom, and
+    // then shown at the screen's: its digits are drawn large, not enlarged.
+    const qreal ratio = PB8->devicePixelRatioF();
+    const auto onScreen = [&](QImage image) {
+        if (zoom_ != 1 && !image.isNull()) image.setDevicePixelRatio(ratio);
+        return image;
+    };
+    if (auto practised = practice_->ImageFor(task, ratio * zoom_)) return onScreen(*practised);
     try {
-        const Picture picture = RenderImage(task, PB8->devicePixelRatioF());
+        const Picture picture = RenderImage(task, ratio * zoom_);
         lastSheet_ = SheetShown{picture.facts, picture.steps, {}};
-        return stepMode_->Shown(picture);
+        return onScreen(stepMode_->Shown(picture));
     } catch (const std::exception& error) {
         lastSheet_ = SheetShown{std::nullopt, 0, ErrorReportText(MessageOf(error))};
         throw;
@@ -281,7 +453,7 @@ void TFalgebra::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (shown_ || event->spontaneous()) return;
     shown_ = true;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && isWindow()) {
         const QRect area = screen->geometry();
         move(area.topLeft() + CentredPosition(area.size(), frameGeometry().size()));
     }
@@ -316,10 +488,9 @@ std::optional<QImage> TFalgebra::PaintRequested() {
     try {
         return PB8P(PB8);
     } catch (const std::exception& error) {
-        // A modal box inside a paint would make the platform paint again, and
-        // that paint would fail again. The report waits until the paint is over,
-        // and an input that was already reported as refused is not reported
-        // again each time the box is uncovered.
+        // The line is set once the paint is over, and an input that was
+        // already reported as refused is not reported again each time the
+        // box is uncovered. The box shows the last accepted sheet greyed.
         const Task input = CurrentTask();
         if (lastReported_ != input) {
             lastReported_ = input;
@@ -327,27 +498,54 @@ std::optional<QImage> TFalgebra::PaintRequested() {
                 this, [this, message = MessageOf(error)] { ShowReport(message); },
                 Qt::QueuedConnection);
         }
-        return std::nullopt;
+        if (accepted_.isNull()) return std::nullopt;
+        return Greyed(accepted_);
     }
+}
+
+bool TFalgebra::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == PB8 && event->type() == QEvent::Wheel) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            // One notch is 120; a touchpad sends smaller parts of it.
+            wheel_ += wheel->angleDelta().y();
+            const int steps = wheel_ / 120;
+            wheel_ -= steps * 120;
+            if (steps != 0) ZoomBy(steps);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TFalgebra::Report(const std::exception& error) {
     lastReported_ = CurrentTask();
+    UpdateTitle();
+    // The last accepted sheet stays, greyed: the fields no longer hold it.
+    if (!accepted_.isNull()) PB8->Present(Greyed(accepted_));
     ShowReport(MessageOf(error));
 }
 
+// Says why in the line under the fields, never in a box: every keystroke goes
+// on reaching its field.
 void TFalgebra::ShowReport(const QString& message) {
-    if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-    const QString caption = ApplicationTitle();
     const QString text = ErrorReportText(message);
-    if (reporter_) {
-        reporter_(caption, text);
-        return;
-    }
-    QMessageBox box(QMessageBox::Critical, caption, IsolateQuotedText(text), QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText); // a refused text is never markup
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    refusalLine_->setText(IsolateQuotedText(text));
+    refusalLine_->setAccessibleName(text);
+    refusalLine_->show();
+    // Read out at once, like an alert, while the keyboard stays in the field.
+    QAccessibleEvent alert(refusalLine_, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+    QAccessibleEvent named(refusalLine_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+    if (reporter_) reporter_(ApplicationTitle(), text);
+}
+
+void TFalgebra::ClearRefusal() {
+    if (refusalLine_->isHidden()) return;
+    refusalLine_->hide();
+    refusalLine_->clear();
+    refusalLine_->setAccessibleName(QString());
 }
 
 } // namespace schriftlich

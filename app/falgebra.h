@@ -34,6 +34,9 @@ public:
     QLabel* FirstCaption() const { return L17; }
     QLabel* SecondCaption() const { return L20; }
     QLabel* LengthHint() const { return K13; }
+    // The line under the fields that says why the input is not accepted;
+    // hidden while it is.
+    QLabel* RefusalLine() const { return refusalLine_; }
     QWidget* Bar() const { return P33; }
 
     // The chosen method.
@@ -51,8 +54,9 @@ public:
     const DivisionOptions& DivisionChoice() const { return division_; }
     void SetDivisionChoice(const DivisionOptions& options);
 
-    // Shows an error to the user: caption and text of the report. The default
-    // opens a modal stop box with an OK button.
+    // Told of every refusal the line under the fields shows (once per input):
+    // caption and text of the report. Typing is never interrupted: the line
+    // is all the user sees, and the worksheet greys the last accepted sheet.
     using ErrorReporter = std::function<void(const QString& caption, const QString& text)>;
     void SetErrorReporter(ErrorReporter reporter) { reporter_ = std::move(reporter); }
 
@@ -70,15 +74,34 @@ public:
     };
     const SheetShown& LastSheet() const { return lastSheet_; }
     StepMode* GetStepMode() const { return stepMode_; }
+
+    // The worksheet's zoom: 1 shows a sheet pixel per screen pixel (at the
+    // screen's ratio); a zoomed sheet is laid out on the paint box's size
+    // divided by the zoom and drawn at the screen's resolution times it.
+    qreal Zoom() const { return zoom_; }
+    void SetZoom(qreal zoom);
+    // One zoom level up (`steps` > 0) or down, within the levels offered.
+    void ZoomBy(int steps);
+    // The largest level at which the whole current sheet fits the paint box.
+    void FitZoom();
+    static constexpr qreal kMinZoom = 0.5;
+    static constexpr qreal kMaxZoom = 4.0;
+    // The sheet the worksheet is laid out on: the paint box at this zoom.
+    QSize SheetSize() const;
+
+    // Sets every text anew in the language installed now.
+    void RetranslateWindow();
     PracticeMode* GetPracticeMode() const { return practice_; }
 
 signals:
+    void zoomChanged(qreal zoom);
     // Once per redraw, when it has run (also when it failed); `fromPaint` when a
     // paint of PB8 asked for it.
     void redrawn(bool fromPaint);
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The controls keep the names the window was designed with:
@@ -113,6 +136,10 @@ private:
 
     void Report(const std::exception& error);
     void ShowReport(const QString& message);
+    void ClearRefusal();
+    void ArrangeBar();
+    // The title line for the method and the numbers in the fields.
+    void UpdateTitle();
 
     ErrorReporter reporter_;
     SheetShown lastSheet_;
@@ -122,6 +149,16 @@ private:
     std::optional<Task> lastReported_;
     bool shown_ = false;
     SubtractionMethod subtraction_ = SubtractionMethod::Unbundle;
+    QLabel* refusalLine_;
+    QImage accepted_; // the last sheet shown for an accepted input
+    qreal zoom_ = 1;
+    int wheel_ = 0; // the Ctrl+wheel turn not yet taken as a zoom step
 };
+
+// The title line for `task`: "Schriftliche Division zweier natürlicher Zahlen",
+// "Schriftliche Division mit Kommazahlen", … (German source texts).
+const char* TitleOf(const Task& task);
+// The mode choice's label of `mode` (German source text).
+const char* LabelOf(Mode mode);
 
 } // namespace schriftlich

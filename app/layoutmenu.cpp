@@ -1,6 +1,7 @@
 #include "app/layoutmenu.h"
 
 #include "app/falgebra.h"
+#include "app/language.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -33,21 +34,25 @@ DivisionOptions LayoutMenu::Remembered() {
 }
 
 LayoutMenu::LayoutMenu(TFalgebra* window) : QObject(window), window_(window) {
-    menu_ = new QMenu(QStringLiteral("Darstellung"), window);
+    menu_ = new QMenu(window);
+    SetWindowText(menu_, QT_TRANSLATE_NOOP("Window", "Darstellung"));
     menu_->setObjectName(QStringLiteral("layoutMenu"));
     auto* group = new QActionGroup(this);
     for (const DivisionLayoutName& layout : DivisionLayouts()) {
-        QAction* action = menu_->addAction(layout.label);
+        QAction* action = menu_->addAction(QString());
+        SetWindowText(action, LowerLayerText(layout.label));
         action->setObjectName(QStringLiteral("layout_") + layout.name);
         action->setCheckable(true);
         group->addAction(action);
         layouts_ << action;
     }
     menu_->addSeparator();
-    withoutMinus_ = menu_->addAction(QStringLiteral("ohne Minuszeichen"));
+    withoutMinus_ = menu_->addAction(QString());
+    SetWindowText(withoutMinus_, QT_TRANSLATE_NOOP("Window", "ohne Minuszeichen"));
     withoutMinus_->setObjectName(QStringLiteral("withoutMinus"));
     withoutMinus_->setCheckable(true);
-    withRest_ = menu_->addAction(QStringLiteral("mit Rest"));
+    withRest_ = menu_->addAction(QString());
+    SetWindowText(withRest_, QT_TRANSLATE_NOOP("Window", "mit Rest"));
     withRest_->setObjectName(QStringLiteral("withRest"));
     withRest_->setCheckable(true);
     Show(window->DivisionChoice());

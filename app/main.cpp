@@ -1,4 +1,5 @@
-#include "app/falgebra.h"
+#include "app/language.h"
+#include "app/mainwindow.h"
 
 #include <QApplication>
 #include <QHashSeed>
@@ -10,8 +11,9 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     // Lets the desktop match the window to the installed menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.schriftlich.Schriftlich"));
-    schriftlich::TFalgebra Falgebra;
-    Falgebra.show();
+    schriftlich::InstallLanguage(schriftlich::RememberedLanguage());
+    schriftlich::MainWindow window;
+    window.show();
     application.exec();
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "app/band.h"
 #include "app/falgebra.h"
+#include "app/language.h"
 #include "app/stepmode.h"
 #include "output/export.h"
 
@@ -31,9 +32,10 @@ Task PractisedTask(const Task& task) {
 } // namespace
 
 PracticeMode::PracticeMode(TFalgebra* form)
-    : QObject(form), form_(form), box_(form->Worksheet()),
-      action_(new QAction(QStringLiteral("Üben"), form)),
-      solution_(new QAction(QStringLiteral("Lösung zeigen"), form)) {
+    : QObject(form), form_(form), box_(form->Worksheet()), action_(new QAction(form)),
+      solution_(new QAction(form)) {
+    SetWindowText(action_, QT_TRANSLATE_NOOP("Window", "Üben"));
+    SetWindowText(solution_, QT_TRANSLATE_NOOP("Window", "Lösung zeigen"));
     action_->setShortcut(QKeySequence(Qt::Key_F6));
     connect(action_, &QAction::triggered, this, [this] {
         if (running_)
@@ -58,9 +60,8 @@ void PracticeMode::Start() {
     try {
         exercise_ = ReadPracticeTask(practice_);
         DrawOps ops;
-        std::vector<int> steps;
         std::vector<int> cells;
-        const Picture picture = Redraw(practice_, &ops, &steps, &cells);
+        const Picture picture = Redraw(practice_, &ops, nullptr, &cells);
         if (!picture.facts) return;
         sheet_.emplace(*picture.facts, std::move(ops), cells, practice_.size);
         sentences_ = picture.facts->steps;
@@ -200,7 +201,12 @@ void PracticeMode::ToggleSolution() {
 std::optional<QImage> PracticeMode::ImageFor(const Task& task, qreal scale) {
     if (!running_) return std::nullopt;
     const StepMode* steps = form_->GetStepMode();
-    if ((steps && steps->Running()) || !(task.Whole() == input_)) {
+    // A larger window or another zoom lays the same sheet out anew; the
+    // pupil's digits stay in their boxes.
+    Task sameSize = task.Whole();
+    sameSize.size = input_.size;
+    if ((steps && steps->Running()) || !(sameSize == input_) ||
+        (task.size != input_.size && !Resize(task.size))) {
         Stop();
         return std::nullopt;
     }
@@ -209,7 +215,37 @@ std::optional<QImage> PracticeMode::ImageFor(const Task& task, qreal scale) {
         working |= cell.box;
     const QImage image =
         showSolution_ ? RenderImage(practice_, scale).image : sheet_->Paint(state_, scale);
-    return WithBand(image, Caption(), working);
+    // The whole working in sight where the band allows it, the current box
+    // always.
+    const QRect cursor =
+        showSolution_ ? working : sheet_->Cells()[static_cast<std::size_t>(state_.current)].box;
+    return WithBand(image, Caption(), working, cursor, working, &band_);
+}
+
+bool PracticeMode::Resize(QSize size) {
+    Task practice = practice_;
+    practice.size = size;
+    DrawOps ops;
+    std::vector<int> cells;
+    std::optional<WorksheetFacts> facts;
+    try {
+        facts = Redraw(practice, &ops, nullptr, &cells).facts;
+        if (!facts) return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+    PracticeSheet sheet(*facts, std::move(ops), cells, size);
+    if (sheet.Cells().size() != sheet_->Cells().size()) return false;
+    sheet_.emplace(std::move(sheet));
+    practice_ = practice;
+    input_.size = size;
+    return true;
+}
+
+QRect PracticeMode::CursorShown() const {
+    if (!running_ || !sheet_) return {};
+    const QRect box = sheet_->Cells()[static_cast<std::size_t>(state_.current)].box;
+    return box.translated(0, -band_.scroll);
 }
 
 QString PracticeMode::Caption() const {

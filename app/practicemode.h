@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/band.h"
 #include "practice/diagnosis.h"
 #include "practice/sheet.h"
 #include "redraw/redraw.h"
@@ -63,6 +64,10 @@ public:
     const PracticeState& State() const { return state_; }
     // The verdict of the last check; none before one or after a change.
     const std::optional<Verdict>& LastVerdict() const { return verdict_; }
+    // Where the band went in the last picture shown, and the current box as
+    // drawn there (in sheet pixels).
+    const BandPlace& LastBand() const { return band_; }
+    QRect CursorShown() const;
     QAction* Action() const { return action_; }
     QAction* SolutionAction() const { return solution_; }
 
@@ -73,6 +78,9 @@ private:
     void Stop();
     void Present();
     void Changed();
+    // The sheet laid out on a sheet of `size`, the digits kept; false when
+    // that gives other boxes.
+    bool Resize(QSize size);
 
     TFalgebra* form_;
     QObject* box_; // the paint box whose keys are filtered, as in the step mode
@@ -91,6 +99,7 @@ private:
     QString checked_;    // the band's words after the last check
     QString typedWords_; // "1 geschrieben in …" after a digit, for the screen reader
     QPointer<QWidget> focusBefore_;
+    BandPlace band_;
 };
 
 } // namespace schriftlich

@@ -1,5 +1,8 @@
 #include "app/sheetdialog.h"
 
+#include "app/falgebra.h"
+#include "app/language.h"
+
 #include "app/exportactions.h"
 #include "app/falgebra.h"
 #include "exercises/sheetpdf.h"
@@ -9,6 +12,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -27,7 +31,9 @@ namespace schriftlich {
 
 namespace {
 
-const QString kCaption = QStringLiteral("Arbeitsblatt erstellen");
+QString Caption() {
+    return QCoreApplication::translate("Window", "Übungsblatt erstellen");
+}
 
 QSpinBox* Spin(int low, int high, int value) {
     auto* spin = new QSpinBox;
@@ -51,14 +57,14 @@ QWidget* Pair(QSpinBox* first, QSpinBox* second) {
 } // namespace
 
 ExerciseDialog::ExerciseDialog(Mode initial, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(kCaption);
+    setWindowTitle(Caption());
     mode = new QComboBox;
     auto* mixRow = new QWidget;
     auto* mixLayout = new QHBoxLayout(mixRow);
     mixLayout->setContentsMargins(0, 0, 0, 0);
     for (const Method& method : Methods()) {
-        mode->addItem(method.label);
-        mix.push_back(new QCheckBox(method.label));
+        mode->addItem(WindowText(LabelOf(method.mode)));
+        mix.push_back(new QCheckBox(WindowText(LabelOf(method.mode))));
         mixLayout->addWidget(mix.back());
         connect(mix.back(), &QCheckBox::toggled, this, [this] { MixChanged(); });
     }
@@ -72,23 +78,27 @@ ExerciseDialog::ExerciseDialog(Mode initial, QWidget* parent) : QDialog(parent) 
     // In the order of DivisionKind.
     kind = new QComboBox;
     for (const DivisionKindName& name : DivisionKinds())
-        kind->addItem(name.label);
+        kind->addItem(WindowText(LowerLayerText(name.label)));
     maxPeriod = Spin(0, kLongestPeriodBar, 0);
-    maxPeriod->setSpecialValueText(QStringLiteral("ohne Grenze"));
-    maxPeriod->setSuffix(QStringLiteral(" Stellen"));
-    roundDivisors = new QCheckBox(QStringLiteral("auch Divisoren wie 10, 20 oder 100"));
+    maxPeriod->setSpecialValueText(QCoreApplication::translate("Window", "ohne Grenze"));
+    maxPeriod->setSuffix(QCoreApplication::translate("Window", " Stellen"));
+    roundDivisors =
+        new QCheckBox(QCoreApplication::translate("Window", "auch Divisoren wie 10, 20 oder 100"));
     // In the order of DivisionLayout.
     layout = new QComboBox;
     for (const DivisionLayoutName& name : DivisionLayouts())
-        layout->addItem(name.label);
+        layout->addItem(WindowText(LowerLayerText(name.label)));
     layout->setCurrentIndex(static_cast<int>(defaults.layout));
-    noMinus = new QCheckBox(QStringLiteral("Subtrahenden ohne Minuszeichen"));
-    remainder = new QCheckBox(QStringLiteral("Ergebnis mit Rest statt mit Komma"));
+    noMinus =
+        new QCheckBox(QCoreApplication::translate("Window", "Subtrahenden ohne Minuszeichen"));
+    remainder =
+        new QCheckBox(QCoreApplication::translate("Window", "Ergebnis mit Rest statt mit Komma"));
     perPage = Spin(0, kMaxPerPage, 0);
-    perPage->setSpecialValueText(QStringLiteral("so viele, wie passen"));
-    solutionsApart = new QCheckBox(QStringLiteral("Lösungen in eine eigene Datei"));
+    perPage->setSpecialValueText(QCoreApplication::translate("Window", "so viele, wie passen"));
+    solutionsApart =
+        new QCheckBox(QCoreApplication::translate("Window", "Lösungen in eine eigene Datei"));
     seed = new QLineEdit;
-    seed->setPlaceholderText(QStringLiteral("leer: eine neue Nummer"));
+    seed->setPlaceholderText(QCoreApplication::translate("Window", "leer: eine neue Nummer"));
     seed->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,20}")), seed));
     title = new QLineEdit;
@@ -104,25 +114,29 @@ ExerciseDialog::ExerciseDialog(Mode initial, QWidget* parent) : QDialog(parent) 
         form->addRow(name, field);
         divisionRows_.insert(divisionRows_.end(), {name, field});
     };
-    form->addRow(QStringLiteral("Rechenart:"), mode);
-    form->addRow(QStringLiteral("Gemischt mit:"), mixRow);
-    form->addRow(QStringLiteral("Anzahl der Aufgaben:"), count);
-    form->addRow(QStringLiteral("Stellen der Zahlen:"), Pair(digits1, digits2));
-    form->addRow(QStringLiteral("Nachkommastellen:"), Pair(decimals1, decimals2));
-    divisionRow(QStringLiteral("Ergebnis:"), kind);
-    divisionRow(QStringLiteral("Längste Periode:"), maxPeriod);
+    form->addRow(QCoreApplication::translate("Window", "Rechenart:"), mode);
+    form->addRow(QCoreApplication::translate("Window", "Gemischt mit:"), mixRow);
+    form->addRow(QCoreApplication::translate("Window", "Anzahl der Aufgaben:"), count);
+    form->addRow(QCoreApplication::translate("Window", "Stellen der Zahlen:"),
+                 Pair(digits1, digits2));
+    form->addRow(QCoreApplication::translate("Window", "Nachkommastellen:"),
+                 Pair(decimals1, decimals2));
+    divisionRow(QCoreApplication::translate("Window", "Ergebnis:"), kind);
+    divisionRow(QCoreApplication::translate("Window", "Längste Periode:"), maxPeriod);
     divisionRow(QString(), roundDivisors);
-    divisionRow(QStringLiteral("Lösungen als:"), layout);
+    divisionRow(QCoreApplication::translate("Window", "Lösungen als:"), layout);
     divisionRow(QString(), noMinus);
     divisionRow(QString(), remainder);
-    form->addRow(QStringLiteral("Aufgaben je Seite:"), perPage);
+    form->addRow(QCoreApplication::translate("Window", "Aufgaben je Seite:"), perPage);
     form->addRow(QString(), solutionsApart);
-    form->addRow(QStringLiteral("Nummer des Blatts:"), seed);
-    form->addRow(QStringLiteral("Überschrift:"), title);
+    form->addRow(QCoreApplication::translate("Window", "Nummer des Blatts:"), seed);
+    form->addRow(QCoreApplication::translate("Window", "Überschrift:"), title);
 
     auto* buttons = new QDialogButtonBox;
-    buttons->addButton(QStringLiteral("Speichern …"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
+    buttons->addButton(QCoreApplication::translate("Window", "Speichern …"),
+                       QDialogButtonBox::AcceptRole);
+    buttons->addButton(QCoreApplication::translate("Window", "Abbrechen"),
+                       QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &ExerciseDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &ExerciseDialog::reject);
 
@@ -131,8 +145,9 @@ ExerciseDialog::ExerciseDialog(Mode initial, QWidget* parent) : QDialog(parent) 
     layout->addWidget(buttons);
 
     choosePath_ = [](QWidget* parent, const QString& suggested) {
-        return QFileDialog::getSaveFileName(parent, QStringLiteral("Arbeitsblatt speichern"),
-                                            suggested, QStringLiteral("PDF-Dateien (*.pdf)"));
+        return QFileDialog::getSaveFileName(
+            parent, QCoreApplication::translate("Window", "Arbeitsblatt speichern"), suggested,
+            QCoreApplication::translate("Window", "PDF-Dateien (*.pdf)"));
     };
     report_ = [this](const QString& caption, const QString& text) {
         QMessageBox::warning(this, caption, text);
@@ -211,8 +226,9 @@ bool ExerciseDialog::SeedGiven() const {
 
 void ExerciseDialog::accept() {
     if (SeedGiven() && !ParseSeed(seed->text())) {
-        report_(kCaption, QStringLiteral("Die Nummer des Blatts reicht von 0 bis "
-                                         "18446744073709551615."));
+        report_(Caption(),
+                QCoreApplication::translate("Window", "Die Nummer des Blatts reicht von 0 bis "
+                                                      "18446744073709551615."));
         return;
     }
     ExerciseOptions options = Options();
@@ -222,25 +238,28 @@ void ExerciseDialog::accept() {
     try {
         pdfs = ExerciseSheetPdfs(options, GenerateExercises(options), sheet);
     } catch (const ExerciseError& e) {
-        report_(kCaption, e.Message());
+        report_(Caption(), e.Message());
         return;
     } catch (const std::exception& e) {
-        report_(kCaption, QStringLiteral("Das Arbeitsblatt konnte nicht erstellt werden: %1")
-                              .arg(QString::fromUtf8(e.what())));
+        report_(Caption(), QCoreApplication::translate(
+                               "Window", "Das Arbeitsblatt konnte nicht erstellt werden: %1")
+                               .arg(QString::fromUtf8(e.what())));
         return;
     }
-    const QString path =
-        choosePath_(this, QStringLiteral("Arbeitsblatt-Nr-%1.pdf").arg(options.seed));
+    const QString path = choosePath_(
+        this, QCoreApplication::translate("Window", "Arbeitsblatt-Nr-%1.pdf").arg(options.seed));
     if (path.isEmpty()) return;
     QString solutionsPath;
     if (sheet.separateSolutions) {
-        solutionsPath =
-            choosePath_(this, QStringLiteral("Arbeitsblatt-Nr-%1-Lösungen.pdf").arg(options.seed));
+        solutionsPath = choosePath_(
+            this, QCoreApplication::translate("Window", "Arbeitsblatt-Nr-%1-Lösungen.pdf")
+                      .arg(options.seed));
         if (solutionsPath.isEmpty()) return;
         if (QFileInfo(solutionsPath).absoluteFilePath() == QFileInfo(path).absoluteFilePath()) {
-            report_(kCaption, QStringLiteral("Aufgaben und Lösungen brauchen zwei verschiedene "
+            report_(Caption(), QCoreApplication::translate(
+                                   "Window", "Aufgaben und Lösungen brauchen zwei verschiedene "
                                              "Dateien, nicht beide „%1“.")
-                                  .arg(QDir::toNativeSeparators(path)));
+                                   .arg(QDir::toNativeSeparators(path)));
             return;
         }
     }
@@ -252,8 +271,9 @@ void ExerciseDialog::accept() {
         tasks.Commit();
         if (solutions) solutions->Commit();
     } catch (const OutputError& e) {
-        report_(kCaption, QStringLiteral("Das Arbeitsblatt wurde nicht gespeichert.\n\n„%1“\n%2")
-                              .arg(QDir::toNativeSeparators(e.Path()), GermanReason(e)));
+        report_(Caption(), QCoreApplication::translate(
+                               "Window", "Das Arbeitsblatt wurde nicht gespeichert.\n\n„%1“\n%2")
+                               .arg(QDir::toNativeSeparators(e.Path()), GermanReason(e)));
         return;
     }
     // The number makes the same sheet again.
@@ -262,7 +282,8 @@ void ExerciseDialog::accept() {
 }
 
 void AddSheetAction(TFalgebra* window) {
-    auto* action = new QAction(QStringLiteral("Arbeitsblatt erstellen …"), window);
+    auto* action = new QAction(window);
+    SetWindowText(action, QT_TRANSLATE_NOOP("Window", "Übungsblatt erstellen …"));
     action->setObjectName(QStringLiteral("sheetAction"));
     action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
     QObject::connect(action, &QAction::triggered, window, [window] {

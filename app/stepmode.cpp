@@ -2,20 +2,22 @@
 
 #include "app/band.h"
 #include "app/falgebra.h"
+#include "app/language.h"
 #include "redraw/methods.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <algorithm>
 #include <exception>
 
 namespace schriftlich {
 
 StepMode::StepMode(TFalgebra* form)
-    : QObject(form), form_(form), box_(form->Worksheet()),
-      action_(new QAction(QStringLiteral("Schritt für Schritt"), form)) {
+    : QObject(form), form_(form), box_(form->Worksheet()), action_(new QAction(form)) {
+    SetWindowText(action_, QT_TRANSLATE_NOOP("Window", "Schritt für Schritt"));
     action_->setShortcut(QKeySequence(Qt::Key_F5));
     connect(action_, &QAction::triggered, this, [this] {
         if (running_)
@@ -29,11 +31,42 @@ StepMode::StepMode(TFalgebra* form)
 
 QString StepMode::Caption() const {
     if (!running_) return {};
+    return CaptionOf(step_);
+}
+
+QString StepMode::CaptionOf(int step) const {
     if (steps_ == 0) return sentences_.value(0);
     return QStringLiteral("Schritt %1 von %2: %3")
-        .arg(step_)
+        .arg(step)
         .arg(steps_)
-        .arg(sentences_.value(step_ - 1));
+        .arg(sentences_.value(step - 1));
+}
+
+QSize StepMode::LaidOutOn(QSize sheet) {
+    if (!running_) return sheet;
+    if (sheet != reservedFor_) {
+        reservedFor_ = sheet;
+        reserve_ = 0;
+        int tallest = 0;
+        for (int step = std::max(steps_, 1); step >= 1; --step)
+            tallest = std::max(tallest, BandHeight(sheet, CaptionOf(step)));
+        // A few pixels for the text's measure on the screen's resolution.
+        tallest += 4;
+        Task whole = input_;
+        whole.size = sheet;
+        try {
+            const WorksheetDrawing laid = LayOutWorksheet(whole);
+            // Room is made only where it is needed: most sheets end high
+            // enough and are drawn as they always were.
+            // Neither where a band beside the work has room.
+            if (laid.drawn && laid.bounds.bottom() >= sheet.height() - tallest &&
+                tallest < sheet.height() && SideStrip(sheet, laid.bounds).isEmpty())
+                reserve_ = tallest;
+        } catch (const std::exception&) {
+            // Nothing drawn, nothing to keep free.
+        }
+    }
+    return QSize(sheet.width(), sheet.height() - reserve_);
 }
 
 void StepMode::Start() {
@@ -53,6 +86,7 @@ void StepMode::Start() {
         step_ = 1;
     }
     running_ = true;
+    reservedFor_ = QSize();
     focusBefore_ = QApplication::focusWidget();
     // The keys go to the worksheet, not to the fields, while the mode runs.
     form_->Worksheet()->setFocusPolicy(Qt::StrongFocus);
@@ -92,16 +126,33 @@ void StepMode::Present() {
 
 StageView StepMode::ViewFor(const Task& task) {
     if (!running_) return {};
-    if (!(task.Whole() == input_)) {
+    // A larger window or another zoom shows the same steps on a sheet of
+    // another size.
+    Task sameSize = task.Whole();
+    sameSize.size = input_.size;
+    if (!(sameSize == input_)) {
         Stop();
         return {};
     }
+    input_.size = task.size;
     return StageView{step_, true};
 }
 
-QImage StepMode::Shown(const Picture& picture) const {
+QImage StepMode::Shown(const Picture& picture) {
     if (!running_ || picture.image.isNull()) return picture.image;
-    return WithBand(picture.image, Caption(), picture.marked);
+    marked_ = picture.marked;
+    QImage image = picture.image;
+    if (reserve_ > 0) {
+        // The stage above, the room for the band below it.
+        const qreal ratio = image.devicePixelRatio();
+        image = QImage((QSizeF(reservedFor_) * ratio).toSize(), picture.image.format());
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.drawImage(QPoint(0, 0), picture.image);
+    }
+    // The whole sheet in sight where the band allows it, the newest step always.
+    return WithBand(image, Caption(), picture.bounds, picture.marked, picture.bounds, &band_);
 }
 
 bool StepMode::eventFilter(QObject* watched, QEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/band.h"
 #include "redraw/redraw.h"
 
 #include <QImage>
@@ -40,8 +41,16 @@ public:
     // For a redraw of this input: the stage to draw. Ends the mode, without a
     // redraw of its own, when the input is not the one it was started for.
     StageView ViewFor(const Task& task);
+    // The sheet a stage is laid out on while the mode runs: the whole `sheet`,
+    // or, where the worksheet would reach under the band, the part above the
+    // tallest band of its steps, so that the band never covers the work.
+    QSize LaidOutOn(QSize sheet);
     // The picture as shown: with the band of the current sentence while running.
-    QImage Shown(const Picture& picture) const;
+    QImage Shown(const Picture& picture);
+    // Where the band went in the last picture shown, and the newest step's
+    // extent on the sheet as drawn (in sheet pixels).
+    const BandPlace& LastBand() const { return band_; }
+    QRect LastStepShown() const { return marked_.translated(0, -band_.scroll); }
 
     QAction* Action() const { return action_; }
 
@@ -50,6 +59,7 @@ protected:
 
 private:
     void Stop();
+    QString CaptionOf(int step) const;
     // Redraws through the window, which shows the current stage.
     void Present();
 
@@ -64,6 +74,10 @@ private:
     int steps_ = 0;
     QStringList sentences_;
     Task input_; // the worksheet the mode was started for
+    BandPlace band_;
+    QRect marked_;
+    QSize reservedFor_; // the sheet the reserve below was found for
+    int reserve_ = 0;   // the height kept free for the band; 0: none
     QPointer<QWidget> focusBefore_;
 };
 

@@ -1,6 +1,7 @@
 #include "app/subtractionchoice.h"
 
 #include "app/falgebra.h"
+#include "app/language.h"
 #include "subtraction/steps.h"
 
 #include <QAction>
@@ -23,7 +24,8 @@ void AddSubtractionChoice(TFalgebra* window) {
     QList<QAction*> shown{separator};
     for (const SubtractionMethod method :
          {SubtractionMethod::Unbundle, SubtractionMethod::Complement}) {
-        auto* action = new QAction(MethodName(method), group);
+        auto* action = new QAction(group);
+        SetWindowText(action, LowerLayerText(MethodName(method)));
         action->setObjectName(QStringLiteral("subtraction-") + NameOf(method));
         action->setCheckable(true);
         action->setChecked(method == kept);

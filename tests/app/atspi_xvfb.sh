@@ -68,6 +68,7 @@ XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=x
     "$program" >"$work/app.out" 2>"$work/app.err" &
 pids+=($!)
 
-window=$(timeout 20 xdotool search --sync --name "^Schriftliche Multiplikation und Division\$" |
+title=${SCHRIFTLICH_TITLE:-Schriftliche Multiplikation und Division}
+window=$(timeout 20 xdotool search --sync --name "^$title\$" |
     head -n 1) || fail "no window: $(cat "$work/app.err")"
 /usr/bin/python3 "$here/$script" "$window"

@@ -49,9 +49,13 @@ grep -q "^schriftlich: first worksheet painted$" "$work/app.err" || fail "no fir
 
 geometry=$(xdotool getwindowgeometry --shell "$window")
 eval "$geometry"
-if [ "$WIDTH" != 1022 ] || [ "$HEIGHT" != 690 ]; then fail "client area is ${WIDTH}x${HEIGHT}"; fi
+# The window as it has always been, under a menu bar of one line.
+menu=$((HEIGHT - 690))
+if [ "$WIDTH" != 1022 ] || [ "$menu" -lt 10 ] || [ "$menu" -gt 60 ]; then
+    fail "client area is ${WIDTH}x${HEIGHT}"
+fi
 
-# The paint box is the client area below the 81 pixels of the bar.
+# The paint box is the client area below the menu bar and the 81 pixels of the bar.
 expect_worksheet() {
     local first=$1 second=$2
     "$render" multiplication "$first" "$second" --png "$work/expected.png" ||
@@ -63,7 +67,7 @@ expect_worksheet() {
     local differing=
     for _ in $(seq 50); do
         import -window "$window" "$work/window.png"
-        convert "$work/window.png" -crop 1022x609+0+81 +repage "$work/shown.png"
+        convert "$work/window.png" -crop "1022x609+0+$((menu + 81))" +repage "$work/shown.png"
         size=$(identify -format %wx%h "$work/shown.png")
         [ "$size" = 1022x609 ] || fail "paint box area is ${size}, not 1022x609"
         differing=$(compare -metric AE "$work/shown.png" "$work/expected.png" null: 2>&1 || true)

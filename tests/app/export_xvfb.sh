@@ -101,14 +101,16 @@ stop_program
 start_program QT_SCALE_FACTOR=2
 geometry=$(xdotool getwindowgeometry --shell "$window")
 eval "$geometry"
-if [ "$WIDTH" != 2044 ] || [ "$HEIGHT" != 1380 ]; then
+menu=$((HEIGHT - 1380))
+if [ "$WIDTH" != 2044 ] || [ "$menu" -lt 20 ] || [ "$menu" -gt 120 ]; then
     fail "client area at scale 2 is ${WIDTH}x${HEIGHT}"
 fi
 "$render" multiplication "145,8" "14,03" --scale 2 --png "$work/expected2.png"
-# The paint box is the client area below the bar, 81 logical pixels high.
+# The paint box is the client area below the menu bar and the bar, 81 logical
+# pixels high.
 for attempt in $(seq 30); do
     import -window "$window" "$work/window2.png"
-    convert "$work/window2.png" -crop 2044x1218+0+162 +repage "$work/shown2.png"
+    convert "$work/window2.png" -crop "2044x1218+0+$((menu + 162))" +repage "$work/shown2.png"
     if [ "$(compare -metric AE "$work/shown2.png" "$work/expected2.png" null: 2>&1 || true)" = 0 ]; then
         break
     fi

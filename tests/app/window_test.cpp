@@ -9,13 +9,11 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -107,10 +105,12 @@ TEST_F(WindowTest, StartsInMultiplicationWithTheDefaultsSelectedInTheFirstField)
     EXPECT_EQ(form->objectName(), "Falgebra");
     EXPECT_EQ(form->windowTitle(), "Schriftliche Multiplikation und Division");
     EXPECT_EQ(form->size(), QSize(1022, 690));
-    EXPECT_EQ(form->minimumSize(), form->maximumSize());
-    EXPECT_FALSE(form->windowFlags() &
-                 (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    // It grows for a projector, and never narrower than its bar.
+    EXPECT_EQ(form->minimumWidth(), 1022);
+    EXPECT_GT(form->maximumHeight(), 690);
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(form->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(form->RefusalLine()->isHidden());
     EXPECT_FALSE(form->windowIcon().isNull());
 
     EXPECT_EQ(form->Title()->text(), kMultiplicationTitle);
@@ -346,25 +346,53 @@ TEST_F(WindowTest, RefusedTextFromTheModeSwitchIsReportedAndTheSwitchGoesOn) {
     ExpectShows(Mode::Multiplication, "145,8", "14,03");
 }
 
-TEST_F(WindowTest, FailedEditKeepsThePreviousWorksheet) {
+// The previous sheet washed out towards white: every pixel at least as light
+// as it was, and the dark ones visibly lighter.
+void ExpectGreyedFrom(const QImage& shown, const QImage& before) {
+    const QImage now = Rgb32(shown);
+    const QImage was = Rgb32(before);
+    ASSERT_EQ(now.size(), was.size());
+    int lighter = 0;
+    for (int y = 0; y < now.height(); ++y)
+        for (int x = 0; x < now.width(); ++x) {
+            const int a = qGray(now.pixel(x, y));
+            const int b = qGray(was.pixel(x, y));
+            ASSERT_GE(a, b) << x << "," << y;
+            if (b < 128) {
+                EXPECT_GT(a, 150) << x << "," << y;
+                ++lighter;
+            }
+        }
+    EXPECT_GT(lighter, 0);
+}
+
+TEST_F(WindowTest, FailedEditGreysThePreviousWorksheetAndSaysWhyUnderTheFields) {
     Show();
     const QImage before = form->Worksheet()->Picture();
     QTest::keyClick(form->SecondField(), Qt::Key_End);
-    // A control that holds the mouse lets go of it before the report opens.
-    QWidget* grabberAtReport = form->SecondField();
-    onReport = [&] { grabberAtReport = QWidget::mouseGrabber(); };
+    // A control that holds the mouse keeps it: nothing opens that would take it.
     form->ModeChoice()->Item(1)->grabMouse();
-    ASSERT_EQ(QWidget::mouseGrabber(), form->ModeChoice()->Item(1));
     Type(form->SecondField(), "a");
-    EXPECT_EQ(grabberAtReport, nullptr);
+    EXPECT_EQ(QWidget::mouseGrabber(), form->ModeChoice()->Item(1));
+    form->ModeChoice()->Item(1)->releaseMouse();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].text, "\u201A14,03a\u2018 ist keine Zahl.");
-    EXPECT_EQ(form->Worksheet()->Picture(), before);
+    EXPECT_FALSE(form->RefusalLine()->isHidden());
+    EXPECT_EQ(form->RefusalLine()->accessibleName(), "\u201A14,03a\u2018 ist keine Zahl.");
+    ExpectGreyedFrom(form->Worksheet()->Picture(), before);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
     // The next character is a new input and is reported again.
     Type(form->SecondField(), "b");
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[1].text, "\u201A14,03ab\u2018 ist keine Zahl.");
+    EXPECT_EQ(form->SecondField()->text(), "14,03ab");
+
+    // Accepted again: the line goes, the sheet is the input's.
+    QTest::keyClick(form->SecondField(), Qt::Key_Backspace);
+    QTest::keyClick(form->SecondField(), Qt::Key_Backspace);
+    EXPECT_TRUE(form->RefusalLine()->isHidden());
+    EXPECT_EQ(form->Worksheet()->Picture(), before);
 }
 
 // A field holds one line: a pasted text keeps its first line, as one change, in
@@ -397,9 +425,9 @@ TEST_F(WindowTest, PasteKeepsTheFirstLineOfThePastedText) {
     EXPECT_EQ(form->SecondField()->cursorPosition(), 3);
 }
 
-// In the box, and only there, the refused text is set apart from the sentence,
-// so that a right-to-left text does not reorder all of it.
-TEST_F(WindowTest, ErrorBoxIsolatesTheQuotedText) {
+// In the refusal line, and only there, the refused text is set apart from the
+// sentence, so that a right-to-left text does not reorder all of it.
+TEST_F(WindowTest, RefusalLineIsolatesTheQuotedText) {
     Show();
     const QString refused = QStringLiteral("\u05D0\u05D112");
     form->SecondField()->setText(refused);
@@ -407,17 +435,10 @@ TEST_F(WindowTest, ErrorBoxIsolatesTheQuotedText) {
     EXPECT_EQ(reports[0].text, "\u201A" + refused + "\u2018 ist keine Zahl.");
 
     form->SetErrorReporter(nullptr);
-    QString boxText;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            boxText = box->text();
-            box->accept();
-        }
-    });
-    poll.start(10);
     form->SecondField()->setText(refused + "3");
-    EXPECT_EQ(boxText, "\u200E\u201A\u2068" + refused + "3\u2069\u2018 ist keine Zahl.");
+    EXPECT_EQ(form->RefusalLine()->text(),
+              "\u200E\u201A\u2068" + refused + "3\u2069\u2018 ist keine Zahl.");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
     const std::pair<QString, QString> texts[] = {
         {"'a'b' is not a valid integer value.",
@@ -433,8 +454,9 @@ TEST_F(WindowTest, ErrorBoxIsolatesTheQuotedText) {
         EXPECT_EQ(IsolateQuotedText(text), shown);
 }
 
-// A paint that meets a refused text shows white, reports after the paint and
-// does not report the same input again on the next paints.
+// A paint that meets a refused text shows the last accepted sheet greyed,
+// reports after the paint and does not report the same input again on the
+// next paints.
 TEST_F(WindowTest, FailedPaintReportsOnceAfterThePaint) {
     Show();
     QCoreApplication::processEvents();
@@ -442,6 +464,7 @@ TEST_F(WindowTest, FailedPaintReportsOnceAfterThePaint) {
         const QSignalBlocker quiet(form->SecondField());
         form->SecondField()->setText(text);
     };
+    const QImage accepted = form->Worksheet()->Picture();
     refuseQuietly("1x");
     int reportsDuringPaint = -1;
     form->Worksheet()->repaint();
@@ -455,9 +478,8 @@ TEST_F(WindowTest, FailedPaintReportsOnceAfterThePaint) {
     form->Worksheet()->repaint();
     QCoreApplication::processEvents();
     EXPECT_EQ(reports.size(), 1u);
-    QImage white(form->Worksheet()->size(), QImage::Format_RGB32);
-    white.fill(Qt::white);
-    EXPECT_EQ(shown, white);
+    ExpectGreyedFrom(shown, accepted);
+    EXPECT_FALSE(form->RefusalLine()->isHidden());
 
     // After a good redraw the same refused text counts as new again.
     form->SecondField()->setText("14,03");
@@ -574,7 +596,8 @@ TEST_F(WindowTest, NegativeDifferenceIsRefused) {
     form->SecondField()->setText("8000");
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].text, "Das Ergebnis wäre negativ, denn 8000 ist größer als 7203.");
-    EXPECT_EQ(form->Worksheet()->Picture(), before);
+    EXPECT_EQ(form->RefusalLine()->text(), reports[0].text);
+    ExpectGreyedFrom(form->Worksheet()->Picture(), before);
 }
 
 } // namespace

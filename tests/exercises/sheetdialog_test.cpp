@@ -23,7 +23,7 @@ struct Report {
     QString caption, text;
 };
 
-// The window's "Arbeitsblatt erstellen …" opens the dialog preset to the
+// The window's "Übungsblatt erstellen …" opens the dialog preset to the
 // window's mode; its sheet is saved where the file dialog says, or a failure is
 // reported and the dialog stays open.
 TEST(ExerciseDialog, SavesTheSheetChosenInTheWindow) {
@@ -32,7 +32,7 @@ TEST(ExerciseDialog, SavesTheSheetChosenInTheWindow) {
     form.ModeChoice()->Item(1)->click(); // division
     QAction* action = form.findChild<QAction*>(QStringLiteral("sheetAction"));
     ASSERT_NE(action, nullptr);
-    EXPECT_EQ(action->text(), QStringLiteral("Arbeitsblatt erstellen …"));
+    EXPECT_EQ(action->text(), QStringLiteral("Übungsblatt erstellen …"));
     EXPECT_TRUE(form.Worksheet()->actions().contains(action));
     // The shortcut works from an operand field, and leaves the field as it was.
     QApplication::setActiveWindow(&form);
