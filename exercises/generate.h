@@ -12,7 +12,7 @@
 namespace schriftlich {
 
 // The choices of an exercise sheet. Digits count every digit of a number as a
-// pupil writes it, decimals included, but not the "0" of "0,5": a factor with as
+// pupil writes it, decimals included, but not the "0" of "0,5": a number with as
 // many decimals as digits is written "0,…" (the window does not count that zero
 // either).
 struct ExerciseOptions {

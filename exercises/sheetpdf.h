@@ -47,16 +47,16 @@ struct SheetPdfs {
 // Needs a QGuiApplication. Throws ExerciseError for a title too long for the
 // page or a number per page out of range, and std::logic_error when a task's
 // worksheet does not come out as its kind demands.
-SheetPdfs ExerciseSheetPdfs(const ExerciseOptions& options, const std::vector<Exercise>& tasks,
+SheetPdfs ExerciseSheetPdfs(const ExerciseOptions& options, const std::vector<Exercise>& exercises,
                             const SheetOptions& sheet);
 
 // The sheet in one PDF, tasks and then solutions, with the title given and
 // today's date at 00:00 UTC as its creation date.
-QByteArray ExerciseSheetPdf(const ExerciseOptions& options, const std::vector<Exercise>& tasks,
+QByteArray ExerciseSheetPdf(const ExerciseOptions& options, const std::vector<Exercise>& exercises,
                             const QString& title);
 
 // The result of an exercise as the key writes it. Throws std::invalid_argument
 // for texts that are not numbers as an exercise writes them.
-KeyAnswer AnswerOf(const ExerciseOptions& options, const Exercise& task);
+KeyAnswer AnswerOf(const ExerciseOptions& options, const Exercise& exercise);
 
 } // namespace schriftlich

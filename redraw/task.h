@@ -13,6 +13,35 @@ namespace schriftlich {
 // The written methods, in the order the window's mode choice offers them.
 enum class Mode { Multiplication = 0, Division = 1, Addition = 2, Subtraction = 3 };
 
+// A member of PerMethod: made from a T, never empty, so that a table that leaves
+// one method out does not compile.
+template <class T> struct Required {
+    Required() = delete;
+    Required(T value) : value(std::move(value)) {} // implicit: table entries read as plain T
+    T value;
+};
+
+// One T for each method: a layer's table of what differs between the methods,
+// written as `PerMethod<T>{.multiplication = {{...}}, .division = {{...}}, ...}`.
+// A new method is one more member here and one more entry in every table.
+template <class T> struct PerMethod {
+    Required<T> multiplication, division, addition, subtraction;
+
+    const T& operator[](Mode mode) const {
+        switch (mode) {
+        case Mode::Multiplication:
+            return multiplication.value;
+        case Mode::Division:
+            return division.value;
+        case Mode::Addition:
+            return addition.value;
+        case Mode::Subtraction:
+            return subtraction.value;
+        }
+        return multiplication.value; // not reached: every Mode is listed above
+    }
+};
+
 // The paint box of the window: the size every worksheet is laid out on unless
 // asked otherwise.
 inline constexpr QSize kSheetSize(1022, 609);

@@ -359,6 +359,17 @@ TEST(GenerateExercises, ImpossibleChoicesAreRefusedNamingTheConflict) {
         {Multiplication(12, 0, 2, 0, 0, 1), "Jede Zahl hat 1 bis 9 Stellen, nicht 0:2."},
         {Multiplication(12, 2, 2, 3, 0, 1), "Ein Faktor hat höchstens so viele Nachkommastellen "
                                             "wie Stellen, nicht 3:0 bei 2:2 Stellen."},
+        // The rule of decimals names the numbers of the method, and of a mix none
+        // in particular: a summand is no factor.
+        {Column(Mode::Addition, 12, 2, 2, 0, 3, 1),
+         "Ein Summand hat höchstens so viele Nachkommastellen wie Stellen, nicht 0:3 bei 2:2 "
+         "Stellen."},
+        {Column(Mode::Subtraction, 12, 2, 2, 3, 0, 1),
+         "Minuend und Subtrahend haben höchstens so viele Nachkommastellen wie Stellen, nicht 3:0 "
+         "bei 2:2 Stellen."},
+        {Mixed(Multiplication(12, 2, 2, 3, 0, 1), {Mode::Addition}),
+         "Jede Zahl hat höchstens so viele Nachkommastellen wie Stellen, nicht 3:0 bei 2:2 "
+         "Stellen."},
         {kindInMultiplication, "Die Art des Ergebnisses gibt es nur bei der Division."},
         {periodInMultiplication, "Eine Periode gibt es nur bei der Division."},
         {Division(40, 9, 9, DivisionKind::Repeating, 1),

@@ -1,0 +1,77 @@
+#include "exercises/methods.h"
+
+#include "exercises/messages.h"
+#include "exercises/sampling.h"
+#include "exercises/sheet_layout.h"
+#include "exercises/sheet_solve.h"
+
+namespace schriftlich {
+
+const ExerciseMethod& ExerciseMethodOf(Mode mode) {
+    // One entry per method; a method left out does not compile. Made on first
+    // use, so that tables of other files may ask it while they are made.
+    static const PerMethod<ExerciseMethod> kExerciseMethods{
+        .multiplication = {{
+            .plural = QStringLiteral("Multiplikationen"),
+            .numbersHave = QStringLiteral("Ein Faktor hat"),
+            .title = QStringLiteral("Schriftliche Multiplikation"),
+            .digits1 = 3,
+            .digits2 = 2,
+            .positiveResult = false,
+            .describe = DescribeNumbers,
+            .sample = sampling::Multiplications,
+            .answer = [](const ExerciseOptions&, const WrittenNumber& first,
+                         const WrittenNumber& second) { return ProductAnswer(first, second); },
+            .paper = exercise_pdf::MultiplicationPaper,
+            .disagreement = exercise_pdf::ResultDisagreement,
+        }},
+        .division = {{
+            .plural = QStringLiteral("Divisionen"),
+            .numbersHave = QStringLiteral("Dividend und Divisor haben"),
+            .title = QStringLiteral("Schriftliche Division"),
+            .digits1 = 3,
+            .digits2 = 1,
+            .positiveResult = false,
+            .describe = DescribeDivisions,
+            .sample = sampling::Divisions,
+            .answer =
+                [](const ExerciseOptions& o, const WrittenNumber& first,
+                   const WrittenNumber& second) {
+                    return QuotientAnswer(first, second, o.AnswersWithRemainder());
+                },
+            .paper = exercise_pdf::DivisionPaper,
+            .disagreement = exercise_pdf::QuotientDisagreement,
+        }},
+        .addition = {{
+            .plural = QStringLiteral("Additionen"),
+            .numbersHave = QStringLiteral("Ein Summand hat"),
+            .title = QStringLiteral("Schriftliche Addition"),
+            .digits1 = 4,
+            .digits2 = 3,
+            .positiveResult = false,
+            .describe = DescribeNumbers,
+            .sample = sampling::ColumnTasks,
+            .answer = [](const ExerciseOptions&, const WrittenNumber& first,
+                         const WrittenNumber& second) { return SumAnswer(first, second); },
+            .paper = exercise_pdf::ColumnPaper,
+            .disagreement = exercise_pdf::ResultDisagreement,
+        }},
+        .subtraction = {{
+            .plural = QStringLiteral("Subtraktionen"),
+            .numbersHave = QStringLiteral("Minuend und Subtrahend haben"),
+            .title = QStringLiteral("Schriftliche Subtraktion"),
+            .digits1 = 4,
+            .digits2 = 3,
+            .positiveResult = true,
+            .describe = DescribeNumbers,
+            .sample = sampling::ColumnTasks,
+            .answer = [](const ExerciseOptions&, const WrittenNumber& first,
+                         const WrittenNumber& second) { return DifferenceAnswer(first, second); },
+            .paper = exercise_pdf::ColumnPaper,
+            .disagreement = exercise_pdf::ResultDisagreement,
+        }},
+    };
+    return kExerciseMethods[mode];
+}
+
+} // namespace schriftlich

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "exercises/answer.h"
+#include "exercises/columns.h"
+#include "exercises/generate.h"
+
+#include <QString>
+#include <random>
+#include <vector>
+
+namespace schriftlich {
+
+// What differs between the methods on an exercise sheet: its words, its
+// defaults, how its tasks are drawn, the paper a pupil needs for one, and how
+// its answer is found and checked. Everything else in exercises/ is the same
+// for every method and asks this table, never which method it has.
+struct ExerciseMethod {
+    QString plural;       // the tasks in messages: "Multiplikationen"
+    QString numbersHave;  // the rule of decimals names the numbers: "Ein Faktor hat"
+    QString title;        // a sheet's title: "Schriftliche Multiplikation"
+    int digits1, digits2; // the digits of the first and second number by default
+    // The result is more than 0: the first number is larger than the second.
+    bool positiveResult;
+    // The tasks the options allow, for a message that there are too few of them
+    // ("Multiplikationen mit 3:2 Stellen und 0:0 Nachkommastellen").
+    QString (*describe)(const ExerciseOptions& o);
+    // `o.count` distinct tasks, uniformly from every task the options allow.
+    std::vector<Exercise> (*sample)(const ExerciseOptions& o, std::mt19937_64& rng);
+    // The key's answer, by exact arithmetic.
+    KeyAnswer (*answer)(const ExerciseOptions& o, const WrittenNumber& first,
+                        const WrittenNumber& second);
+    // The paper in squares that a pupil needs for the task in the school form,
+    // from `task`: the squares of its first row and the row to spare.
+    ItemSize (*paper)(const ExerciseOptions& o, const Exercise& exercise, const KeyAnswer& answer,
+                      ItemSize task);
+    // Why the worksheet that solves a task disagrees with the key or with the
+    // options; nothing when it agrees.
+    const char* (*disagreement)(const ExerciseOptions& o, const WorksheetFacts& facts,
+                                const KeyAnswer& answer);
+};
+
+const ExerciseMethod& ExerciseMethodOf(Mode mode);
+
+} // namespace schriftlich
