@@ -8,7 +8,7 @@ namespace schriftlich {
 namespace {
 const QString kPlus = QStringLiteral(" + ");
 
-QString Task(const AdditionFacts& facts) {
+QString TaskInput(const AdditionFacts& facts) {
     return facts.summands.join(kPlus);
 }
 
@@ -31,7 +31,7 @@ QStringList AdditionSentences(const AdditionFacts& facts) {
     QStringList said;
 
     QString task = QStringLiteral("Aufgabe: %1. Die Zahlen stehen stellengerecht untereinander")
-                       .arg(Task(facts));
+                       .arg(TaskInput(facts));
     if (facts.decimals > 0) {
         task += QStringLiteral(", Komma unter Komma");
         QStringList filled;
@@ -51,7 +51,7 @@ QStringList AdditionSentences(const AdditionFacts& facts) {
         said << step + u'.';
     }
 
-    said << QStringLiteral("Ergebnis: %1 = %2.").arg(Task(facts), facts.sum);
+    said << QStringLiteral("Ergebnis: %1 = %2.").arg(TaskInput(facts), facts.sum);
     return said;
 }
 

@@ -31,7 +31,7 @@ int AdditionColumn::Total() const {
     return total;
 }
 
-std::optional<std::vector<Factor>> ReadSummands(const QString& text1, const QString& text2) {
+std::optional<std::vector<OperandDigits>> ReadSummands(const QString& text1, const QString& text2) {
     if (text1.isEmpty() || text2.isEmpty()) return std::nullopt;
     QStringList texts = text1.split(u'+');
     texts << text2;
@@ -43,10 +43,10 @@ std::optional<std::vector<Factor>> ReadSummands(const QString& text1, const QStr
     return ReadColumnOperands(texts);
 }
 
-AdditionFacts AddInColumns(const std::vector<Factor>& summands) {
+AdditionFacts AddInColumns(const std::vector<OperandDigits>& summands) {
     AdditionFacts facts;
     int highest = 0;
-    for (const Factor& s : summands) {
+    for (const OperandDigits& s : summands) {
         facts.summands << PlaceComma(s.digits, s.decimals);
         facts.decimals = std::max(facts.decimals, s.decimals);
         highest = std::max(highest, HighestPlace(s));
@@ -57,7 +57,7 @@ AdditionFacts AddInColumns(const std::vector<Factor>& summands) {
         AdditionColumn column;
         column.place = place;
         column.carryIn = carry;
-        for (const Factor& s : summands) {
+        for (const OperandDigits& s : summands) {
             if (const auto digit = DigitAt(s, place))
                 column.digits.push_back(*digit);
             else if (place < 0)
@@ -94,7 +94,7 @@ std::optional<AdditionFacts> PaintAddition(Canvas& canvas, const QString& text1,
     // The sign stands just left of the longest summand; a last carry's new
     // column of the sum comes under it, as on squared paper.
     int top = 0;
-    for (const Factor& s : *summands)
+    for (const OperandDigits& s : *summands)
         top = std::max(top, HighestPlace(s));
     const ColumnCells cells(canvas.Width(), top, D);
     const int xSign = cells.Sign();
@@ -113,7 +113,7 @@ std::optional<AdditionFacts> PaintAddition(Canvas& canvas, const QString& text1,
     // first, the rule, and the comma of the sum under the others.
     canvas.SetStep(steps.Task());
     for (int i = 0; i < rows; ++i) {
-        const Factor& s = (*summands)[static_cast<std::size_t>(i)];
+        const OperandDigits& s = (*summands)[static_cast<std::size_t>(i)];
         const int y = kFirstRowY + kRowPitch * i;
         if (i > 0) {
             canvas.SetFontColor(clBlack);

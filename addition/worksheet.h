@@ -53,11 +53,11 @@ struct AdditionSteps {
 // "+". Nothing (a blank sheet) while a field or a summand is empty or has more
 // than nine digits or decimals; EConvertError for more than kMaxSummands
 // summands or a summand that is not a decimal number.
-std::optional<std::vector<Factor>> ReadSummands(const QString& text1, const QString& text2);
+std::optional<std::vector<OperandDigits>> ReadSummands(const QString& text1, const QString& text2);
 
 // The written addition of `summands`, column by column from the right, with
 // its working.
-AdditionFacts AddInColumns(const std::vector<Factor>& summands);
+AdditionFacts AddInColumns(const std::vector<OperandDigits>& summands);
 
 // The working of an addition: per column from the right its digit of the sum,
 // then the carry it passes on; the sum as the answer; the sentences of its steps.

@@ -39,7 +39,7 @@ QAccessibleInterface* WorksheetFactory(const QString&, QObject* object) {
 // The sheet's sentences as a screen reader should say them; a blank sheet
 // says why it is blank.
 QString Describe(const TFalgebra& form) {
-    const Task task = form.CurrentTask();
+    const TaskInput task = form.CurrentTask();
     if (const PracticeMode* practice = form.GetPracticeMode(); practice && practice->Running())
         return SpokenWords(task, practice->Spoken());
     if (const StepMode* steps = form.GetStepMode(); steps && steps->Running())

@@ -243,7 +243,7 @@ void ExportActions::WriteTo(const SaveTarget& target) {
 }
 
 void ExportActions::PaintOn(QPrinter& printer) {
-    const Task task = window_.CurrentTask();
+    const TaskInput task = window_.CurrentTask();
     const QRect crop = CropRect(LayOutWorksheet(task).bounds, task.size);
     QPainter painter;
     if (!painter.begin(&printer)) {

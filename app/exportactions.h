@@ -81,7 +81,7 @@ public:
 
 private:
     struct Current {
-        Task task;
+        TaskInput task;
         WorksheetFacts facts;
         QRect crop; // what a page shows of the sheet
     };

@@ -3,12 +3,12 @@
 #include "app/accessibility.h"
 #include "app/application.h"
 #include "app/errortext.h"
+#include "app/exercisesheetdialog.h"
 #include "app/exportactions.h"
 #include "app/language.h"
 #include "app/layoutmenu.h"
 #include "app/onelinefield.h"
 #include "app/practicemode.h"
-#include "app/sheetdialog.h"
 #include "app/stepmode.h"
 #include "app/subtractionchoice.h"
 #include "drawing/colors.h"
@@ -157,7 +157,7 @@ const char* LabelOf(Mode mode) {
     return "";
 }
 
-const char* TitleOf(const Task& task) {
+const char* TitleOf(const TaskInput& task) {
     switch (task.mode) {
     case Mode::Multiplication:
         return QT_TRANSLATE_NOOP("Window", "Schriftliche Multiplikation zweier Zahlen");
@@ -242,7 +242,7 @@ void TFalgebra::CreateStoredLayout() {
 
     const Method& first = Methods().front();
     L41 = Label(P33, "L41", QRect(24, 16, 265, 14), {});
-    SetWindowText(L41, TitleOf(Task(first.mode, first.first, first.second)));
+    SetWindowText(L41, TitleOf(TaskInput(first.mode, first.first, first.second)));
     QFont bold = verdana;
     bold.setBold(true);
     L41->setFont(bold);
@@ -318,7 +318,7 @@ void TFalgebra::RG1Click(QObject* sender) {
     // Each changed field redraws before its assignment returns, so a switch runs
     // up to three redraws; the last one shows both defaults.
     const Method& method = MethodOf(CurrentMode());
-    SetWindowText(L41, TitleOf(Task(method.mode, method.first, method.second)));
+    SetWindowText(L41, TitleOf(TaskInput(method.mode, method.first, method.second)));
     E57->setText(method.first);
     E58->setText(method.second);
     PB8P(sender);
@@ -328,8 +328,8 @@ Mode TFalgebra::CurrentMode() const {
     return Methods()[static_cast<std::size_t>(RG1->ItemIndex())].mode;
 }
 
-Task TFalgebra::CurrentTask() const {
-    Task task;
+TaskInput TFalgebra::CurrentTask() const {
+    TaskInput task;
     task.mode = CurrentMode();
     task.text1 = E57->text();
     task.text2 = E58->text();
@@ -373,7 +373,7 @@ void TFalgebra::FitZoom() {
     // The largest level whose sheet holds everything drawn; the layout wraps
     // to the sheet, so each level is laid out for itself (without pixels).
     for (auto level = kZoomLevels.rbegin(); level != kZoomLevels.rend(); ++level) {
-        Task task = CurrentTask();
+        TaskInput task = CurrentTask();
         task.size = QSize(static_cast<int>(std::floor(PB8->width() / *level)),
                           static_cast<int>(std::floor(PB8->height() / *level)));
         try {
@@ -428,7 +428,7 @@ QImage TFalgebra::PB8P(QObject* sender) {
 // pixel ratio (at 1 exactly the plain redraw). A refused operand throws before
 // anything reaches PB8, which then keeps what it showed.
 QImage TFalgebra::DrawCurrent() {
-    Task task = CurrentTask();
+    TaskInput task = CurrentTask();
     task.view = stepMode_->ViewFor(task);
     task.size = stepMode_->LaidOutOn(task.size);
     // A zoomed sheet is drawn at the screen's resolution times the zoom, and
@@ -491,7 +491,7 @@ std::optional<QImage> TFalgebra::PaintRequested() {
         // The line is set once the paint is over, and an input that was
         // already reported as refused is not reported again each time the
         // box is uncovered. The box shows the last accepted sheet greyed.
-        const Task input = CurrentTask();
+        const TaskInput input = CurrentTask();
         if (lastReported_ != input) {
             lastReported_ = input;
             QMetaObject::invokeMethod(

@@ -43,7 +43,7 @@ public:
     Mode CurrentMode() const;
     // The worksheet the fields and choices ask for, on the whole sheet of the
     // paint box: what the outputs draw and the redraw starts from.
-    Task CurrentTask() const;
+    TaskInput CurrentTask() const;
     // Redraws the worksheet from the fields as they are now and shows it.
     void Refresh();
     // How subtractions are written; a subtraction on show is redrawn.
@@ -146,7 +146,7 @@ private:
     StepMode* stepMode_ = nullptr;
     PracticeMode* practice_ = nullptr;
     DivisionOptions division_;
-    std::optional<Task> lastReported_;
+    std::optional<TaskInput> lastReported_;
     bool shown_ = false;
     SubtractionMethod subtraction_ = SubtractionMethod::Unbundle;
     QLabel* refusalLine_;
@@ -157,7 +157,7 @@ private:
 
 // The title line for `task`: "Schriftliche Division zweier natürlicher Zahlen",
 // "Schriftliche Division mit Kommazahlen", … (German source texts).
-const char* TitleOf(const Task& task);
+const char* TitleOf(const TaskInput& task);
 // The mode choice's label of `mode` (German source text).
 const char* LabelOf(Mode mode);
 

@@ -22,8 +22,8 @@ const QString kAnswerFirst = QStringLiteral("Schreib zuerst das Ergebnis in die 
 // The sheet a task is practised on: the compact division is no form pupils
 // write, so a division is practised in the school layout unless the short one
 // is chosen.
-Task PractisedTask(const Task& task) {
-    Task practised = task.Whole();
+TaskInput PractisedTask(const TaskInput& task) {
+    TaskInput practised = task.Whole();
     if (practised.mode == Mode::Division && practised.division.layout == DivisionLayout::Compact)
         practised.division.layout = DivisionLayout::School;
     return practised;
@@ -58,7 +58,7 @@ void PracticeMode::Start() {
     input_ = form_->CurrentTask();
     practice_ = PractisedTask(input_);
     try {
-        exercise_ = ReadPracticeTask(practice_);
+        numbers_ = ReadPracticeTask(practice_);
         DrawOps ops;
         std::vector<int> cells;
         const Picture picture = Redraw(practice_, &ops, nullptr, &cells);
@@ -72,7 +72,7 @@ void PracticeMode::Start() {
     }
     if (sheet_->Cells().empty()) return;
 
-    state_ = PracticeState{};
+    state_ = GridState{};
     typedWords_.clear();
     state_.typed.assign(sheet_->Cells().size(), QChar());
     verdict_.reset();
@@ -150,7 +150,7 @@ void PracticeMode::MoveTo(int cell) {
     Present();
 }
 
-void PracticeMode::Move(PracticeSheet::Direction direction) {
+void PracticeMode::Move(AnswerGrid::Direction direction) {
     if (running_) MoveTo(sheet_->Neighbour(state_.current, direction));
 }
 
@@ -163,7 +163,7 @@ void PracticeMode::Check() {
         Present();
         return;
     }
-    verdict_ = Judge(*exercise_, sheet_->Answer(state_.typed));
+    verdict_ = Judge(*numbers_, sheet_->Answer(state_.typed));
 
     // The step of the first box in the writing order that holds a wrong digit:
     // where the working went wrong first.
@@ -198,12 +198,12 @@ void PracticeMode::ToggleSolution() {
     Present();
 }
 
-std::optional<QImage> PracticeMode::ImageFor(const Task& task, qreal scale) {
+std::optional<QImage> PracticeMode::ImageFor(const TaskInput& task, qreal scale) {
     if (!running_) return std::nullopt;
     const StepMode* steps = form_->GetStepMode();
     // A larger window or another zoom lays the same sheet out anew; the
     // pupil's digits stay in their boxes.
-    Task sameSize = task.Whole();
+    TaskInput sameSize = task.Whole();
     sameSize.size = input_.size;
     if ((steps && steps->Running()) || !(sameSize == input_) ||
         (task.size != input_.size && !Resize(task.size))) {
@@ -211,7 +211,7 @@ std::optional<QImage> PracticeMode::ImageFor(const Task& task, qreal scale) {
         return std::nullopt;
     }
     QRect working;
-    for (const PracticeCell& cell : sheet_->Cells())
+    for (const GridBox& cell : sheet_->Cells())
         working |= cell.box;
     const QImage image =
         showSolution_ ? RenderImage(practice_, scale).image : sheet_->Paint(state_, scale);
@@ -223,7 +223,7 @@ std::optional<QImage> PracticeMode::ImageFor(const Task& task, qreal scale) {
 }
 
 bool PracticeMode::Resize(QSize size) {
-    Task practice = practice_;
+    TaskInput practice = practice_;
     practice.size = size;
     DrawOps ops;
     std::vector<int> cells;
@@ -234,7 +234,7 @@ bool PracticeMode::Resize(QSize size) {
     } catch (const std::exception&) {
         return false;
     }
-    PracticeSheet sheet(*facts, std::move(ops), cells, size);
+    AnswerGrid sheet(*facts, std::move(ops), cells, size);
     if (sheet.Cells().size() != sheet_->Cells().size()) return false;
     sheet_.emplace(std::move(sheet));
     practice_ = practice;
@@ -258,7 +258,7 @@ QString PracticeMode::Spoken() const {
     if (!running_) return {};
     if (showSolution_) return Caption();
     const std::size_t current = static_cast<std::size_t>(state_.current);
-    const PracticeCell& cell = sheet_->Cells()[current];
+    const GridBox& cell = sheet_->Cells()[current];
     const QChar typed = state_.typed[current];
     QString said = QStringLiteral("Üben.");
     if (!typedWords_.isEmpty()) said += u' ' + typedWords_;
@@ -289,16 +289,16 @@ bool PracticeMode::eventFilter(QObject* watched, QEvent* event) {
         }
         return true;
     case Qt::Key_Left:
-        Move(PracticeSheet::Direction::Left);
+        Move(AnswerGrid::Direction::Left);
         return true;
     case Qt::Key_Right:
-        Move(PracticeSheet::Direction::Right);
+        Move(AnswerGrid::Direction::Right);
         return true;
     case Qt::Key_Up:
-        Move(PracticeSheet::Direction::Up);
+        Move(AnswerGrid::Direction::Up);
         return true;
     case Qt::Key_Down:
-        Move(PracticeSheet::Direction::Down);
+        Move(AnswerGrid::Direction::Down);
         return true;
     case Qt::Key_Tab:
         MoveTo(state_.current + (key->modifiers() & Qt::ShiftModifier ? -1 : 1));

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/band.h"
+#include "practice/answergrid.h"
 #include "practice/diagnosis.h"
-#include "practice/sheet.h"
 #include "redraw/redraw.h"
 
 #include <QImage>
@@ -44,14 +44,14 @@ public:
     void Type(QChar digit);
     void Erase();
     void MoveTo(int cell);
-    void Move(PracticeSheet::Direction direction);
+    void Move(AnswerGrid::Direction direction);
     void Check();
     void ToggleSolution();
 
     // For a redraw of `task`: the practice sheet as it stands, with its band,
     // at `scale`; nothing when the mode does not run. Ends the mode, without a
     // picture, when the input is no longer the one it was started for.
-    std::optional<QImage> ImageFor(const Task& task, qreal scale);
+    std::optional<QImage> ImageFor(const TaskInput& task, qreal scale);
 
     // What the band says: how to work, the verdict of the last check, or the
     // worked sheet's line.
@@ -60,8 +60,8 @@ public:
     // verdict.
     QString Spoken() const;
 
-    const PracticeSheet* Sheet() const { return sheet_ ? &*sheet_ : nullptr; }
-    const PracticeState& State() const { return state_; }
+    const AnswerGrid* Sheet() const { return sheet_ ? &*sheet_ : nullptr; }
+    const GridState& State() const { return state_; }
     // The verdict of the last check; none before one or after a change.
     const std::optional<Verdict>& LastVerdict() const { return verdict_; }
     // Where the band went in the last picture shown, and the current box as
@@ -88,13 +88,13 @@ private:
     QAction* solution_;
     bool running_ = false;
     bool showSolution_ = false;
-    Task input_;    // the task in the window when the mode was started
-    Task practice_; // the worksheet practised: a division in a school layout
-    std::optional<PracticeTask> exercise_;
-    std::optional<PracticeSheet> sheet_;
+    TaskInput input_;    // the task in the window when the mode was started
+    TaskInput practice_; // the worksheet practised: a division in a school layout
+    std::optional<TaskNumbers> numbers_;
+    std::optional<AnswerGrid> sheet_;
     QStringList sentences_; // of the worked sheet's steps
     QString line_;          // "408 : 4 = 102"
-    PracticeState state_;
+    GridState state_;
     std::optional<Verdict> verdict_;
     QString checked_;    // the band's words after the last check
     QString typedWords_; // "1 geschrieben in …" after a digit, for the screen reader

@@ -52,7 +52,7 @@ QSize StepMode::LaidOutOn(QSize sheet) {
             tallest = std::max(tallest, BandHeight(sheet, CaptionOf(step)));
         // A few pixels for the text's measure on the screen's resolution.
         tallest += 4;
-        Task whole = input_;
+        TaskInput whole = input_;
         whole.size = sheet;
         try {
             const WorksheetDrawing laid = LayOutWorksheet(whole);
@@ -124,11 +124,11 @@ void StepMode::Present() {
     }
 }
 
-StageView StepMode::ViewFor(const Task& task) {
+StageView StepMode::ViewFor(const TaskInput& task) {
     if (!running_) return {};
     // A larger window or another zoom shows the same steps on a sheet of
     // another size.
-    Task sameSize = task.Whole();
+    TaskInput sameSize = task.Whole();
     sameSize.size = input_.size;
     if (!(sameSize == input_)) {
         Stop();

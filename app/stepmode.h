@@ -40,7 +40,7 @@ public:
 
     // For a redraw of this input: the stage to draw. Ends the mode, without a
     // redraw of its own, when the input is not the one it was started for.
-    StageView ViewFor(const Task& task);
+    StageView ViewFor(const TaskInput& task);
     // The sheet a stage is laid out on while the mode runs: the whole `sheet`,
     // or, where the worksheet would reach under the band, the part above the
     // tallest band of its steps, so that the band never covers the work.
@@ -73,7 +73,7 @@ private:
     int step_ = 0;
     int steps_ = 0;
     QStringList sentences_;
-    Task input_; // the worksheet the mode was started for
+    TaskInput input_; // the worksheet the mode was started for
     BandPlace band_;
     QRect marked_;
     QSize reservedFor_; // the sheet the reserve below was found for

@@ -34,7 +34,7 @@ void Present(const Picture& picture) {
 
 void BM_BlankRedraw(benchmark::State& state) {
     for (auto _ : state) {
-        const Picture picture = Redraw(Task{Mode::Division, "0", "143", kPaintBox});
+        const Picture picture = Redraw(TaskInput{Mode::Division, "0", "143", kPaintBox});
         Present(picture);
     }
 }
@@ -47,8 +47,8 @@ struct Sheet {
     const char* text2;
     DivisionLayout layout;
 
-    Task At(StageView view = {}) const {
-        Task task{mode, text1, text2, kPaintBox, view};
+    TaskInput At(StageView view = {}) const {
+        TaskInput task{mode, text1, text2, kPaintBox, view};
         task.division.layout = layout;
         return task;
     }

@@ -15,14 +15,14 @@ using sampling::u64;
 namespace {
 
 // The tasks of one method.
-std::vector<Exercise> ExercisesOfOneMethod(const ExerciseOptions& o) {
+std::vector<ExerciseTask> ExercisesOfOneMethod(const ExerciseOptions& o) {
     std::mt19937_64 rng(o.seed);
     return ExerciseMethodOf(o.mode).sample(o, rng);
 }
 
 } // namespace
 
-QString Exercise::Text() const {
+QString ExerciseTask::Text() const {
     return first + MethodOf(mode).sign + second;
 }
 
@@ -82,7 +82,7 @@ void CheckOptions(const ExerciseOptions& o) {
     }
 }
 
-std::vector<Exercise> GenerateExercises(const ExerciseOptions& options) {
+std::vector<ExerciseTask> GenerateExercises(const ExerciseOptions& options) {
     CheckOptions(options);
     if (options.mix.empty()) return ExercisesOfOneMethod(options);
 
@@ -91,7 +91,7 @@ std::vector<Exercise> GenerateExercises(const ExerciseOptions& options) {
     // own, then all of them shuffled by the sheet's seed.
     const std::vector<Mode> modes = options.Modes();
     const int parts = static_cast<int>(modes.size());
-    std::vector<Exercise> exercises;
+    std::vector<ExerciseTask> exercises;
     for (int i = 0; i < parts; ++i) {
         ExerciseOptions part = options;
         part.mode = modes[i];
@@ -104,7 +104,7 @@ std::vector<Exercise> GenerateExercises(const ExerciseOptions& options) {
             part.maxPeriod = defaults.maxPeriod;
             part.roundDivisors = defaults.roundDivisors;
         }
-        const std::vector<Exercise> own = ExercisesOfOneMethod(part);
+        const std::vector<ExerciseTask> own = ExercisesOfOneMethod(part);
         exercises.insert(exercises.end(), own.begin(), own.end());
     }
     std::mt19937_64 rng(options.seed);

@@ -60,10 +60,10 @@ ExerciseOptions DefaultOptions(Mode mode);
 
 // One task: its method and the two texts a pupil copies and the window accepts
 // ("14,5", "3,2"; "4587", "23").
-struct Exercise {
+struct ExerciseTask {
     QString first, second;
     Mode mode = Mode::Division;
-    bool operator==(const Exercise&) const = default;
+    bool operator==(const ExerciseTask&) const = default;
     // "14,5 · 3,2", "4587 : 23", "7203 − 2468"
     QString Text() const;
 };
@@ -124,7 +124,7 @@ void CheckOptions(const ExerciseOptions& options);
 // the worksheet that solves it. Throws ExerciseError for options out of range,
 // and when the options allow fewer distinct tasks than asked for or a search of
 // bounded length finds too few of them.
-std::vector<Exercise> GenerateExercises(const ExerciseOptions& options);
+std::vector<ExerciseTask> GenerateExercises(const ExerciseOptions& options);
 
 // A seed for a sheet made without one: from the system's random source, short
 // enough to copy from a sheet's footer.

@@ -25,14 +25,14 @@ struct ExerciseMethod {
     // ("Multiplikationen mit 3:2 Stellen und 0:0 Nachkommastellen").
     QString (*describe)(const ExerciseOptions& o);
     // `o.count` distinct tasks, uniformly from every task the options allow.
-    std::vector<Exercise> (*sample)(const ExerciseOptions& o, std::mt19937_64& rng);
+    std::vector<ExerciseTask> (*sample)(const ExerciseOptions& o, std::mt19937_64& rng);
     // The key's answer, by exact arithmetic.
     KeyAnswer (*answer)(const ExerciseOptions& o, const WrittenNumber& first,
                         const WrittenNumber& second);
     // The paper in squares that a pupil needs for the task in the school form,
     // from `task`: the squares of its first row and the row to spare.
-    ItemSize (*paper)(const ExerciseOptions& o, const Exercise& exercise, const KeyAnswer& answer,
-                      ItemSize task);
+    ItemSize (*paper)(const ExerciseOptions& o, const ExerciseTask& exercise,
+                      const KeyAnswer& answer, ItemSize task);
     // Why the worksheet that solves a task disagrees with the key or with the
     // options; nothing when it agrees.
     const char* (*disagreement)(const ExerciseOptions& o, const WorksheetFacts& facts,

@@ -19,7 +19,7 @@ bool ColumnAllowed(const ExerciseOptions& o, bool positive, i64 a, i64 b) {
 
 } // namespace
 
-std::vector<Exercise> ColumnTasks(const ExerciseOptions& o, std::mt19937_64& rng) {
+std::vector<ExerciseTask> ColumnTasks(const ExerciseOptions& o, std::mt19937_64& rng) {
     const Range A = NumbersOf(o.digits1, 1);
     const Range B = NumbersOf(o.digits2, 1);
     const bool positive = ExerciseMethodOf(o.mode).positiveResult;

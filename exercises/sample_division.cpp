@@ -115,7 +115,7 @@ Proposal ProposeTerminating(std::mt19937_64& rng, Range A, const std::vector<Smo
 
 } // namespace
 
-std::vector<Exercise> Divisions(const ExerciseOptions& o, std::mt19937_64& rng) {
+std::vector<ExerciseTask> Divisions(const ExerciseOptions& o, std::mt19937_64& rng) {
     constexpr i64 kSmallestDivisor = 2;
     const Range A = NumbersOf(o.digits1, 1);
     const Range B = NumbersOf(o.digits2, kSmallestDivisor);

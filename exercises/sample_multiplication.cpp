@@ -50,12 +50,12 @@ std::vector<u64> DistinctIndices(std::mt19937_64& rng, u64 total, int count) {
 
 } // namespace
 
-std::vector<Exercise> Multiplications(const ExerciseOptions& o, std::mt19937_64& rng) {
+std::vector<ExerciseTask> Multiplications(const ExerciseOptions& o, std::mt19937_64& rng) {
     const u64 n1 = FactorCount(o.digits1, o.decimals1);
     const u64 n2 = FactorCount(o.digits2, o.decimals2);
     const u64 total = n1 * n2;
     if (total < static_cast<u64>(o.count)) TooFew(o, total);
-    std::vector<Exercise> exercises;
+    std::vector<ExerciseTask> exercises;
     for (const u64 index : DistinctIndices(rng, total, o.count)) {
         const i64 first = FactorAt(o.digits1, o.decimals1, index / n2);
         const i64 second = FactorAt(o.digits2, o.decimals2, index % n2);

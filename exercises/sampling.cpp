@@ -50,8 +50,8 @@ std::vector<Pair> DrawFromList(const ExerciseOptions& o, std::vector<Pair> all,
     return pairs;
 }
 
-std::vector<Exercise> ExercisesOf(const ExerciseOptions& o, const std::vector<Pair>& pairs) {
-    std::vector<Exercise> exercises;
+std::vector<ExerciseTask> ExercisesOf(const ExerciseOptions& o, const std::vector<Pair>& pairs) {
+    std::vector<ExerciseTask> exercises;
     for (const auto& [a, b] : pairs)
         exercises.push_back(
             {WrittenNumber{a, o.decimals1}.Text(), WrittenNumber{b, o.decimals2}.Text(), o.mode});

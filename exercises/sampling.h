@@ -49,12 +49,12 @@ std::vector<Pair> DrawFromList(const ExerciseOptions& o, std::vector<Pair> all,
 
 // The exercises of the pairs: their values as digit strings with the decimals
 // of `o`, under `o.mode`.
-std::vector<Exercise> ExercisesOf(const ExerciseOptions& o, const std::vector<Pair>& pairs);
+std::vector<ExerciseTask> ExercisesOf(const ExerciseOptions& o, const std::vector<Pair>& pairs);
 
 // The samplers of the method table: `o.count` distinct tasks of `o.mode`.
-std::vector<Exercise> Multiplications(const ExerciseOptions& o, std::mt19937_64& rng);
-std::vector<Exercise> Divisions(const ExerciseOptions& o, std::mt19937_64& rng);
+std::vector<ExerciseTask> Multiplications(const ExerciseOptions& o, std::mt19937_64& rng);
+std::vector<ExerciseTask> Divisions(const ExerciseOptions& o, std::mt19937_64& rng);
 // Addition and subtraction: the two numbers written under each other.
-std::vector<Exercise> ColumnTasks(const ExerciseOptions& o, std::mt19937_64& rng);
+std::vector<ExerciseTask> ColumnTasks(const ExerciseOptions& o, std::mt19937_64& rng);
 
 } // namespace schriftlich::sampling

@@ -109,20 +109,20 @@ void SquareLine::Write(const QString& text) {
     }
 }
 
-SquareLine TaskLine(const Exercise& exercise) {
+SquareLine TaskLine(const ExerciseTask& exercise) {
     SquareLine line;
     line.Write(exercise.Text());
     line.Write(QStringLiteral("="));
     return line;
 }
 
-ItemSize PaperFor(const ExerciseOptions& options, const Exercise& exercise,
+ItemSize PaperFor(const ExerciseOptions& options, const ExerciseTask& exercise,
                   const KeyAnswer& answer) {
     const ItemSize task{kTaskStart + TaskLine(exercise).Size(), 1 + kSpareRows};
     return ExerciseMethodOf(exercise.mode).paper(options, exercise, answer, task);
 }
 
-ItemSize MultiplicationPaper(const ExerciseOptions&, const Exercise& exercise, const KeyAnswer&,
+ItemSize MultiplicationPaper(const ExerciseOptions&, const ExerciseTask& exercise, const KeyAnswer&,
                              ItemSize task) {
     // A row per digit of the second factor, then the carries and the sum below
     // the rule; with one digit, the carries and the product.
@@ -131,13 +131,13 @@ ItemSize MultiplicationPaper(const ExerciseOptions&, const Exercise& exercise, c
     return task;
 }
 
-ItemSize ColumnPaper(const ExerciseOptions&, const Exercise&, const KeyAnswer&, ItemSize task) {
+ItemSize ColumnPaper(const ExerciseOptions&, const ExerciseTask&, const KeyAnswer&, ItemSize task) {
     // The two numbers under each other, the carries, the result.
     task.height += kColumnMethodRows;
     return task;
 }
 
-ItemSize DivisionPaper(const ExerciseOptions& options, const Exercise& exercise,
+ItemSize DivisionPaper(const ExerciseOptions& options, const ExerciseTask& exercise,
                        const KeyAnswer& answer, ItemSize task) {
     const WrittenNumber first = Number(exercise.first);
     const WrittenNumber second = Number(exercise.second);

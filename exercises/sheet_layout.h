@@ -132,20 +132,20 @@ struct SquareLine {
 };
 
 // The task as the first row of its cell: "4212:39=", "62,2·2,5=".
-SquareLine TaskLine(const Exercise& exercise);
+SquareLine TaskLine(const ExerciseTask& exercise);
 
 // The paper a pupil needs for a task in the school form, in squares.
-ItemSize PaperFor(const ExerciseOptions& options, const Exercise& exercise,
+ItemSize PaperFor(const ExerciseOptions& options, const ExerciseTask& exercise,
                   const KeyAnswer& answer);
 
 // The papers of the method table, from the squares of the task's first row and
 // the row to spare: the partial products and the sum; the two numbers, the
 // carries and the result; the quotient and two rows per step.
-ItemSize MultiplicationPaper(const ExerciseOptions& options, const Exercise& exercise,
+ItemSize MultiplicationPaper(const ExerciseOptions& options, const ExerciseTask& exercise,
                              const KeyAnswer& answer, ItemSize task);
-ItemSize ColumnPaper(const ExerciseOptions& options, const Exercise& exercise,
+ItemSize ColumnPaper(const ExerciseOptions& options, const ExerciseTask& exercise,
                      const KeyAnswer& answer, ItemSize task);
-ItemSize DivisionPaper(const ExerciseOptions& options, const Exercise& exercise,
+ItemSize DivisionPaper(const ExerciseOptions& options, const ExerciseTask& exercise,
                        const KeyAnswer& answer, ItemSize task);
 
 // The square of a task's cell at (column, row) on a page whose paper starts at

@@ -9,7 +9,7 @@
 
 namespace schriftlich {
 
-KeyAnswer AnswerOf(const ExerciseOptions& options, const Exercise& exercise) {
+KeyAnswer AnswerOf(const ExerciseOptions& options, const ExerciseTask& exercise) {
     const WrittenNumber first = exercise_pdf::Number(exercise.first);
     const WrittenNumber second = exercise_pdf::Number(exercise.second);
     return ExerciseMethodOf(exercise.mode).answer(options, first, second);
@@ -33,7 +33,7 @@ bool Touch(const QRect& a, const QRect& b) {
 // parts running into another that it stays clear of in the window's paint box:
 // the window's box is much wider than a multiplication's rows, and a solution on
 // the page should not be.
-QSize NarrowestBox(Task task) {
+QSize NarrowestBox(TaskInput task) {
     std::vector<QRect> full;
     LayOutWorksheet(task, nullptr, &full);
     const auto fits = [&](int width) {
@@ -64,8 +64,8 @@ QSize NarrowestBox(Task task) {
 
 } // namespace
 
-Solution Solve(const ExerciseOptions& options, const Exercise& exercise, int number) {
-    Task task{exercise.mode, exercise.first, exercise.second};
+Solution Solve(const ExerciseOptions& options, const ExerciseTask& exercise, int number) {
+    TaskInput task{exercise.mode, exercise.first, exercise.second};
     task.ink = Ink::Paper;
     task.division = DivisionOptions{options.layout, options.minus, options.AnswersWithRemainder()};
     task.size = NarrowestBox(task);

@@ -13,14 +13,14 @@ namespace schriftlich::exercise_pdf {
 // One task's worksheet on paper, laid out once to learn its extent and check
 // its facts against the key.
 struct Solution {
-    Task task;
+    TaskInput task;
     QRect bounds;
     KeyAnswer answer;
 };
 
 // The worksheet of task `number` (from 1) as the solutions print it. Throws
 // std::logic_error when it disagrees with the key or the options.
-Solution Solve(const ExerciseOptions& options, const Exercise& exercise, int number);
+Solution Solve(const ExerciseOptions& options, const ExerciseTask& exercise, int number);
 
 // The checks of the method table: a result the same as the key's; a quotient of
 // the kind asked for, with the key's period and digits.

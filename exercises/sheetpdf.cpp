@@ -29,8 +29,8 @@ QString DefaultTitle(const ExerciseOptions& options) {
                                : QStringLiteral("Schriftliches Rechnen: gemischte Aufgaben");
 }
 
-SheetPdfs ExerciseSheetPdfs(const ExerciseOptions& options, const std::vector<Exercise>& exercises,
-                            const SheetOptions& sheet) {
+SheetPdfs ExerciseSheetPdfs(const ExerciseOptions& options,
+                            const std::vector<ExerciseTask>& exercises, const SheetOptions& sheet) {
     if (sheet.perPage < 0 || sheet.perPage > kMaxPerPage)
         throw ExerciseError(ExerciseError::Problem::PerPage, options,
                             static_cast<std::uint64_t>(sheet.perPage));
@@ -204,8 +204,8 @@ SheetPdfs ExerciseSheetPdfs(const ExerciseOptions& options, const std::vector<Ex
     return pdfs;
 }
 
-QByteArray ExerciseSheetPdf(const ExerciseOptions& options, const std::vector<Exercise>& exercises,
-                            const QString& title) {
+QByteArray ExerciseSheetPdf(const ExerciseOptions& options,
+                            const std::vector<ExerciseTask>& exercises, const QString& title) {
     SheetOptions sheet;
     sheet.title = title;
     return ExerciseSheetPdfs(options, exercises, sheet).pupils;

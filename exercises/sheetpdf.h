@@ -36,7 +36,7 @@ struct SheetPdfs {
     QByteArray solutions;
 };
 
-// The exercise sheet as A4 PDFs. Task pages: the title, a line for name and
+// The exercise sheet as A4 PDFs. TaskInput pages: the title, a line for name and
 // date, and the numbered tasks on 5-mm squared paper, one character to a
 // square, each in a cell as big as its written working in the school form, the
 // cells in columns with a thin line between them. Solution pages ("Lösungen"):
@@ -47,16 +47,16 @@ struct SheetPdfs {
 // Needs a QGuiApplication. Throws ExerciseError for a title too long for the
 // page or a number per page out of range, and std::logic_error when a task's
 // worksheet does not come out as its kind demands.
-SheetPdfs ExerciseSheetPdfs(const ExerciseOptions& options, const std::vector<Exercise>& exercises,
-                            const SheetOptions& sheet);
+SheetPdfs ExerciseSheetPdfs(const ExerciseOptions& options,
+                            const std::vector<ExerciseTask>& exercises, const SheetOptions& sheet);
 
 // The sheet in one PDF, tasks and then solutions, with the title given and
 // today's date at 00:00 UTC as its creation date.
-QByteArray ExerciseSheetPdf(const ExerciseOptions& options, const std::vector<Exercise>& exercises,
-                            const QString& title);
+QByteArray ExerciseSheetPdf(const ExerciseOptions& options,
+                            const std::vector<ExerciseTask>& exercises, const QString& title);
 
 // The result of an exercise as the key writes it. Throws std::invalid_argument
 // for texts that are not numbers as an exercise writes them.
-KeyAnswer AnswerOf(const ExerciseOptions& options, const Exercise& exercise);
+KeyAnswer AnswerOf(const ExerciseOptions& options, const ExerciseTask& exercise);
 
 } // namespace schriftlich

@@ -93,7 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (e.Message() != expected.message)
             fuzz::Fail(fields, std::string("refused with \"") + e.what() + "\", expected \"" +
                                    expected.message.toStdString() + "\"");
-        fuzz::CheckReadsAlike(fields, Task{Mode::Addition, fields.text1, fields.text2}, &e, false);
+        fuzz::CheckReadsAlike(fields, TaskInput{Mode::Addition, fields.text1, fields.text2}, &e,
+                              false);
         return 0;
     } catch (const std::exception& e) {
         fuzz::Fail(fields, std::string("unexpected exception: ") + e.what());
@@ -101,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (expected.outcome == ModelOutcome::Refused)
         fuzz::Fail(fields, "not refused; expected " + fuzz::Quoted(expected.message));
-    fuzz::CheckReadsAlike(fields, Task{Mode::Addition, fields.text1, fields.text2}, nullptr,
+    fuzz::CheckReadsAlike(fields, TaskInput{Mode::Addition, fields.text1, fields.text2}, nullptr,
                           picture.drawn);
     if (fuzz::kPixels && picture.image.size() != fuzz::kSheetSize)
         fuzz::Fail(fields, "picture of the wrong size");

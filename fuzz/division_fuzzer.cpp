@@ -120,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::int64_t a = oracle::ParseInteger(oracle::Trimmed(fields.text1)).value_or(0);
     const std::int64_t b = oracle::ParseInteger(oracle::Trimmed(fields.text2)).value_or(0);
     const bool accepted = a >= 1 && b >= 1;
-    const Task task{Mode::Division, fields.text1, fields.text2};
+    const TaskInput task{Mode::Division, fields.text1, fields.text2};
 
     DrawOps ops;
     Picture picture;

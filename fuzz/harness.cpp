@@ -33,17 +33,17 @@ Fields SplitInput(const std::uint8_t* data, std::size_t size) {
 
 schriftlich::Picture DrawWorksheet(schriftlich::Mode mode, const Fields& fields,
                                    schriftlich::DrawOps& ops) {
-    return DrawWorksheet(schriftlich::Task{mode, fields.text1, fields.text2}, ops);
+    return DrawWorksheet(schriftlich::TaskInput{mode, fields.text1, fields.text2}, ops);
 }
 
-schriftlich::Picture DrawWorksheet(const schriftlich::Task& task, schriftlich::DrawOps& ops) {
+schriftlich::Picture DrawWorksheet(const schriftlich::TaskInput& task, schriftlich::DrawOps& ops) {
     using namespace schriftlich;
     if (kPixels) return Redraw(task, &ops);
     const WorksheetDrawing layout = LayOutWorksheet(task, &ops);
     return Picture{QImage(), layout.drawn, layout.bounds, layout.facts, layout.steps, QRect()};
 }
 
-void CheckReadsAlike(const Fields& fields, const schriftlich::Task& task,
+void CheckReadsAlike(const Fields& fields, const schriftlich::TaskInput& task,
                      const schriftlich::EConvertError* refused, bool drawn) {
     using namespace schriftlich;
     std::optional<QString> checkRefused; // the words of a text refused as no number

@@ -46,14 +46,14 @@ Fields SplitInput(const std::uint8_t* data, std::size_t size);
 schriftlich::Picture DrawWorksheet(schriftlich::Mode mode, const Fields& fields,
                                    schriftlich::DrawOps& ops);
 // The same for a whole task (a method's options set).
-schriftlich::Picture DrawWorksheet(const schriftlich::Task& task, schriftlich::DrawOps& ops);
+schriftlich::Picture DrawWorksheet(const schriftlich::TaskInput& task, schriftlich::DrawOps& ops);
 
 // The check reads the fields of `task` as its worksheet does: where the
 // worksheet refused a text that is no number (`refused`), the check refuses it
 // with the same words; where the worksheet was drawn, the check takes the task.
 // Both fields are read together, so a refused field beside one too long to
 // draw is refused by both.
-void CheckReadsAlike(const Fields& fields, const schriftlich::Task& task,
+void CheckReadsAlike(const Fields& fields, const schriftlich::TaskInput& task,
                      const schriftlich::EConvertError* refused, bool drawn);
 
 // Prints what broke, with the two texts, and aborts so the fuzzer keeps the input.

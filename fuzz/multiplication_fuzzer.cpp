@@ -175,8 +175,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (e.Message() != m.message || e.what() != m.message.toStdString())
             fuzz::Fail(fields, std::string("refused with \"") + e.what() + "\", expected \"" +
                                    m.message.toStdString() + "\"");
-        fuzz::CheckReadsAlike(fields, Task{Mode::Multiplication, fields.text1, fields.text2}, &e,
-                              false);
+        fuzz::CheckReadsAlike(fields, TaskInput{Mode::Multiplication, fields.text1, fields.text2},
+                              &e, false);
         return 0;
     } catch (const std::exception& e) {
         fuzz::Fail(fields, std::string("unexpected exception: ") + e.what());
@@ -184,8 +184,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (m.outcome == ModelOutcome::Refused)
         fuzz::Fail(fields, "not refused; expected " + fuzz::Quoted(m.message));
-    fuzz::CheckReadsAlike(fields, Task{Mode::Multiplication, fields.text1, fields.text2}, nullptr,
-                          picture.drawn);
+    fuzz::CheckReadsAlike(fields, TaskInput{Mode::Multiplication, fields.text1, fields.text2},
+                          nullptr, picture.drawn);
     if (fuzz::kPixels && picture.image.size() != fuzz::kSheetSize)
         fuzz::Fail(fields, "picture of the wrong size");
     if (m.outcome == ModelOutcome::Blank) {

@@ -59,13 +59,13 @@ std::optional<std::int32_t> ParseInteger(const QString& text) {
     return static_cast<std::int32_t>(signedValue);
 }
 
-Factor Normalise(const QString& text) {
+OperandDigits Normalise(const QString& text) {
     // Work on code points: a character outside the Basic Multilingual Plane is one
     // character of the field, however many UTF-16 units it takes.
     std::u32string t = text.toStdU32String();
     const auto comma = t.find(U',');
     if (comma != std::u32string::npos) t[comma] = U'.';
-    Factor f;
+    OperandDigits f;
     const auto point = t.find(U'.');
     if (point != std::u32string::npos) {
         f.decimals = static_cast<int>(t.size() - point - 1);

@@ -30,18 +30,18 @@ std::optional<QString> NumberRefusal(const QString& text1, const QString& text2,
 
 // A multiplication factor: the typed text without its decimal separator and
 // leading zeros, and the number of characters after the first separator.
-struct Factor {
+struct OperandDigits {
     QString digits;
     int decimals = 0;
     int length = 0; // characters of `digits`, as the digit limit counts them
 };
-Factor Normalise(const QString& text);
+OperandDigits Normalise(const QString& text);
 
 // Every way a multiplication redraw can end.
 struct Multiplication {
     enum class Outcome { Blank, Refused, Drawn } outcome = Outcome::Blank;
     QString message; // the refusal, word for word
-    Factor a, b;
+    OperandDigits a, b;
     std::int64_t VA = 0, VB = 0;
 };
 Multiplication PredictMultiplication(const QString& text1, const QString& text2);

@@ -136,7 +136,7 @@ void CheckDrawn(const fuzz::Fields& fields, SubtractionMethod method,
 }
 
 void Check(const fuzz::Fields& fields, const oracle::Columns& expected, SubtractionMethod method) {
-    Task task{Mode::Subtraction, fields.text1, fields.text2};
+    TaskInput task{Mode::Subtraction, fields.text1, fields.text2};
     task.subtraction = method;
     DrawOps ops;
     Picture picture;

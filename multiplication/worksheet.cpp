@@ -22,8 +22,8 @@ std::optional<MultiplicationFacts> PaintMultiplication(Canvas& canvas, const QSt
     const QString T2 = text2;
     if (T1.isEmpty() || T2.isEmpty()) return std::nullopt;
 
-    const Factor first = NormaliseFactor(T1);
-    const Factor second = NormaliseFactor(T2);
+    const OperandDigits first = NormaliseFactor(T1);
+    const OperandDigits second = NormaliseFactor(T2);
     FactorRow row;
     row.A = first.digits;
     row.B = second.digits;

@@ -5,11 +5,11 @@
 
 namespace schriftlich {
 
-Factor NormaliseFactor(QString text) {
+OperandDigits NormaliseFactor(QString text) {
     const qsizetype comma = text.indexOf(u',');
     if (comma >= 0) text[comma] = u'.';
 
-    Factor factor;
+    OperandDigits factor;
     const qsizetype point = text.indexOf(u'.');
     if (point >= 0) {
         factor.decimals = CharCount(text.mid(point + 1));
@@ -42,7 +42,7 @@ int CharCount(const QString& text) {
     return count;
 }
 
-std::optional<std::vector<Factor>> ReadColumnOperands(const QStringList& texts) {
+std::optional<std::vector<OperandDigits>> ReadColumnOperands(const QStringList& texts) {
     // An empty text leaves the sheet blank: a number may still be being typed.
     for (const QString& text : texts)
         if (WithoutBlanksAround(text).isEmpty()) return std::nullopt;
@@ -55,7 +55,7 @@ std::optional<std::vector<Factor>> ReadColumnOperands(const QStringList& texts) 
         numbers.push_back(*number);
     }
 
-    std::vector<Factor> operands;
+    std::vector<OperandDigits> operands;
     for (const DecimalNumber& number : numbers) {
         if (number.Digits() > kMaxDigits) return std::nullopt;
         // As the multiplication computes with its factors: the digits without
@@ -64,17 +64,18 @@ std::optional<std::vector<Factor>> ReadColumnOperands(const QStringList& texts) 
         qsizetype zeros = 0;
         while (digits.size() - zeros >= 2 && digits[zeros] == u'0')
             ++zeros;
-        operands.push_back(Factor{digits.mid(zeros), static_cast<int>(number.fraction.size())});
+        operands.push_back(
+            OperandDigits{digits.mid(zeros), static_cast<int>(number.fraction.size())});
     }
     return operands;
 }
 
-int HighestPlace(const Factor& operand) {
+int HighestPlace(const OperandDigits& operand) {
     const int integerDigits = static_cast<int>(operand.digits.size()) - operand.decimals;
     return integerDigits > 1 ? integerDigits - 1 : 0;
 }
 
-std::optional<int> DigitAt(const Factor& operand, int place) {
+std::optional<int> DigitAt(const OperandDigits& operand, int place) {
     if (place > HighestPlace(operand) || place < -operand.decimals) return std::nullopt;
     // Index from the last digit; places left of the digit string are the "0"
     // written before the comma.

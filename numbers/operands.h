@@ -10,16 +10,16 @@ namespace schriftlich {
 // A factor as the worksheet computes with it: its digit string (the typed text
 // without the decimal separator and without leading zeros) and its number of
 // decimal places.
-struct Factor {
+struct OperandDigits {
     QString digits;
     int decimals = 0;
-    bool operator==(const Factor&) const = default;
+    bool operator==(const OperandDigits&) const = default;
 };
 
 // The first comma becomes the decimal point; every character after the first
 // point counts as a decimal place; all points go; leading zeros go but a lone
 // "0" stays.
-Factor NormaliseFactor(QString text);
+OperandDigits NormaliseFactor(QString text);
 
 // `digits` with a decimal comma before its last `decimals` characters, padded
 // with leading zeros so that one digit stands before the comma; nothing rounded
@@ -42,14 +42,14 @@ inline constexpr int kMaxDigits = 9;
 // blank; then, for the first text that is not such a number, EConvertError
 // (NotANumberError); then nothing when a number has more than kMaxDigits digits
 // as a pupil counts them.
-std::optional<std::vector<Factor>> ReadColumnOperands(const QStringList& texts);
+std::optional<std::vector<OperandDigits>> ReadColumnOperands(const QStringList& texts);
 
 // The places a column operand takes when written with its comma: 10^place for
 // the digit `place`, place 0 the ones. The written form has at least one digit
 // before its comma ("0,5"), so the highest place is at least 0.
-int HighestPlace(const Factor& operand);
+int HighestPlace(const OperandDigits& operand);
 // The digit of `operand` at 10^place as written with its comma, or nothing where
 // it has no digit (left of its first digit, right of its last decimal).
-std::optional<int> DigitAt(const Factor& operand, int place);
+std::optional<int> DigitAt(const OperandDigits& operand, int place);
 
 } // namespace schriftlich

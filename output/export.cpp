@@ -19,7 +19,7 @@
 
 namespace schriftlich {
 
-Picture RenderImage(const Task& task, qreal scale, DrawOps* ops) {
+Picture RenderImage(const TaskInput& task, qreal scale, DrawOps* ops) {
     if (scale == 1) return Redraw(task, ops);
     const QSize device(qCeil(task.size.width() * scale), qCeil(task.size.height() * scale));
     QImage image = NewWhiteImage(device);
@@ -82,8 +82,8 @@ QPageLayout::Orientation ChooseOrientation(const QPageLayout& layout, QSizeF cro
     return landscape > portrait ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
-WorksheetDrawing DrawOnPage(QPainter& painter, const QPagedPaintDevice& device, const Task& task,
-                            const QRect& crop) {
+WorksheetDrawing DrawOnPage(QPainter& painter, const QPagedPaintDevice& device,
+                            const TaskInput& task, const QRect& crop) {
     const PagePlacement place = PlaceOnPage(AreaOf(device.pageLayout()), crop.size());
     // The painter's origin is the top-left corner of the printable area, in the
     // device's own units.
@@ -120,7 +120,7 @@ struct Extent {
     QRect crop;
     std::optional<WorksheetFacts> facts;
 };
-Extent Measure(const Task& task) {
+Extent Measure(const TaskInput& task) {
     const WorksheetDrawing layout = LayOutWorksheet(task.Whole());
     return Extent{CropRect(layout.bounds, task.size), layout.facts};
 }
@@ -136,7 +136,7 @@ QString FormatPdfDate(const QDateTime& date) {
 
 } // namespace
 
-QByteArray RenderPdf(const Task& task, const PdfOptions& options) {
+QByteArray RenderPdf(const TaskInput& task, const PdfOptions& options) {
     const Extent extent = Measure(task);
     QByteArray pdf;
     {
@@ -161,7 +161,7 @@ QByteArray RenderPdf(const Task& task, const PdfOptions& options) {
     return pdf;
 }
 
-QByteArray RenderSvg(const Task& task) {
+QByteArray RenderSvg(const TaskInput& task) {
     const Extent extent = Measure(task);
     QByteArray svg;
     {
@@ -182,7 +182,7 @@ QByteArray RenderSvg(const Task& task) {
     return svg;
 }
 
-QByteArray WorksheetFile(const Task& task, FileFormat format, const FileOptions& options) {
+QByteArray WorksheetFile(const TaskInput& task, FileFormat format, const FileOptions& options) {
     switch (format) {
     case FileFormat::Png:
         return PngBytes(options.picture.isNull() ? RenderImage(task, options.scale).image

@@ -44,7 +44,7 @@ inline constexpr qreal kPdfPageMarginMm = 10;
 // whose device pixel ratio is `scale`. Recorded ops are in worksheet pixels at
 // every scale. Draws the task's stage, as Redraw does. Throws EConvertError like
 // Redraw.
-Picture RenderImage(const Task& task, qreal scale, DrawOps* ops = nullptr);
+Picture RenderImage(const TaskInput& task, qreal scale, DrawOps* ops = nullptr);
 
 // PNG bytes of `image`; throws OutputError when it cannot be encoded.
 QByteArray PngBytes(const QImage& image);
@@ -71,8 +71,8 @@ QPageLayout::Orientation ChooseOrientation(const QPageLayout& layout, QSizeF cro
 // Draws the worksheet onto the current page of `device` (a PDF writer or a
 // printer) through `painter`, which is active on it: the crop of the sheet placed
 // in the page's printable area by PlaceOnPage. Throws EConvertError like Redraw.
-WorksheetDrawing DrawOnPage(QPainter& painter, const QPagedPaintDevice& device, const Task& task,
-                            const QRect& crop);
+WorksheetDrawing DrawOnPage(QPainter& painter, const QPagedPaintDevice& device,
+                            const TaskInput& task, const QRect& crop);
 
 struct PdfOptions {
     // Written as the document's creation date instead of the present moment, so
@@ -84,12 +84,12 @@ struct PdfOptions {
 // an embedded font, the crop placed by PlaceOnPage in the orientation
 // ChooseOrientation picks, with kPdfPageMarginMm around it. The title is the
 // task. Throws EConvertError like Redraw.
-QByteArray RenderPdf(const Task& task, const PdfOptions& options = {});
+QByteArray RenderPdf(const TaskInput& task, const PdfOptions& options = {});
 
 // The worksheet as SVG: the crop at full size (1 px = 1/96 inch) on white, texts
 // as <text>, lines and polygons as vector shapes. Throws EConvertError like
 // Redraw. Both draw the task's stage, as Redraw does.
-QByteArray RenderSvg(const Task& task);
+QByteArray RenderSvg(const TaskInput& task);
 
 // The formats a worksheet is written to a file in.
 enum class FileFormat { Pdf, Png, Svg };
@@ -105,7 +105,7 @@ struct FileOptions {
 // The bytes of the worksheet file of `task` in `format`; every place that writes
 // a worksheet to a file makes them here. Throws EConvertError like Redraw and
 // OutputError when a PNG cannot be encoded.
-QByteArray WorksheetFile(const Task& task, FileFormat format, const FileOptions& options = {});
+QByteArray WorksheetFile(const TaskInput& task, FileFormat format, const FileOptions& options = {});
 
 // Replaces the creation date in a PDF that QPdfWriter wrote and moves the
 // cross-reference offsets after it; throws OutputError if the PDF has no

@@ -46,10 +46,10 @@ constexpr int kLargestSlip = 9;
 // all (some tens of milliseconds), which no answer of everyday length reaches.
 constexpr std::int64_t kSlipSearchSteps = 5'000'000;
 
-bool HasCommas(const PracticeTask& exercise) {
-    return std::any_of(exercise.operands.begin(), exercise.operands.end(),
+bool HasCommas(const TaskNumbers& numbers) {
+    return std::any_of(numbers.operands.begin(), numbers.operands.end(),
                        [](const Operand& operand) { return operand.decimals > 0; }) ||
-           exercise.shift > 0;
+           numbers.shift > 0;
 }
 
 // The digits of a repeating quotient, cut off or rounded after as many decimals
@@ -114,22 +114,22 @@ std::optional<std::vector<Mistake>> Explains(const Outcome& replayed, const Outc
 // Calls `visit` with every plan that makes `mistake`: at every opportunity, in
 // each region, at each opportunity alone.
 template <typename Visit>
-void ForEachPlan(Mistake mistake, const PracticeTask& exercise, int decimals, Visit visit) {
+void ForEachPlan(Mistake mistake, const TaskNumbers& numbers, int decimals, Visit visit) {
     Plan always = Plan::Always(mistake);
-    const auto first = Replay(exercise, always, decimals);
+    const auto first = Replay(numbers, always, decimals);
     visit(first, always);
     if (always.Opportunities() == 0) return;
     // Regions come in order; the mistake made in one of them changes what
     // later ones offer, so each is tried until one shows no later opportunity.
     for (int region = 0; region < kMostOpportunities; ++region) {
         Plan within = Plan::Within(mistake, region);
-        const auto outcome = Replay(exercise, within, decimals);
+        const auto outcome = Replay(numbers, within, decimals);
         if (within.Regions() <= region) break;
         visit(outcome, within);
     }
     for (int index = 0; index < kMostOpportunities; ++index) {
         Plan once = Plan::Once(mistake, index);
-        const auto outcome = Replay(exercise, once, decimals);
+        const auto outcome = Replay(numbers, once, decimals);
         if (once.Opportunities() <= index) break;
         visit(outcome, once);
     }
@@ -153,31 +153,30 @@ QString ColumnName(int place) {
 }
 
 // The digits of the task's numbers in one column, as the pupil sees them.
-QString ColumnDigits(const PracticeTask& exercise, std::size_t column) {
-    const int decimals = columns::DecimalsOf(exercise.operands);
+QString ColumnDigits(const TaskNumbers& numbers, std::size_t column) {
+    const int decimals = columns::DecimalsOf(numbers.operands);
     QStringList digits;
-    for (const Operand& operand : exercise.operands) {
+    for (const Operand& operand : numbers.operands) {
         const auto places = columns::Places(operand, decimals);
         digits << (column < places.size() ? QString::number(places[column]) : QStringLiteral("0"));
     }
-    const bool minus = exercise.operation == Operation::Subtraction;
+    const bool minus = numbers.operation == Operation::Subtraction;
     return digits.join(minus ? QStringLiteral(" \u2212 ") : QStringLiteral(" + "));
 }
 
-bool ByColumns(const PracticeTask& exercise) {
-    return exercise.operation == Operation::Addition ||
-           exercise.operation == Operation::Subtraction;
+bool ByColumns(const TaskNumbers& numbers) {
+    return numbers.operation == Operation::Addition || numbers.operation == Operation::Subtraction;
 }
 
 // What is right in one column, said as the worksheet works it ("In der
 // Einerspalte: 3 − 8 geht nicht: entbündeln, 13 − 8 = 5, aus 4 Zehnern werden 3.").
-QString RightInColumn(const PracticeTask& exercise, const std::vector<Fact>& facts,
+QString RightInColumn(const TaskNumbers& numbers, const std::vector<Fact>& facts,
                       std::size_t column) {
     const Fact& fact = facts[column];
-    const int decimals = columns::DecimalsOf(exercise.operands);
+    const int decimals = columns::DecimalsOf(numbers.operands);
     const int place = static_cast<int>(column) - decimals;
     const QString where = QStringLiteral("In der %1: ").arg(ColumnName(place));
-    if (exercise.operation == Operation::Addition) {
+    if (numbers.operation == Operation::Addition) {
         QStringList terms;
         for (int i = 0; i < fact.count; ++i)
             terms << QString::number(fact.terms[static_cast<std::size_t>(i)]);
@@ -189,8 +188,8 @@ QString RightInColumn(const PracticeTask& exercise, const std::vector<Fact>& fac
     }
     const std::int64_t upper = fact.terms[0];
     const std::int64_t lower = fact.terms[1];
-    if (exercise.method == SubtractionMethod::Complement) {
-        const auto bottom = columns::Places(exercise.operands[1], decimals);
+    if (numbers.method == SubtractionMethod::Complement) {
+        const auto bottom = columns::Places(numbers.operands[1], decimals);
         const int digit = column < bottom.size() ? bottom[column] : 0;
         QString said = where;
         if (lower != digit)
@@ -203,7 +202,7 @@ QString RightInColumn(const PracticeTask& exercise, const std::vector<Fact>& fac
     }
     if (upper < 10)
         return where + QStringLiteral("%1 \u2212 %2 = %3.").arg(upper).arg(lower).arg(fact.result);
-    const auto top = columns::Places(exercise.operands[0], decimals);
+    const auto top = columns::Places(numbers.operands[0], decimals);
     const int next = column + 1 < top.size() ? top[column + 1] : 0;
     QString said = where + QStringLiteral("%1 \u2212 %2 geht nicht: entbündeln, %3 \u2212 %2 = %4")
                                .arg(upper - 10)
@@ -223,7 +222,7 @@ QString RightInColumn(const PracticeTask& exercise, const std::vector<Fact>& fac
 // Where a mistake of the column methods or of a row of partial products was
 // made: "In der Zehnerspalte (4 + 7 + 9) hast du …"; the sentence alone
 // where the place is not one column or row.
-QString Placed(const PracticeTask& exercise, Mistake mistake, int at, QString text) {
+QString Placed(const TaskNumbers& numbers, Mistake mistake, int at, QString text) {
     static constexpr std::array kInColumn = {
         Mistake::CarryForgotten,   Mistake::SmallerFromLarger, Mistake::BorrowNotRepaid,
         Mistake::BorrowAcrossZero, Mistake::ZeroMinusDigit,    Mistake::CarryAlwaysOne,
@@ -233,17 +232,17 @@ QString Placed(const PracticeTask& exercise, Mistake mistake, int at, QString te
         mistake == Mistake::ZeroTimesDigit;
     if (at < 0 || !located) return text;
     QString where;
-    if (ByColumns(exercise)) {
+    if (ByColumns(numbers)) {
         // A carry counted wrong is the mistake of the column it comes from,
         // which lies before the step where it is added.
         if (mistake == Mistake::CarryAlwaysOne && at > 0) --at;
         const auto column = static_cast<std::size_t>(at);
-        const int place = at - columns::DecimalsOf(exercise.operands);
+        const int place = at - columns::DecimalsOf(numbers.operands);
         where =
-            QStringLiteral("In der %1 (%2)").arg(ColumnName(place), ColumnDigits(exercise, column));
-    } else if (exercise.operation == Operation::Multiplication && at >= 0) {
-        const auto length = static_cast<int>(exercise.operands[0].digits.size());
-        const auto& second = exercise.operands[1].digits;
+            QStringLiteral("In der %1 (%2)").arg(ColumnName(place), ColumnDigits(numbers, column));
+    } else if (numbers.operation == Operation::Multiplication && at >= 0) {
+        const auto length = static_cast<int>(numbers.operands[0].digits.size());
+        const auto& second = numbers.operands[1].digits;
         const int row = at / length;
         if (row >= static_cast<int>(second.size())) return text;
         where =
@@ -256,9 +255,9 @@ QString Placed(const PracticeTask& exercise, Mistake mistake, int at, QString te
     return where + QStringLiteral(": ") + text;
 }
 
-Finding Named(const PracticeTask& exercise, const Explanation& explanation) {
+Finding Named(const TaskNumbers& numbers, const Explanation& explanation) {
     const Mistake first = explanation.mistakes.front();
-    QString text = Placed(exercise, first, explanation.firstMadeAt, MistakeText(first, exercise));
+    QString text = Placed(numbers, first, explanation.firstMadeAt, MistakeText(first, numbers));
     if (first == Mistake::FactError && !explanation.factText.isEmpty())
         text = QStringLiteral("Du hast dich bei einer einzelnen Rechnung vertan: %1. Alles "
                               "andere ist richtig.")
@@ -267,7 +266,7 @@ Finding Named(const PracticeTask& exercise, const Explanation& explanation) {
     // which after the first mistake no longer holds.
     static const QString kRightDigits = QStringLiteral("Die Ziffern stimmen, aber ");
     for (std::size_t i = 1; i < explanation.mistakes.size(); ++i) {
-        const QString also = MistakeText(explanation.mistakes[i], exercise);
+        const QString also = MistakeText(explanation.mistakes[i], numbers);
         if (also.startsWith(kRightDigits)) {
             QString rest = also.mid(kRightDigits.size());
             const qsizetype verb = rest.indexOf(QStringLiteral(" steht "));
@@ -280,8 +279,8 @@ Finding Named(const PracticeTask& exercise, const Explanation& explanation) {
     return Finding{first, text};
 }
 
-QString ExpectedText(const PracticeTask& exercise, const Outcome& expected) {
-    if (exercise.operation == Operation::Division && !expected.remainder && !expected.cut)
+QString ExpectedText(const TaskNumbers& numbers, const Outcome& expected) {
+    if (numbers.operation == Operation::Division && !expected.remainder && !expected.cut)
         return CanonicalText(CanonicalOf(expected.value));
     Outcome shown = expected;
     shown.value = WithoutLeadingZeros(shown.value);
@@ -294,10 +293,10 @@ QString ExpectedText(const PracticeTask& exercise, const Outcome& expected) {
 
 } // namespace
 
-Verdict Judge(const PracticeTask& exercise, const Outcome& answer) {
-    PracticeTask task = exercise;
+Verdict Judge(const TaskNumbers& numbers, const Outcome& answer) {
+    TaskNumbers task = numbers;
     task.remainder =
-        exercise.operation == Operation::Division && (exercise.remainder || answer.remainder);
+        numbers.operation == Operation::Division && (numbers.remainder || answer.remainder);
 
     Verdict verdict;
     verdict.answer = OutcomeText(answer);
@@ -310,8 +309,8 @@ Verdict Judge(const PracticeTask& exercise, const Outcome& answer) {
     const bool commas = HasCommas(task);
     const auto same = Explains(*expected, answer, commas);
     verdict.correct = same && same->empty();
-    if (!verdict.correct && exercise.remainder && !answer.remainder) {
-        PracticeTask exact = task;
+    if (!verdict.correct && numbers.remainder && !answer.remainder) {
+        TaskNumbers exact = task;
         exact.remainder = false;
         Plan plan;
         const auto quotient = Replay(exact, plan, kQuotientDecimals);

@@ -29,7 +29,7 @@ struct Verdict {
 
 // Judges `answer` by value: "0,50", "0,5" and ",5" are the same answer, and so
 // are "0,3 Periode 3" and "0,33 Periode 3". An answer with a remainder is
-// judged against the division with remainder, also where the exercise does not
+// judged against the division with remainder, also where the numbers does not
 // ask for it (the remainder of the task as given: 1,7 : 0,5 = 3 Rest 0,2);
 // where it does, an answer with decimals is right when it is the exact
 // quotient. A wrong answer is traced back by replaying the written method with
@@ -44,6 +44,6 @@ struct Verdict {
 // Only where no mistake of the method explains the answer alone, a slip in a
 // single basic step is searched for at every step, one to nine off (a quotient
 // digit one off).
-Verdict Judge(const PracticeTask& exercise, const Outcome& answer);
+Verdict Judge(const TaskNumbers& numbers, const Outcome& answer);
 
 } // namespace schriftlich

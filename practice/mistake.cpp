@@ -59,9 +59,9 @@ int Commonness(Mistake mistake) {
     return static_cast<int>(kMistakes.size());
 }
 
-QString MistakeText(Mistake mistake, const PracticeTask& exercise) {
-    const bool complement = exercise.operation == Operation::Subtraction &&
-                            exercise.method == SubtractionMethod::Complement;
+QString MistakeText(Mistake mistake, const TaskNumbers& numbers) {
+    const bool complement = numbers.operation == Operation::Subtraction &&
+                            numbers.method == SubtractionMethod::Complement;
     switch (mistake) {
     case Mistake::CarryForgotten:
         return complement
@@ -96,7 +96,7 @@ QString MistakeText(Mistake mistake, const PracticeTask& exercise) {
         return QStringLiteral("Du hast die Zeile für die 0 weggelassen und bist dabei verrutscht: "
                               "Auch dann endet das nächste Teilergebnis unter seiner Ziffer.");
     case Mistake::DecimalPlaces:
-        switch (exercise.operation) {
+        switch (numbers.operation) {
         case Operation::Multiplication:
             return QStringLiteral("Die Ziffern stimmen, aber das Komma steht falsch: Das Ergebnis "
                                   "hat so viele Stellen nach dem Komma wie beide Zahlen zusammen.");

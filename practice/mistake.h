@@ -6,7 +6,7 @@
 
 namespace schriftlich {
 
-struct PracticeTask;
+struct TaskNumbers;
 
 // The typical mistakes of the written methods that a wrong answer is traced
 // back to.
@@ -70,7 +70,7 @@ int Commonness(Mistake mistake);
 QString MistakeId(Mistake mistake);
 
 // What was done wrong, in German a ten-year-old understands; where a mistake
-// means something else in the two subtraction methods, in the exercise's.
-QString MistakeText(Mistake mistake, const PracticeTask& exercise);
+// means something else in the two subtraction methods, in the numbers's.
+QString MistakeText(Mistake mistake, const TaskNumbers& numbers);
 
 } // namespace schriftlich

@@ -2,20 +2,20 @@
 
 namespace schriftlich {
 
-std::optional<Outcome> Replay(const PracticeTask& exercise, Plan& plan, int decimals) {
+std::optional<Outcome> Replay(const TaskNumbers& numbers, Plan& plan, int decimals) {
     std::optional<Outcome> outcome;
-    switch (exercise.operation) {
+    switch (numbers.operation) {
     case Operation::Addition:
-        outcome = ReplayAddition(exercise, plan);
+        outcome = ReplayAddition(numbers, plan);
         break;
     case Operation::Subtraction:
-        outcome = ReplaySubtraction(exercise, plan);
+        outcome = ReplaySubtraction(numbers, plan);
         break;
     case Operation::Multiplication:
-        outcome = ReplayMultiplication(exercise, plan);
+        outcome = ReplayMultiplication(numbers, plan);
         break;
     case Operation::Division:
-        outcome = ReplayDivision(exercise, plan, decimals);
+        outcome = ReplayDivision(numbers, plan, decimals);
         break;
     }
     if (plan.Void()) return std::nullopt;

@@ -13,7 +13,7 @@ namespace schriftlich {
 // a quotient cut off there is longer than anything a pupil's answer can say.
 inline constexpr int kQuotientDecimals = 1200;
 
-// The written method of `exercise`, replayed digit by digit as `plan` says:
+// The written method of `numbers`, replayed digit by digit as `plan` says:
 // the result as it would stand on paper. For a division in the remainder form
 // the quotient with its remainder; otherwise the quotient carried on until it
 // ends or a remainder comes back, which closes its period. Empty where the plan
@@ -21,13 +21,13 @@ inline constexpr int kQuotientDecimals = 1200;
 // where one digit belongs, a ten to unbundle with no digit left to take it
 // from). A quotient that goes on past `decimals` digits after the comma comes
 // back cut there.
-std::optional<Outcome> Replay(const PracticeTask& exercise, Plan& plan,
+std::optional<Outcome> Replay(const TaskNumbers& numbers, Plan& plan,
                               int decimals = kQuotientDecimals);
 
 // The methods one by one (the same contract as Replay).
-std::optional<Outcome> ReplayAddition(const PracticeTask& exercise, Plan& plan);
-std::optional<Outcome> ReplaySubtraction(const PracticeTask& exercise, Plan& plan);
-std::optional<Outcome> ReplayMultiplication(const PracticeTask& exercise, Plan& plan);
-std::optional<Outcome> ReplayDivision(const PracticeTask& exercise, Plan& plan, int decimals);
+std::optional<Outcome> ReplayAddition(const TaskNumbers& numbers, Plan& plan);
+std::optional<Outcome> ReplaySubtraction(const TaskNumbers& numbers, Plan& plan);
+std::optional<Outcome> ReplayMultiplication(const TaskNumbers& numbers, Plan& plan);
+std::optional<Outcome> ReplayDivision(const TaskNumbers& numbers, Plan& plan, int decimals);
 
 } // namespace schriftlich

@@ -6,9 +6,9 @@ namespace schriftlich {
 
 using namespace columns;
 
-std::optional<Outcome> ReplayAddition(const PracticeTask& exercise, Plan& plan) {
-    const int decimals = DecimalsOf(exercise.operands);
-    const std::vector<std::vector<int>> rows = ColumnsOf(exercise.operands, plan);
+std::optional<Outcome> ReplayAddition(const TaskNumbers& numbers, Plan& plan) {
+    const int decimals = DecimalsOf(numbers.operands);
+    const std::vector<std::vector<int>> rows = ColumnsOf(numbers.operands, plan);
     std::size_t width = 0;
     for (const auto& row : rows)
         width = std::max(width, row.size());
@@ -113,15 +113,15 @@ std::optional<std::vector<int>> Complement(const std::vector<int>& top,
 
 } // namespace
 
-std::optional<Outcome> ReplaySubtraction(const PracticeTask& exercise, Plan& plan) {
-    const int decimals = DecimalsOf(exercise.operands);
-    const std::vector<std::vector<int>> rows = ColumnsOf(exercise.operands, plan);
+std::optional<Outcome> ReplaySubtraction(const TaskNumbers& numbers, Plan& plan) {
+    const int decimals = DecimalsOf(numbers.operands);
+    const std::vector<std::vector<int>> rows = ColumnsOf(numbers.operands, plan);
     std::vector<int> top = rows[0];
     std::vector<int> bottom = rows[1];
     const std::size_t width = std::max(top.size(), bottom.size());
     top.resize(width, 0);
     bottom.resize(width, 0);
-    const auto difference = exercise.method == SubtractionMethod::Unbundle
+    const auto difference = numbers.method == SubtractionMethod::Unbundle
                                 ? Unbundle(top, bottom, plan)
                                 : Complement(top, bottom, plan);
     if (!difference) return std::nullopt;

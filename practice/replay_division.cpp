@@ -58,16 +58,16 @@ std::optional<std::int64_t> BringDown(std::int64_t remainder, int digit, std::in
 
 } // namespace
 
-std::optional<Outcome> ReplayDivision(const PracticeTask& exercise, Plan& plan, int decimals) {
-    Operand dividend = exercise.operands[0];
+std::optional<Outcome> ReplayDivision(const TaskNumbers& numbers, Plan& plan, int decimals) {
+    Operand dividend = numbers.operands[0];
     // Only the divisor's comma dropped: the dividend keeps its own
     // (3 : 0,4 computed as 3 : 4).
-    int shift = exercise.shift;
+    int shift = numbers.shift;
     if (shift > 0 && plan.Makes(Mistake::CommaNotShifted)) {
         dividend.decimals += shift;
         shift = 0;
     }
-    const std::int64_t divisor = std::stoll(exercise.operands[1].digits);
+    const std::int64_t divisor = std::stoll(numbers.operands[1].digits);
     const std::size_t wholeDigits =
         dividend.digits.size() > static_cast<std::size_t>(dividend.decimals)
             ? dividend.digits.size() - static_cast<std::size_t>(dividend.decimals)
@@ -107,7 +107,7 @@ std::optional<Outcome> ReplayDivision(const PracticeTask& exercise, Plan& plan, 
         outcome.value = Written{integerPart + rest, static_cast<int>(rest.size())};
         return outcome;
     }
-    if (exercise.remainder) {
+    if (numbers.remainder) {
         outcome.value = Written{integerPart + fractionPart, static_cast<int>(fractionPart.size())};
         // The remainder of the task as given: the commas were shifted, so the
         // remainder of 17 : 5 is that of 1,7 : 0,5 times ten (0,2, not 2).

@@ -39,9 +39,9 @@ std::vector<int> PartialProduct(const std::string& factor, int digit, int row, P
 
 } // namespace
 
-std::optional<Outcome> ReplayMultiplication(const PracticeTask& exercise, Plan& plan) {
-    const Operand& first = exercise.operands[0];
-    const Operand& second = exercise.operands[1];
+std::optional<Outcome> ReplayMultiplication(const TaskNumbers& numbers, Plan& plan) {
+    const Operand& first = numbers.operands[0];
+    const Operand& second = numbers.operands[1];
     const int rows = static_cast<int>(second.digits.size());
     const int sumRegion = rows;
 

@@ -20,14 +20,14 @@ bool AllDigits(const QString& text) {
            std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-Operand OperandOf(const Factor& factor) {
+Operand OperandOf(const OperandDigits& factor) {
     return Operand{factor.digits.toStdString(), factor.decimals};
 }
 
 // A factor, normalised as the multiplication's worksheet normalises it.
 Operand ReadFactor(const QString& text) {
     if (text.isEmpty()) throw RefusedOperand(Refusal::Empty, text);
-    const Factor factor = NormaliseFactor(text);
+    const OperandDigits factor = NormaliseFactor(text);
     if (!AllDigits(factor.digits)) throw RefusedOperand(Refusal::NotANumber, text);
     if (CharCount(factor.digits) > kMaxDigits) throw RefusedOperand(Refusal::TooManyDigits, text);
     return OperandOf(factor);
@@ -36,11 +36,12 @@ Operand ReadFactor(const QString& text) {
 // The operands of a column method, read by its worksheet's own reading, which
 // leaves the sheet blank (and returns nothing) for an empty text or one with too
 // many digits: those are told apart here.
-std::vector<Operand> ReadColumns(const QStringList& texts,
-                                 const std::function<std::optional<std::vector<Factor>>()>& read) {
+std::vector<Operand>
+ReadColumns(const QStringList& texts,
+            const std::function<std::optional<std::vector<OperandDigits>>()>& read) {
     for (const QString& text : texts)
         if (text.trimmed().isEmpty()) throw RefusedOperand(Refusal::Empty, text);
-    std::optional<std::vector<Factor>> factors;
+    std::optional<std::vector<OperandDigits>> factors;
     try {
         factors = read();
     } catch (const EConvertError& refused) {
@@ -52,7 +53,7 @@ std::vector<Operand> ReadColumns(const QStringList& texts,
         throw RefusedOperand(Refusal::Empty, texts.join(u' '));
     }
     std::vector<Operand> operands;
-    for (const Factor& factor : *factors)
+    for (const OperandDigits& factor : *factors)
         operands.push_back(OperandOf(factor));
     return operands;
 }
@@ -81,21 +82,21 @@ std::string WithoutLeadingZeros(std::string digits) {
 }
 
 // A division in whole numbers, as the compact layout takes it.
-void ReadWholeDivision(PracticeTask& exercise, const QString& text1, const QString& text2) {
+void ReadWholeDivision(TaskNumbers& numbers, const QString& text1, const QString& text2) {
     const Operand dividend = ReadWhole(text1);
     const Operand divisor = ReadWhole(text2);
     if (IsZero(divisor)) throw RefusedOperand(Refusal::DivisionByZero, text2);
-    exercise.operands = {dividend, divisor};
+    numbers.operands = {dividend, divisor};
 }
 
 // A division as the school layouts read it, with both commas shifted until the
 // divisor is whole: 12,75 : 1,5 is 127,5 : 15, and 16 : 0,25 is 1600 : 25.
-void ReadSchoolDivision(PracticeTask& exercise, const QString& text1, const QString& text2) {
+void ReadSchoolDivision(TaskNumbers& numbers, const QString& text1, const QString& text2) {
     if (text1.trimmed().isEmpty()) throw RefusedOperand(Refusal::Empty, text1);
     if (text2.trimmed().isEmpty()) throw RefusedOperand(Refusal::Empty, text2);
     DivisionOptions options;
     options.layout = DivisionLayout::School;
-    options.remainder = exercise.remainder;
+    options.remainder = numbers.remainder;
     std::variant<SchoolTask, QString> read;
     try {
         read = ReadSchoolTask(text1, text2, options);
@@ -105,11 +106,11 @@ void ReadSchoolDivision(PracticeTask& exercise, const QString& text1, const QStr
     if (const auto* words = std::get_if<QString>(&read))
         throw RefusedOperand(Refusal::Worksheet, *words);
     const SchoolTask& task = std::get<SchoolTask>(read);
-    exercise.operands = {
+    numbers.operands = {
         Operand{WithoutLeadingZeros((task.shifted.whole + task.shifted.fraction).toStdString()),
                 static_cast<int>(task.shifted.fraction.size())},
         Operand{std::to_string(task.by), 0}};
-    exercise.shift = task.shift;
+    numbers.shift = task.shift;
 }
 
 } // namespace
@@ -135,36 +136,36 @@ QString RefusalText(Refusal reason, const QString& text) {
     return {};
 }
 
-PracticeTask ReadPracticeTask(Operation operation, const QString& text1, const QString& text2,
-                              const PracticeOptions& options) {
-    PracticeTask exercise;
-    exercise.operation = operation;
-    exercise.method = options.method;
-    exercise.remainder = options.remainder;
+TaskNumbers ReadPracticeTask(Operation operation, const QString& text1, const QString& text2,
+                             const PracticeOptions& options) {
+    TaskNumbers numbers;
+    numbers.operation = operation;
+    numbers.method = options.method;
+    numbers.remainder = options.remainder;
     switch (operation) {
     case Operation::Addition: {
         // The window splits the first field at its "+" signs.
         QStringList texts = text1.split(u'+');
         texts << text2;
-        exercise.operands = ReadColumns(texts, [&] { return ReadSummands(text1, text2); });
+        numbers.operands = ReadColumns(texts, [&] { return ReadSummands(text1, text2); });
         break;
     }
     case Operation::Subtraction: {
-        exercise.operands =
+        numbers.operands =
             ReadColumns({text1, text2}, [&] { return ReadSubtraction(text1, text2); });
         break;
     }
     case Operation::Multiplication:
-        exercise.operands = {ReadFactor(text1), ReadFactor(text2)};
+        numbers.operands = {ReadFactor(text1), ReadFactor(text2)};
         break;
     case Operation::Division:
         if (options.layout == DivisionLayout::Compact)
-            ReadWholeDivision(exercise, text1, text2);
+            ReadWholeDivision(numbers, text1, text2);
         else
-            ReadSchoolDivision(exercise, text1, text2);
+            ReadSchoolDivision(numbers, text1, text2);
         break;
     }
-    return exercise;
+    return numbers;
 }
 
 Operation OperationOf(Mode mode) {
@@ -181,7 +182,7 @@ Operation OperationOf(Mode mode) {
     return Operation::Multiplication;
 }
 
-PracticeTask ReadPracticeTask(const Task& task) {
+TaskNumbers ReadPracticeTask(const TaskInput& task) {
     const PracticeOptions options{task.division.layout, task.subtraction, task.division.remainder};
     return ReadPracticeTask(OperationOf(task.mode), task.text1, task.text2, options);
 }

@@ -26,13 +26,13 @@ struct Operand {
 // two or up to five summands; minuend and subtrahend; two factors; dividend and
 // divisor, both already shifted so that the divisor is whole (a decimal dividend
 // keeps its decimals: 12,75 : 1,5 is held as 127,5 : 15).
-struct PracticeTask {
+struct TaskNumbers {
     Operation operation = Operation::Multiplication;
     std::vector<Operand> operands;
     SubtractionMethod method = SubtractionMethod::Unbundle;
     bool remainder = false; // a division stops after the dividend's last digit: "17 : 5 = 3 Rest 2"
     int shift = 0;          // places a division's commas were shifted to make the divisor whole
-    bool operator==(const PracticeTask&) const = default;
+    bool operator==(const TaskNumbers&) const = default;
 };
 
 // How the two operand texts are read beyond the operation itself.
@@ -75,14 +75,14 @@ QString RefusalText(Refusal reason, const QString& text);
 // normalises it. A division in the compact layout takes natural numbers in the fields'
 // integer syntax; in the school layouts its fields are read, and their commas
 // shifted, as that worksheet does. Throws RefusedOperand for anything else.
-PracticeTask ReadPracticeTask(Operation operation, const QString& text1, const QString& text2,
-                              const PracticeOptions& options = {});
+TaskNumbers ReadPracticeTask(Operation operation, const QString& text1, const QString& text2,
+                             const PracticeOptions& options = {});
 
 // The written method a pupil practises, for a method of the table.
 Operation OperationOf(Mode mode);
 
 // The task of a worksheet as a pupil practises it: its method and its fields,
 // read with the options of its division layout and its subtraction method.
-PracticeTask ReadPracticeTask(const Task& task);
+TaskNumbers ReadPracticeTask(const TaskInput& task);
 
 } // namespace schriftlich

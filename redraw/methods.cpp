@@ -18,13 +18,13 @@ namespace schriftlich {
 
 namespace {
 
-std::optional<WorksheetFacts> Multiplication(Canvas& canvas, const Task& task) {
+std::optional<WorksheetFacts> Multiplication(Canvas& canvas, const TaskInput& task) {
     const auto facts = PaintMultiplication(canvas, task.text1, task.text2);
     if (!facts) return std::nullopt;
     return WorksheetFacts::Of(task.mode, facts->working);
 }
 
-std::optional<WorksheetFacts> Division(Canvas& canvas, const Task& task) {
+std::optional<WorksheetFacts> Division(Canvas& canvas, const TaskInput& task) {
     if (task.division.layout != DivisionLayout::Compact) {
         const auto division = PaintSchoolDivision(canvas, task.text1, task.text2, task.division);
         if (!division) return std::nullopt;
@@ -35,23 +35,23 @@ std::optional<WorksheetFacts> Division(Canvas& canvas, const Task& task) {
     return WorksheetFacts::Of(task.mode, facts->working);
 }
 
-QString DivisionBlank(const Task& task) {
+QString DivisionBlank(const TaskInput& task) {
     return DivisionBlankWords(task.text1, task.text2, task.division);
 }
 
 // The school layouts' sentences name their arithmetic in signs a screen reader
 // would spell out; the compact sheet's are read as they always were.
-QString DivisionSpoken(const Task& task, const QString& sentence) {
+QString DivisionSpoken(const TaskInput& task, const QString& sentence) {
     return task.division.layout == DivisionLayout::Compact ? sentence : Spoken(sentence);
 }
 
-std::optional<WorksheetFacts> Addition(Canvas& canvas, const Task& task) {
+std::optional<WorksheetFacts> Addition(Canvas& canvas, const TaskInput& task) {
     const auto facts = PaintAddition(canvas, task.text1, task.text2);
     if (!facts) return std::nullopt;
     return WorksheetFacts::Of(task.mode, facts->working);
 }
 
-std::optional<WorksheetFacts> Subtraction(Canvas& canvas, const Task& task) {
+std::optional<WorksheetFacts> Subtraction(Canvas& canvas, const TaskInput& task) {
     const auto facts = PaintSubtraction(canvas, task.text1, task.text2, task.subtraction);
     if (!facts) return std::nullopt;
     return WorksheetFacts::Of(task.mode, facts->working);
@@ -59,7 +59,7 @@ std::optional<WorksheetFacts> Subtraction(Canvas& canvas, const Task& task) {
 
 // The signs of the column methods' sentences in words: a screen reader might
 // skip "+" or spell out the minus sign's name.
-QString SignsInWords(const Task&, const QString& sentence) {
+QString SignsInWords(const TaskInput&, const QString& sentence) {
     QString said = sentence;
     said.replace(QStringLiteral(" + "), QStringLiteral(" plus "));
     said.replace(QStringLiteral(" \u2212 "), QStringLiteral(" minus "));
@@ -98,8 +98,8 @@ const Method& MethodOf(Mode mode) {
     return kMethods.at(static_cast<std::size_t>(mode));
 }
 
-Task CheckedNumbers(const Task& task) {
-    Task checked = task;
+TaskInput CheckedNumbers(const TaskInput& task) {
+    TaskInput checked = task;
     checked.text1 = WithoutBlanksAround(task.text1);
     checked.text2 = WithoutBlanksAround(task.text2);
     const bool summands = MethodOf(task.mode).summands;
@@ -116,7 +116,7 @@ Task CheckedNumbers(const Task& task) {
     return checked;
 }
 
-QString BlankWords(const Task& task) {
+QString BlankWords(const TaskInput& task) {
     const Method& method = MethodOf(task.mode);
     try {
         CheckedNumbers(task);
@@ -128,7 +128,7 @@ QString BlankWords(const Task& task) {
     return QStringLiteral("Mit diesen Eingaben wird nichts gerechnet.");
 }
 
-QString SpokenWords(const Task& task, const QString& sentence) {
+QString SpokenWords(const TaskInput& task, const QString& sentence) {
     const Method& method = MethodOf(task.mode);
     return method.speak ? method.speak(task, sentence) : sentence;
 }

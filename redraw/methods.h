@@ -25,13 +25,13 @@ struct Method {
     // Draws the worksheet of `task` on `canvas`, marking its steps, and returns
     // its facts with one sentence per step; nothing when the sheet stays blank.
     // Throws EConvertError for a refused operand.
-    std::optional<WorksheetFacts> (*paint)(Canvas& canvas, const Task& task);
+    std::optional<WorksheetFacts> (*paint)(Canvas& canvas, const TaskInput& task);
     // Why the worksheet of `task` stays blank, in a pupil's words ("Durch 0
     // kann man nicht teilen."); none where the method has no words of its own.
-    QString (*blank)(const Task& task) = nullptr;
+    QString (*blank)(const TaskInput& task) = nullptr;
     // A sentence of the worksheet of `task` as a screen reader should say it;
     // none where the sentences read well as they are.
-    QString (*speak)(const Task& task, const QString& sentence) = nullptr;
+    QString (*speak)(const TaskInput& task, const QString& sentence) = nullptr;
     // The first field may hold several numbers joined by "+" ("345+278").
     bool summands = false;
 };
@@ -43,11 +43,11 @@ const Method& MethodOf(Mode mode);
 
 // The words of a blank worksheet of `task`: its method's, else a general
 // sentence. Never throws; a refused operand is told by its message.
-QString BlankWords(const Task& task);
+QString BlankWords(const TaskInput& task);
 
 // A sentence of the worksheet of `task` as a screen reader should say it
 // ("55 geteilt durch 9 = 6").
-QString SpokenWords(const Task& task, const QString& sentence);
+QString SpokenWords(const TaskInput& task, const QString& sentence);
 
 // The numbers of the fields of `task`, read in the one number syntax of every
 // method (ParseDecimal): each field's text, and where the method takes summands
@@ -57,7 +57,7 @@ QString SpokenWords(const Task& task, const QString& sentence);
 // is told even beside one too long to draw; a field left empty or blank is no
 // refusal (the sheet stays blank). Returns the task with the blanks around each
 // field taken off, as the worksheets read it.
-Task CheckedNumbers(const Task& task);
+TaskInput CheckedNumbers(const TaskInput& task);
 
 // The method of a command-line name; nothing for an unknown one.
 const Method* FindMethod(const QString& name);

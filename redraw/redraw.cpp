@@ -33,13 +33,13 @@ namespace {
 // The marker reaches this far around each operation of the newest step.
 constexpr int kHighlightMargin = 4;
 
-std::optional<WorksheetFacts> PaintWorksheet(Canvas& canvas, const Task& task) {
+std::optional<WorksheetFacts> PaintWorksheet(Canvas& canvas, const TaskInput& task) {
     return MethodOf(task.mode).paint(canvas, CheckedNumbers(task));
 }
 
 // Where the marker goes: around every operation of the newest step of the
 // stage, found by laying the stage out once without painting.
-std::vector<QRect> MarkerUnder(const Task& task, int& newest) {
+std::vector<QRect> MarkerUnder(const TaskInput& task, int& newest) {
     Canvas measure(task.size);
     measure.SetStage(task.view.last);
     std::vector<std::pair<int, QRect>> extents;
@@ -68,7 +68,7 @@ std::vector<QRect> MarkerUnder(const Task& task, int& newest) {
     return under;
 }
 
-std::optional<WorksheetFacts> PaintSheet(Canvas& canvas, const Task& task, DrawOps* ops,
+std::optional<WorksheetFacts> PaintSheet(Canvas& canvas, const TaskInput& task, DrawOps* ops,
                                          std::vector<int>* opSteps, QRect* marked,
                                          std::vector<int>* opCells = nullptr) {
     if (task.view.highlight) {
@@ -94,7 +94,7 @@ WorksheetDrawing Finished(const Canvas& canvas, std::optional<WorksheetFacts> fa
 
 } // namespace
 
-Picture Redraw(const Task& task, DrawOps* ops, std::vector<int>* opSteps,
+Picture Redraw(const TaskInput& task, DrawOps* ops, std::vector<int>* opSteps,
                std::vector<int>* opCells) {
     Surface surface(task.size);
     Canvas& canvas = surface.GetCanvas();
@@ -106,7 +106,7 @@ Picture Redraw(const Task& task, DrawOps* ops, std::vector<int>* opSteps,
     return Picture{surface.TakeImage(), drawn, bounds, std::move(facts), steps, marked};
 }
 
-WorksheetDrawing DrawWorksheet(QPainter& painter, const Task& task, DrawOps* ops,
+WorksheetDrawing DrawWorksheet(QPainter& painter, const TaskInput& task, DrawOps* ops,
                                std::vector<int>* opSteps) {
     Canvas canvas(painter, task.size);
     QRect marked;
@@ -114,7 +114,7 @@ WorksheetDrawing DrawWorksheet(QPainter& painter, const Task& task, DrawOps* ops
     return Finished(canvas, std::move(facts), marked);
 }
 
-WorksheetDrawing LayOutWorksheet(const Task& task, DrawOps* ops, std::vector<QRect>* extents) {
+WorksheetDrawing LayOutWorksheet(const TaskInput& task, DrawOps* ops, std::vector<QRect>* extents) {
     Canvas canvas(task.size);
     std::vector<std::pair<int, QRect>> stepExtents;
     if (extents) canvas.CollectExtents(&stepExtents);

@@ -68,7 +68,7 @@ QString ErrorReportText(const QString& message);
 // order drawn, `opSteps` receives the step of each, and `opCells` what each
 // writes of the working (see Canvas::SetCell). The drawn extent is always that
 // of the whole sheet.
-Picture Redraw(const Task& task, DrawOps* ops = nullptr, std::vector<int>* opSteps = nullptr,
+Picture Redraw(const TaskInput& task, DrawOps* ops = nullptr, std::vector<int>* opSteps = nullptr,
                std::vector<int>* opCells = nullptr);
 
 // The same worksheet drawn through `painter` onto any paint device, laid out on a
@@ -76,14 +76,14 @@ Picture Redraw(const Task& task, DrawOps* ops = nullptr, std::vector<int>* opSte
 // wrap and how the multiplication is centred); the painter's transform maps
 // sheet pixels to the device. Nothing is filled behind the drawing. Throws
 // EConvertError like Redraw.
-WorksheetDrawing DrawWorksheet(QPainter& painter, const Task& task, DrawOps* ops = nullptr,
+WorksheetDrawing DrawWorksheet(QPainter& painter, const TaskInput& task, DrawOps* ops = nullptr,
                                std::vector<int>* opSteps = nullptr);
 
 // The same worksheet laid out without painting anything: the operations, extent
 // and facts of Redraw without the cost of a surface. For what only needs to know
 // where the drawing goes; `extents`, when given, receives the extent of every
 // operation in the order drawn. Throws EConvertError like Redraw.
-WorksheetDrawing LayOutWorksheet(const Task& task, DrawOps* ops = nullptr,
+WorksheetDrawing LayOutWorksheet(const TaskInput& task, DrawOps* ops = nullptr,
                                  std::vector<QRect>* extents = nullptr);
 
 } // namespace schriftlich

@@ -61,9 +61,9 @@ struct StageView {
 // the method's options, the sheet it is laid out on and the stage shown. The
 // window, the step mode, the outputs and the programs each build one and hand it
 // on; nothing below them reads the input any other way.
-struct Task {
-    Task() = default;
-    Task(Mode mode, QString text1, QString text2, QSize size = kSheetSize, StageView view = {})
+struct TaskInput {
+    TaskInput() = default;
+    TaskInput(Mode mode, QString text1, QString text2, QSize size = kSheetSize, StageView view = {})
         : mode(mode), text1(std::move(text1)), text2(std::move(text2)), size(size), view(view) {}
 
     Mode mode = Mode::Multiplication;
@@ -73,11 +73,11 @@ struct Task {
     QSize size = kSheetSize;
     StageView view;
     Ink ink = Ink::Screen; // the colours of the screen, or of a printed exercise sheet
-    bool operator==(const Task&) const = default;
+    bool operator==(const TaskInput&) const = default;
 
     // The same task on the whole sheet, without a stage.
-    Task Whole() const {
-        Task whole = *this;
+    TaskInput Whole() const {
+        TaskInput whole = *this;
         whole.view = {};
         return whole;
     }

@@ -9,7 +9,7 @@ namespace schriftlich {
 namespace {
 const QString kMinus = QStringLiteral(" \u2212 ");
 
-QString Task(const SubtractionFacts& facts) {
+QString TaskInput(const SubtractionFacts& facts) {
     return facts.minuend + kMinus + facts.subtrahend;
 }
 
@@ -101,7 +101,7 @@ QStringList SubtractionSentences(const SubtractionFacts& facts) {
 
     QString task =
         QStringLiteral("Aufgabe: %1 (%2). Die Zahlen stehen stellengerecht untereinander")
-            .arg(Task(facts), MethodName(facts.method));
+            .arg(TaskInput(facts), MethodName(facts.method));
     if (facts.decimals > 0) {
         task += QStringLiteral(", Komma unter Komma");
         QStringList filled;
@@ -125,7 +125,7 @@ QStringList SubtractionSentences(const SubtractionFacts& facts) {
         else
             result << column;
     }
-    result << QStringLiteral("Ergebnis: %1 = %2.").arg(Task(facts), facts.difference);
+    result << QStringLiteral("Ergebnis: %1 = %2.").arg(TaskInput(facts), facts.difference);
     said << result.join(u' ');
     return said;
 }

@@ -37,7 +37,7 @@ const QString kCarryLabel = QStringLiteral("\u00DCbertrag");
 
 // The operand as a whole number of units of its last place, shifted to
 // `decimals` places: at most nine digits and nine more zeros, within 64 bits.
-std::int64_t Scaled(const Factor& operand, int decimals) {
+std::int64_t Scaled(const OperandDigits& operand, int decimals) {
     std::int64_t value = operand.digits.toLongLong();
     for (int i = operand.decimals; i < decimals; ++i)
         value *= 10;
@@ -52,12 +52,13 @@ SubtractionSteps SubtractionSteps::Of(const SubtractionFacts& facts) {
     return steps;
 }
 
-std::optional<std::vector<Factor>> ReadSubtraction(const QString& text1, const QString& text2) {
+std::optional<std::vector<OperandDigits>> ReadSubtraction(const QString& text1,
+                                                          const QString& text2) {
     if (text1.isEmpty() || text2.isEmpty()) return std::nullopt;
     auto operands = ReadColumnOperands({text1, text2});
     if (!operands) return std::nullopt;
-    const Factor& minuend = (*operands)[0];
-    const Factor& subtrahend = (*operands)[1];
+    const OperandDigits& minuend = (*operands)[0];
+    const OperandDigits& subtrahend = (*operands)[1];
     const int decimals = std::max(minuend.decimals, subtrahend.decimals);
     if (Scaled(subtrahend, decimals) > Scaled(minuend, decimals))
         throw EConvertError(
@@ -67,7 +68,7 @@ std::optional<std::vector<Factor>> ReadSubtraction(const QString& text1, const Q
     return operands;
 }
 
-SubtractionFacts SubtractInColumns(const Factor& minuend, const Factor& subtrahend,
+SubtractionFacts SubtractInColumns(const OperandDigits& minuend, const OperandDigits& subtrahend,
                                    SubtractionMethod method) {
     SubtractionFacts facts;
     facts.method = method;
@@ -146,8 +147,8 @@ std::optional<SubtractionFacts> PaintSubtraction(Canvas& canvas, const QString& 
 
     const auto operands = ReadSubtraction(text1, text2);
     if (!operands) return std::nullopt;
-    const Factor& minuend = (*operands)[0];
-    const Factor& subtrahend = (*operands)[1];
+    const OperandDigits& minuend = (*operands)[0];
+    const OperandDigits& subtrahend = (*operands)[1];
     SubtractionFacts facts = SubtractInColumns(minuend, subtrahend, method);
     const Working& working = facts.working;
     const int D = facts.decimals;
@@ -172,7 +173,7 @@ std::optional<SubtractionFacts> PaintSubtraction(Canvas& canvas, const QString& 
     // column, missing decimals filled in light, the sign, the rule, and the
     // comma of the difference under the others.
     canvas.SetStep(steps.Task());
-    const auto WriteRow = [&](const Factor& operand, int y) {
+    const auto WriteRow = [&](const OperandDigits& operand, int y) {
         for (int place = HighestPlace(operand); place >= -D; --place) {
             const auto digit = DigitAt(operand, place);
             canvas.SetFontColor(digit ? clBlack : clSilver);

@@ -70,11 +70,12 @@ struct SubtractionSteps {
 // field is empty or has more than nine digits or decimals; EConvertError for a
 // text that is not a decimal number, and for a subtrahend larger than the
 // minuend, whose difference would be negative.
-std::optional<std::vector<Factor>> ReadSubtraction(const QString& text1, const QString& text2);
+std::optional<std::vector<OperandDigits>> ReadSubtraction(const QString& text1,
+                                                          const QString& text2);
 
 // The written subtraction of `subtrahend` from `minuend` (not larger) by
 // `method`, column by column from the right.
-SubtractionFacts SubtractInColumns(const Factor& minuend, const Factor& subtrahend,
+SubtractionFacts SubtractInColumns(const OperandDigits& minuend, const OperandDigits& subtrahend,
                                    SubtractionMethod method);
 
 // The working of a subtraction: per column from the right the new values of

@@ -29,7 +29,7 @@ using Why = std::optional<QString>;
 constexpr qsizetype kHelpWidth = 80;
 
 struct CheckSettings {
-    Task task; // the method, the fields and the options they are read with
+    TaskInput task; // the method, the fields and the options they are read with
     QString answer;
 };
 
@@ -216,10 +216,10 @@ int RunCheck(const QStringList& args, QIODevice& out, QIODevice& err) {
         return cli::UsageError(
             kCheck, console,
             Check::tr("--answer: '%1' is no answer as a pupil writes it").arg(settings.answer));
-    PracticeTask exercise;
+    TaskNumbers numbers;
     try {
         // Every field in the one number syntax first, as the worksheets read them.
-        exercise = ReadPracticeTask(CheckedNumbers(settings.task));
+        numbers = ReadPracticeTask(CheckedNumbers(settings.task));
     } catch (const EConvertError& refused) {
         console.Report(cli::RefusalText(refused));
         return kCheckRefused;
@@ -228,7 +228,7 @@ int RunCheck(const QStringList& args, QIODevice& out, QIODevice& err) {
         return kCheckRefused;
     }
 
-    const Verdict verdict = Judge(exercise, *answer);
+    const Verdict verdict = Judge(numbers, *answer);
     // The right answer is only worth telling when an answer can be as long:
     // a quotient whose period does not end within that length is refused
     // rather than cut short.

@@ -30,7 +30,7 @@ constexpr int kMaxSide = 16384;
 // What a run is asked for. The operands and options fill in the task directly,
 // so the task is built in one place: the table below.
 struct RenderSettings {
-    Task task;
+    TaskInput task;
     int scale = 1;
     bool steps = false;
     // The outputs, empty when not asked for.
@@ -265,7 +265,7 @@ Refusal CheckTogether(const RenderSettings& s) {
 }
 
 // The sentences of the steps drawn, one per line; a blank sheet's words.
-QByteArray StepText(const WorksheetDrawing& drawing, const Task& task) {
+QByteArray StepText(const WorksheetDrawing& drawing, const TaskInput& task) {
     const StageView& view = task.view;
     QByteArray text;
     if (!drawing.facts) text = BlankWords(task).toUtf8() + '\n';
@@ -295,7 +295,7 @@ int RunRender(const QStringList& args, QIODevice& out, QIODevice& err) {
     RenderSettings settings;
     if (const auto status = cli::Parse(kRender, args, console, settings)) return *status;
     if (const auto why = CheckTogether(settings)) return cli::UsageError(kRender, console, *why);
-    const Task& task = settings.task;
+    const TaskInput& task = settings.task;
 
     // Laid out first, without pixels: the steps, the words and the operations
     // need no surface, and a refused operand needs none either.

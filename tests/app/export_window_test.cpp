@@ -139,7 +139,7 @@ TEST_F(ExportWindowTest, CopyPutsThePaintBoxPixelsAndTheTaskLineOnTheClipboard) 
     const QImage png = QImage::fromData(data->data("image/png"), "PNG");
     EXPECT_EQ(Rgb32(png), Rgb32(form->Worksheet()->Picture()));
     EXPECT_EQ(Rgb32(png),
-              Rgb32(Redraw(Task{Mode::Multiplication, "145,8", "14,03", {1022, 609}}).image));
+              Rgb32(Redraw(TaskInput{Mode::Multiplication, "145,8", "14,03", {1022, 609}}).image));
     EXPECT_EQ(data->text(), "145,8 · 14,03 = 2045,574");
     EXPECT_EQ(actions->Status(), "Kopiert: 145,8 · 14,03 = 2045,574");
 
@@ -193,7 +193,7 @@ TEST_F(ExportWindowTest, SaveOffersTheTaskAsNameAndWritesTheChosenFormat) {
     EXPECT_EQ(offered[0].filters, SaveFilters().join(u'|') + u'|' + kPdfFilter);
     QFile svg(dir.filePath("blatt.svg"));
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
-    EXPECT_EQ(svg.readAll(), RenderSvg(Task{Mode::Division, "1458", "143", {1022, 609}}));
+    EXPECT_EQ(svg.readAll(), RenderSvg(TaskInput{Mode::Division, "1458", "143", {1022, 609}}));
 
     answer = ExportActions::SaveChoice{dir.filePath("blatt.png"), kPdfFilter};
     actions->Save()->trigger();

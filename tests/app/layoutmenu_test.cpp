@@ -68,7 +68,7 @@ public:
         QCoreApplication::processEvents();
     }
     QImage Expected(const DivisionOptions& options) const {
-        Task task = form->CurrentTask();
+        TaskInput task = form->CurrentTask();
         task.division = options;
         return Rgb32(Redraw(task).image);
     }

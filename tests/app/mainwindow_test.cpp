@@ -100,7 +100,7 @@ TEST_F(MainWindowTest, StartsWithTheWorksheetAsTheRenderCommandDrawsIt) {
     EXPECT_EQ(form->Worksheet()->size(), QSize(1022, 609));
     EXPECT_EQ(form->Zoom(), 1);
     EXPECT_EQ(Rgb32(form->Worksheet()->grab().toImage()),
-              Rgb32(Redraw(Task{Mode::Multiplication, "145,8", "14,03", {1022, 609}}).image));
+              Rgb32(Redraw(TaskInput{Mode::Multiplication, "145,8", "14,03", {1022, 609}}).image));
     EXPECT_EQ(QApplication::focusWidget(), form->FirstField());
     EXPECT_LT(window->minimumHeight(), window->maximumHeight());
 }
@@ -222,14 +222,14 @@ TEST_F(MainWindowTest, ZoomDrawsTheSheetLargeAtItsResolutionAndIsRemembered) {
         const QSize sheet(static_cast<int>(1022 / zoom), static_cast<int>(609 / zoom));
         EXPECT_EQ(form->SheetSize(), sheet);
         EXPECT_EQ(form->CurrentTask().size, sheet);
-        QImage expected = RenderImage(Task{Mode::Division, "1458", "143", sheet}, zoom).image;
+        QImage expected = RenderImage(TaskInput{Mode::Division, "1458", "143", sheet}, zoom).image;
         const QImage shown = form->Worksheet()->Picture();
         EXPECT_EQ(shown.devicePixelRatio(), 1);
         EXPECT_EQ(shown.size(), expected.size());
         EXPECT_EQ(Rgb32(shown), Rgb32(expected));
     }
     EXPECT_EQ(Rgb32(form->Worksheet()->grab().toImage()),
-              Rgb32(Redraw(Task{Mode::Division, "1458", "143", {1022, 609}}).image));
+              Rgb32(Redraw(TaskInput{Mode::Division, "1458", "143", {1022, 609}}).image));
 
     // Ctrl+wheel: one notch a level; without Ctrl the wheel does not zoom.
     const auto wheel = [&](int delta, Qt::KeyboardModifiers modifiers) {
@@ -263,7 +263,7 @@ TEST_F(MainWindowTest, ResizeAndFitToWindow) {
     EXPECT_GT(box.height(), 609);
     Select(Mode::Division);
     EXPECT_EQ(Rgb32(form->Worksheet()->Picture()),
-              Rgb32(Redraw(Task{Mode::Division, "1458", "143", box}).image));
+              Rgb32(Redraw(TaskInput{Mode::Division, "1458", "143", box}).image));
 
     window->ZoomFitAction()->trigger();
     const qreal fit = form->Zoom();
@@ -326,7 +326,7 @@ TEST_F(MainWindowTest, TypingIsNeverInterrupted) {
     EXPECT_EQ(second->text(), "522");
     EXPECT_TRUE(form->RefusalLine()->isHidden());
     EXPECT_EQ(Rgb32(form->Worksheet()->Picture()),
-              Rgb32(Redraw(Task{Mode::Subtraction, "1300", "522", {1022, 609}}).image));
+              Rgb32(Redraw(TaskInput{Mode::Subtraction, "1300", "522", {1022, 609}}).image));
 
     // In the addition a letter is refused, and the next digit is kept too.
     Select(Mode::Addition);

@@ -226,8 +226,9 @@ TEST_F(PracticeModeTest, SolutionEscapeAndAnEditEndIt) {
     QCoreApplication::processEvents();
     EXPECT_EQ(EventRedraws() - edit, 1);
     EXPECT_FALSE(Practice().Running());
-    EXPECT_EQ(Rgb32(form->Worksheet()->Picture()),
-              Rgb32(Redraw(Task{Mode::Division, "1458", "90", form->Worksheet()->size()}).image));
+    EXPECT_EQ(
+        Rgb32(form->Worksheet()->Picture()),
+        Rgb32(Redraw(TaskInput{Mode::Division, "1458", "90", form->Worksheet()->size()}).image));
 }
 
 // The step mode and the practice mode take turns; a refused input has nothing to practise.

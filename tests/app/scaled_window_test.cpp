@@ -29,14 +29,14 @@ TEST(ScaledWindow, PaintBoxHoldsTheWorksheetDrawnAtTheDevicePixelRatio) {
     ASSERT_EQ(form.Worksheet()->devicePixelRatioF(), ratio);
     EXPECT_EQ(form.Worksheet()->size(), QSize(1022, 609));
 
-    const QImage expected =
-        Rgb32(RenderImage(Task{Mode::Multiplication, "145,8", "14,03", {1022, 609}}, ratio).image);
+    const QImage expected = Rgb32(
+        RenderImage(TaskInput{Mode::Multiplication, "145,8", "14,03", {1022, 609}}, ratio).image);
     EXPECT_EQ(Rgb32(form.Worksheet()->Picture()), expected);
     EXPECT_EQ(form.Worksheet()->Picture().devicePixelRatio(), ratio);
 
     form.ModeChoice()->Item(1)->click();
     const QImage division =
-        Rgb32(RenderImage(Task{Mode::Division, "1458", "143", {1022, 609}}, ratio).image);
+        Rgb32(RenderImage(TaskInput{Mode::Division, "1458", "143", {1022, 609}}, ratio).image);
     EXPECT_EQ(Rgb32(form.Worksheet()->Picture()), division);
     // What the screen gets: the box grabbed as it paints itself.
     const QImage grabbed = Rgb32(form.Worksheet()->grab().toImage());

@@ -59,7 +59,7 @@ public:
         return count;
     }
     QImage Whole(Mode mode, const QString& a, const QString& b) const {
-        return Rgb32(Redraw(Task{mode, a, b, form->Worksheet()->size()}).image);
+        return Rgb32(Redraw(TaskInput{mode, a, b, form->Worksheet()->size()}).image);
     }
 
     std::unique_ptr<TFalgebra> form;
@@ -80,9 +80,10 @@ TEST_F(StepModeTest, F5StartsAtTheFirstStepWithTheWorksheetHoldingTheKeys) {
 
     // Above the band the picture is the marked first stage; the band is new.
     const QImage shown = Rgb32(form->Worksheet()->Picture());
-    const QImage stage = Rgb32(
-        Redraw(Task{Mode::Division, "1458", "143", form->Worksheet()->size(), {1, true}}, nullptr)
-            .image);
+    const QImage stage =
+        Rgb32(Redraw(TaskInput{Mode::Division, "1458", "143", form->Worksheet()->size(), {1, true}},
+                     nullptr)
+                  .image);
     EXPECT_EQ(shown.copy(0, 0, 1022, 400), stage.copy(0, 0, 1022, 400));
     EXPECT_NE(shown.pixel(5, 605), stage.pixel(5, 605));
 }
@@ -108,9 +109,10 @@ TEST_F(StepModeTest, StepKeysGoOnBackAndJumpWithoutEditingTheFields) {
     EXPECT_EQ(form->SecondField()->text(), "143");
     Key(Qt::Key_End);
     // The last stage is the whole sheet, marked at its last step.
-    const QImage last = Rgb32(
-        Redraw(Task{Mode::Division, "1458", "143", form->Worksheet()->size(), {9, true}}, nullptr)
-            .image);
+    const QImage last =
+        Rgb32(Redraw(TaskInput{Mode::Division, "1458", "143", form->Worksheet()->size(), {9, true}},
+                     nullptr)
+                  .image);
     EXPECT_EQ(Rgb32(form->Worksheet()->Picture()).copy(0, 0, 1022, 450),
               last.copy(0, 0, 1022, 450));
 }
@@ -190,7 +192,7 @@ TEST_F(StepModeTest, ScreenReadersGetNamedFieldsAndTheSheetInWords) {
     EXPECT_EQ(sheet->role(), QAccessible::Graphic);
     EXPECT_EQ(sheet->text(QAccessible::Name), "Arbeitsblatt");
     const Picture whole =
-        Redraw(Task{Mode::Multiplication, "145,8", "14,03", form->Worksheet()->size()});
+        Redraw(TaskInput{Mode::Multiplication, "145,8", "14,03", form->Worksheet()->size()});
     EXPECT_EQ(sheet->text(QAccessible::Description), whole.facts->steps.join(u' '));
     EXPECT_EQ(WorksheetDescription(*form), whole.facts->steps.join(u' '));
 

@@ -86,7 +86,8 @@ public:
 
     // What the paint box holds must be exactly the redraw of these operands.
     void ExpectShows(Mode mode, const QString& text1, const QString& text2) {
-        const QImage expected = Redraw(Task{mode, text1, text2, form->Worksheet()->size()}).image;
+        const QImage expected =
+            Redraw(TaskInput{mode, text1, text2, form->Worksheet()->size()}).image;
         EXPECT_EQ(Rgb32(form->Worksheet()->Picture()), Rgb32(expected));
     }
 
@@ -132,7 +133,8 @@ TEST_F(WindowTest, PaintBoxShowsTheRedrawPixelForPixel) {
     Select(1);
     // Grabbing paints the box the way the screen does.
     const QImage shown = Rgb32(form->Worksheet()->grab().toImage());
-    EXPECT_EQ(shown, Rgb32(Redraw(Task{Mode::Division, "1458", "143", QSize(1022, 609)}).image));
+    EXPECT_EQ(shown,
+              Rgb32(Redraw(TaskInput{Mode::Division, "1458", "143", QSize(1022, 609)}).image));
 }
 
 struct Placement {
@@ -555,7 +557,7 @@ TEST_F(WindowTest, SubtractionMethodFromTheContextMenuIsKept) {
     EXPECT_TRUE(unbundle->isVisible() && unbundle->isChecked());
     EXPECT_TRUE(complement->isVisible());
     EXPECT_FALSE(complement->isChecked());
-    const Task unbundled = form->CurrentTask();
+    const TaskInput unbundled = form->CurrentTask();
     EXPECT_EQ(unbundled.subtraction, SubtractionMethod::Unbundle);
 
     const int before = EventRedraws();
@@ -563,7 +565,7 @@ TEST_F(WindowTest, SubtractionMethodFromTheContextMenuIsKept) {
     EXPECT_EQ(EventRedraws() - before, 1);
     EXPECT_TRUE(complement->isChecked());
     EXPECT_FALSE(unbundle->isChecked());
-    Task counted = unbundled;
+    TaskInput counted = unbundled;
     counted.subtraction = SubtractionMethod::Complement;
     EXPECT_EQ(form->CurrentTask(), counted);
     EXPECT_EQ(Rgb32(form->Worksheet()->Picture()), Rgb32(Redraw(counted).image));

@@ -54,7 +54,7 @@ struct Sheet {
 
 Sheet Draw(const QString& a, const QString& b, const DivisionOptions& options,
            QSize size = kSheetSize) {
-    Task task{Mode::Division, a, b, size};
+    TaskInput task{Mode::Division, a, b, size};
     task.division = options;
     Sheet sheet;
     sheet.picture = Redraw(task, &sheet.ops, &sheet.steps);
@@ -674,7 +674,7 @@ TEST(SchoolDivision, StagesShowTheQuotientAsFarAsItIsFound) {
         const Sheet whole = Draw(a, b, kSchool);
         const QString quotient = whole.picture.facts->result;
         for (int stage = 1; stage <= whole.picture.steps; ++stage) {
-            Task task{Mode::Division, a, b};
+            TaskInput task{Mode::Division, a, b};
             task.division = kSchool;
             task.view = StageView{stage, true};
             Sheet staged;
@@ -787,7 +787,7 @@ TEST(SchoolDivision, BlankAndRefusedSheetsSayWhy) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.a + " : " + c.b).toStdString());
-        Task task{Mode::Division, c.a, c.b};
+        TaskInput task{Mode::Division, c.a, c.b};
         task.division = c.options;
         if (c.refused) {
             try {
@@ -813,8 +813,8 @@ TEST(SchoolDivision, BlankAndRefusedSheetsSayWhy) {
 TEST(SchoolDivision, CompactIgnoresTheSchoolOptions) {
     for (const auto& [a, b] : {std::pair{"1458", "143"}, {"17", "5"}, {"1", "97"}}) {
         DrawOps plain, optioned;
-        const Picture before = Redraw(Task{Mode::Division, a, b}, &plain);
-        Task task{Mode::Division, a, b};
+        const Picture before = Redraw(TaskInput{Mode::Division, a, b}, &plain);
+        TaskInput task{Mode::Division, a, b};
         task.division = Layout(DivisionLayout::Compact, false, true);
         const Picture after = Redraw(task, &optioned);
         EXPECT_EQ(optioned, plain);
@@ -835,12 +835,12 @@ TEST(SchoolDivision, SpokenForScreenReaders) {
     EXPECT_EQ(Spoken("10 : 3 = 3,3 mit Periode 3."), "10 geteilt durch 3 = 3 Komma Periode drei.");
     EXPECT_EQ(Spoken("Periode 045"), "Periode null vier fünf");
     EXPECT_EQ(Spoken("1 : 97 ≈ 0,0103."), "1 geteilt durch 97 ist ungefähr 0,0103.");
-    Task school{Mode::Division, "1", "3"};
+    TaskInput school{Mode::Division, "1", "3"};
     school.division = kSchool;
     EXPECT_EQ(SpokenWords(school, "1 : 3 = 0,3 mit Periode 3."),
               "1 geteilt durch 3 = 0 Komma Periode drei.");
     // The compact sheet's sentences are read as they always were.
-    EXPECT_EQ(SpokenWords(Task{Mode::Division, "1", "3"}, "1 : 3"), "1 : 3");
+    EXPECT_EQ(SpokenWords(TaskInput{Mode::Division, "1", "3"}, "1 : 3"), "1 : 3");
 }
 
 } // namespace

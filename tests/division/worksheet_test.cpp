@@ -29,7 +29,7 @@ protected:
 
     static DrawOps Draw(const QString& a, const QString& b, QSize size = kWindow) {
         DrawOps ops;
-        Redraw(Task{Mode::Division, a, b, size}, &ops);
+        Redraw(TaskInput{Mode::Division, a, b, size}, &ops);
         return ops;
     }
 
@@ -346,7 +346,7 @@ TEST_F(DivisionSheet, TextsThatAreNoNumbersAreRefused) {
         {"$FFFFFFFF", "3"}, {"1.5.5", "3"}, {"x", "99999999999"},
     };
     for (const auto& [a, b] : refused)
-        EXPECT_THROW(Redraw(Task{Mode::Division, a, b, kWindow}), EConvertError)
+        EXPECT_THROW(Redraw(TaskInput{Mode::Division, a, b, kWindow}), EConvertError)
             << a.toStdString() << " : " << b.toStdString();
     EXPECT_EQ(Draw(" 6 ", "3"), Draw("6", "3"));
 }
@@ -361,7 +361,7 @@ TEST_F(DivisionSheet, RejectedOperandsLeaveTheSheetBlank) {
     for (const auto& [a, b] : cases) {
         DrawOps ops;
         Picture picture;
-        EXPECT_NO_THROW(picture = Redraw(Task{Mode::Division, a, b, kWindow}, &ops));
+        EXPECT_NO_THROW(picture = Redraw(TaskInput{Mode::Division, a, b, kWindow}, &ops));
         EXPECT_FALSE(picture.drawn)
             << '"' << a.toStdString() << "\" : \"" << b.toStdString() << '"';
         EXPECT_EQ(ops, DrawOps{}) << '"' << a.toStdString() << "\" : \"" << b.toStdString() << '"';

@@ -322,7 +322,7 @@ TEST(CanvasRecording, WithoutPixelsRecordsWhatTheRedrawDraws) {
     for (const QSize size : {QSize(1022, 609), QSize(700, 300)}) {
         for (const auto& c : cases) {
             DrawOps painted, recorded;
-            Redraw(Task{c.mode, c.a, c.b, size}, &painted);
+            Redraw(TaskInput{c.mode, c.a, c.b, size}, &painted);
             Canvas canvas(size);
             canvas.SetRecorder(&recorded);
             c.paint(canvas, c.a, c.b);
@@ -335,7 +335,7 @@ TEST(CanvasRecording, WithoutPixelsRecordsWhatTheRedrawDraws) {
 }
 
 TEST(Surface, StartsWhiteAtThePaintBoxSizeAndABlankRedrawStaysSo) {
-    const Picture picture = Redraw(Task{Mode::Multiplication, "", "14,03", QSize(1022, 609)});
+    const Picture picture = Redraw(TaskInput{Mode::Multiplication, "", "14,03", QSize(1022, 609)});
     EXPECT_FALSE(picture.drawn);
     ASSERT_EQ(picture.image.size(), QSize(1022, 609));
     EXPECT_EQ(picture.image.depth(), 32);
@@ -359,7 +359,7 @@ TEST(OtherDevices, DrawTheSameOperationsAndTheExtentHoldsThePicture) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text1);
         DrawOps screen;
-        const Picture picture = Redraw(Task{c.mode, c.text1, c.text2, size}, &screen);
+        const Picture picture = Redraw(TaskInput{c.mode, c.text1, c.text2, size}, &screen);
 
         QImage twice(size * 2, QImage::Format_RGB32);
         twice.fill(Qt::white);
@@ -368,7 +368,7 @@ TEST(OtherDevices, DrawTheSameOperationsAndTheExtentHoldsThePicture) {
         {
             QPainter painter(&twice);
             painter.scale(2, 2);
-            drawing = DrawWorksheet(painter, Task{c.mode, c.text1, c.text2, size}, &device);
+            drawing = DrawWorksheet(painter, TaskInput{c.mode, c.text1, c.text2, size}, &device);
         }
         EXPECT_EQ(device, screen);
         EXPECT_EQ(drawing.drawn, picture.drawn);

@@ -119,10 +119,10 @@ const QSize kWindowSheet(1022, 609);
 
 // Every task: the digits and decimals asked for, nothing trivial, of its kind by
 // exact arithmetic, and drawn by the window's worksheet with the right result.
-void ExpectTasksMeet(const ExerciseOptions& o, const std::vector<Exercise>& tasks) {
+void ExpectTasksMeet(const ExerciseOptions& o, const std::vector<ExerciseTask>& tasks) {
     ASSERT_EQ(tasks.size(), static_cast<size_t>(o.count));
     std::set<std::pair<QString, QString>> distinct;
-    for (const Exercise& task : tasks) {
+    for (const ExerciseTask& task : tasks) {
         SCOPED_TRACE(task.Text().toStdString());
         distinct.insert({task.first, task.second});
         const Written x = Read(task.first);
@@ -136,7 +136,7 @@ void ExpectTasksMeet(const ExerciseOptions& o, const std::vector<Exercise>& task
 
         EXPECT_TRUE(o.Has(task.mode));
         // Drawn by the worksheet that solves it on the sheet.
-        Task drawn{task.mode, task.first, task.second, kWindowSheet};
+        TaskInput drawn{task.mode, task.first, task.second, kWindowSheet};
         drawn.division = {o.layout, o.minus, o.kind == DivisionKind::Remainder};
         const Picture picture = Redraw(drawn);
         ASSERT_TRUE(picture.drawn && picture.facts);
@@ -228,7 +228,7 @@ void ExpectTasksMeet(const ExerciseOptions& o, const std::vector<Exercise>& task
     for (size_t i = 0; i < modes.size(); ++i) {
         const auto expected = o.count / int(modes.size()) + (int(i) < o.count % int(modes.size()));
         EXPECT_EQ(std::count_if(tasks.begin(), tasks.end(),
-                                [&](const Exercise& task) { return task.mode == modes[i]; }),
+                                [&](const ExerciseTask& task) { return task.mode == modes[i]; }),
                   expected)
             << "method " << int(modes[i]);
     }
@@ -297,7 +297,8 @@ TEST(GenerateExercises, TheSeedAloneDecidesTheTasks) {
     EXPECT_NE(GenerateExercises(o), GenerateExercises(other));
     // Pinned, so that a change of the generator (which would change every
     // sheet made again from its number) does not go unnoticed.
-    const std::vector<Exercise> pinned = GenerateExercises(Division(3, 3, 1, DivisionKind::Any, 1));
+    const std::vector<ExerciseTask> pinned =
+        GenerateExercises(Division(3, 3, 1, DivisionKind::Any, 1));
     ASSERT_EQ(pinned.size(), 3u);
     const auto multiplied = GenerateExercises(Multiplication(2, 3, 2, 1, 0, 1));
     ASSERT_EQ(multiplied.size(), 2u);
@@ -323,7 +324,7 @@ TEST(GenerateExercises, TerminatingDivisorsComeUpByTheirShare) {
     std::map<long long, double> seen;
     double drawn = 0;
     for (std::uint64_t seed = 1; seed <= 100; ++seed)
-        for (const Exercise& task :
+        for (const ExerciseTask& task :
              GenerateExercises(Division(40, 6, 1, DivisionKind::Terminating, seed))) {
             seen[task.second.toLongLong()] += 1;
             drawn += 1;
@@ -476,7 +477,7 @@ TEST(KindOf, AgreesWithTheDrawnWorksheet) {
         const long long a = lowA + static_cast<long long>(rng() % (9 * lowA));
         const long long b = std::max(2LL, lowB + static_cast<long long>(rng() % (9 * lowB)));
         const Picture picture =
-            Redraw(Task{Mode::Division, QString::number(a), QString::number(b), kWindowSheet});
+            Redraw(TaskInput{Mode::Division, QString::number(a), QString::number(b), kWindowSheet});
         ASSERT_TRUE(picture.facts);
         const Expansion e = Expand(a, b);
         const QString full = QString::number(e.whole) + u',' + e.lead;

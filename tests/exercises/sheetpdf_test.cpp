@@ -114,7 +114,7 @@ TEST_F(SheetPdf, TwelveGradeFourTasksOnOnePage) {
             // Every task with its number, each character in the middle of its
             // square.
             const QString squeezed = Squeezed(text);
-            const std::vector<Exercise> tasks = GenerateExercises(o);
+            const std::vector<ExerciseTask> tasks = GenerateExercises(o);
             for (size_t i = 0; i < tasks.size(); ++i) {
                 const QString task =
                     QStringLiteral("%1)%2=").arg(i + 1).arg(Squeezed(tasks[i].Text()));
@@ -169,7 +169,7 @@ TEST_F(SheetPdf, KeyHasALinePerTaskWithTheExactResult) {
         SCOPED_TRACE(testing::Message()
                      << "mode " << int(o.mode) << " " << o.digits1 << ":" << o.digits2 << " kind "
                      << int(o.kind) << " count " << o.count);
-        const std::vector<Exercise> tasks = GenerateExercises(o);
+        const std::vector<ExerciseTask> tasks = GenerateExercises(o);
         const Files files = Make(o);
         std::vector<KeyLine> keys;
         int periods = 0;
@@ -299,7 +299,7 @@ TEST_F(SheetPdf, KeyHasALinePerTaskWithTheExactResult) {
 // no solution and the solutions' file the same solution pages.
 TEST_F(SheetPdf, SolutionsApartOrAfterTheTasks) {
     ExerciseOptions o = Division(12, 4, 2, DivisionKind::Repeating, 11, 6);
-    const std::vector<Exercise> tasks = GenerateExercises(o);
+    const std::vector<ExerciseTask> tasks = GenerateExercises(o);
     SheetOptions sheet;
     sheet.title = QStringLiteral("Periodisch");
     sheet.created = QDateTime(QDate(2026, 3, 1), QTime(0, 0), Qt::UTC);
@@ -383,7 +383,7 @@ TEST_F(SheetPdf, TitlesWrapAndKeepTheirLineBreaks) {
 // creation date.
 TEST_F(SheetPdf, TheDateIsTheCreationDate) {
     const ExerciseOptions o = Division(5, 3, 1, DivisionKind::Any, 13);
-    const std::vector<Exercise> tasks = GenerateExercises(o);
+    const std::vector<ExerciseTask> tasks = GenerateExercises(o);
     SheetOptions sheet;
     sheet.title = DefaultTitle(o.mode);
     sheet.separateSolutions = true;
@@ -428,7 +428,7 @@ TEST_F(SheetPdf, TasksPerPage) {
 // worksheet's digit strings.
 TEST_F(SheetPdf, SolutionTitlesShowTheTaskAsWritten) {
     const ExerciseOptions o = Multiplication(6, 3, 2, 1, 1, 15);
-    const std::vector<Exercise> tasks = GenerateExercises(o);
+    const std::vector<ExerciseTask> tasks = GenerateExercises(o);
     const Files files = Make(o);
     QString text;
     for (int page = 1; page <= Pages(files.solutions); ++page)

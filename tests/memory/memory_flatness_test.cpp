@@ -56,10 +56,10 @@ bool RedrawOnce(int i) {
         // Every other round through the recorder as well, which the render command uses.
         Picture picture;
         if (static_cast<size_t>(i) / std::size(kInputs) % 2 == 0) {
-            picture = Redraw(Task{input.mode, text1, text2, kSheet});
+            picture = Redraw(TaskInput{input.mode, text1, text2, kSheet});
         } else {
             DrawOps ops;
-            picture = Redraw(Task{input.mode, text1, text2, kSheet}, &ops);
+            picture = Redraw(TaskInput{input.mode, text1, text2, kSheet}, &ops);
         }
         return input.ends == (picture.drawn ? Ends::Drawn : Ends::Blank);
     } catch (const EConvertError&) {

@@ -14,7 +14,7 @@ using namespace sheet;
 TEST(NormaliseFactor, SeparatorAndLeadingZerosGoDecimalsAreCounted) {
     struct Case {
         QString typed;
-        Factor expected;
+        OperandDigits expected;
     };
     const Case cases[] = {
         {"145,8", {"1458", 1}},
@@ -38,7 +38,7 @@ TEST(NormaliseFactor, SeparatorAndLeadingZerosGoDecimalsAreCounted) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
-        const Factor factor = NormaliseFactor(c.typed);
+        const OperandDigits factor = NormaliseFactor(c.typed);
         EXPECT_EQ(factor.digits, c.expected.digits);
         EXPECT_EQ(factor.decimals, c.expected.decimals);
     }
@@ -46,7 +46,7 @@ TEST(NormaliseFactor, SeparatorAndLeadingZerosGoDecimalsAreCounted) {
 
 DrawOps FactorRowOps(const QString& first, const QString& second, QSize size = kSheet) {
     DrawOps ops;
-    Redraw(Task{Mode::Multiplication, first, second, size}, &ops);
+    Redraw(TaskInput{Mode::Multiplication, first, second, size}, &ops);
     // The factor row ends with its rule, the first line drawn.
     for (std::size_t i = 0; i < ops.size(); ++i)
         if (std::holds_alternative<LineOp>(ops[i]))
@@ -112,7 +112,8 @@ TEST(MultiplicationOperands, EmptyOrTooLongDrawsNothingAndSaysNothing) {
         SCOPED_TRACE(first.toStdString() + " | " + second.toStdString());
         DrawOps ops;
         Picture picture;
-        EXPECT_NO_THROW(picture = Redraw(Task{Mode::Multiplication, first, second, kSheet}, &ops));
+        EXPECT_NO_THROW(picture =
+                            Redraw(TaskInput{Mode::Multiplication, first, second, kSheet}, &ops));
         EXPECT_FALSE(picture.drawn);
         EXPECT_TRUE(ops.empty());
     }
@@ -126,7 +127,7 @@ TEST(MultiplicationOperands, NineDigitsAreAcceptedWhateverZerosAndSeparator) {
     };
     for (const auto& [first, second] : cases) {
         SCOPED_TRACE(first.toStdString() + " | " + second.toStdString());
-        EXPECT_TRUE(Redraw(Task{Mode::Multiplication, first, second, kSheet}).drawn);
+        EXPECT_TRUE(Redraw(TaskInput{Mode::Multiplication, first, second, kSheet}).drawn);
     }
 }
 
@@ -159,7 +160,7 @@ TEST(MultiplicationOperands, RefusedTextEndsTheRedrawNamingWhatWasTyped) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.first.toStdString() + " | " + c.second.toStdString());
         try {
-            Redraw(Task{Mode::Multiplication, c.first, c.second, kSheet});
+            Redraw(TaskInput{Mode::Multiplication, c.first, c.second, kSheet});
             ADD_FAILURE() << "accepted";
         } catch (const EConvertError& error) {
             EXPECT_EQ(error.Message(), QStringLiteral("‚%1‘ ist keine Zahl.").arg(c.refused));
@@ -167,7 +168,7 @@ TEST(MultiplicationOperands, RefusedTextEndsTheRedrawNamingWhatWasTyped) {
     }
     for (const auto& [first, second] : {std::pair{"-5", "3"}, {"5", "-3"}}) {
         try {
-            Redraw(Task{Mode::Multiplication, first, second, kSheet});
+            Redraw(TaskInput{Mode::Multiplication, first, second, kSheet});
             ADD_FAILURE() << "accepted";
         } catch (const EConvertError& error) {
             EXPECT_EQ(error.Kind(), Refused::Negative);

@@ -27,7 +27,7 @@ void PaintOps(const QString& first, const QString& second, DrawOps& ops) {
 
 TEST(MultiplicationWorksheet, DefaultsOpByOp) {
     DrawOps ops;
-    const Picture picture = Redraw(Task{Mode::Multiplication, "145,8", "14,03", kSheet}, &ops);
+    const Picture picture = Redraw(TaskInput{Mode::Multiplication, "145,8", "14,03", kSheet}, &ops);
     EXPECT_TRUE(picture.drawn);
 
     const QRgb ink = WindowText();
@@ -262,7 +262,7 @@ TEST(MultiplicationWorksheet, RowsProductCarriesAndResult) {
 
 TEST(MultiplicationWorksheet, NineNinesTimesNineNines) {
     DrawOps ops;
-    Redraw(Task{Mode::Multiplication, "999999999", "999999999", kSheet}, &ops);
+    Redraw(TaskInput{Mode::Multiplication, "999999999", "999999999", kSheet}, &ops);
     const Sums sums = Read(ops, X0("999999999", "999999999"));
 
     std::vector<Cell> digits;

@@ -41,16 +41,16 @@ std::optional<LineOp> FirstThinLine(const DrawOps& ops) {
 
 TEST(ImageScale, OneIsExactlyTheRedrawAndOpsAreInWorksheetPixelsAtEveryScale) {
     DrawOps redrawOps;
-    const Picture redraw = Redraw(Task{Mode::Division, "1458", "143", kSheet}, &redrawOps);
+    const Picture redraw = Redraw(TaskInput{Mode::Division, "1458", "143", kSheet}, &redrawOps);
     DrawOps ops1;
-    const Picture one = RenderImage(Task{Mode::Division, "1458", "143", kSheet}, 1, &ops1);
+    const Picture one = RenderImage(TaskInput{Mode::Division, "1458", "143", kSheet}, 1, &ops1);
     EXPECT_EQ(one.image, redraw.image);
     EXPECT_EQ(ops1, redrawOps);
     for (const qreal scale : {2.0, 3.0, 1.5}) {
         SCOPED_TRACE(scale);
         DrawOps ops;
         const Picture picture =
-            RenderImage(Task{Mode::Division, "1458", "143", kSheet}, scale, &ops);
+            RenderImage(TaskInput{Mode::Division, "1458", "143", kSheet}, scale, &ops);
         EXPECT_EQ(ops, redrawOps);
         EXPECT_EQ(picture.bounds, redraw.bounds);
         EXPECT_EQ(picture.facts, redraw.facts);
@@ -62,9 +62,10 @@ TEST(ImageScale, OneIsExactlyTheRedrawAndOpsAreInWorksheetPixelsAtEveryScale) {
 
 TEST(ImageScale, TwoDrawsTheLayoutAtDoubleResolutionNotTheEnlargedPicture) {
     DrawOps ops;
-    const Picture one = RenderImage(Task{Mode::Multiplication, "145,8", "14,03", kSheet}, 1, &ops);
+    const Picture one =
+        RenderImage(TaskInput{Mode::Multiplication, "145,8", "14,03", kSheet}, 1, &ops);
     const QImage two =
-        Rgb32(RenderImage(Task{Mode::Multiplication, "145,8", "14,03", kSheet}, 2).image);
+        Rgb32(RenderImage(TaskInput{Mode::Multiplication, "145,8", "14,03", kSheet}, 2).image);
     const QImage enlarged = Rgb32(one.image.scaled(kSheet * 2));
     EXPECT_NE(two, enlarged);
 
@@ -111,7 +112,7 @@ Difference Compare(const QImage& a, const QImage& b) {
 
 // The same sheet with every glyph painted by Qt itself: a clip (even one that
 // clips nothing) keeps the canvas from copying glyph pixels.
-QImage PaintedByQt(const Task& task, qreal scale) {
+QImage PaintedByQt(const TaskInput& task, qreal scale) {
     QImage image(qCeil(task.size.width() * scale), qCeil(task.size.height() * scale),
                  QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -132,9 +133,9 @@ QImage PaintedByQt(const Task& task, qreal scale) {
 // into lines. Their copies, all filled at one place, differ from Qt's own at a
 // few anti-aliased edge pixels, never in shape or place.
 TEST(ImageScale, CopiedGlyphsAreQtsOwnPixelsAtEveryScale) {
-    Task school{Mode::Division, "1", "97"};
+    TaskInput school{Mode::Division, "1", "97"};
     school.division.layout = DivisionLayout::School;
-    const Task tasks[] = {
+    const TaskInput tasks[] = {
         {Mode::Multiplication, "999999999", "999999999"},
         {Mode::Multiplication, "1,23456789", "98765,4321"},
         // The marked third step: text on the marker's colour and across it.
@@ -147,7 +148,7 @@ TEST(ImageScale, CopiedGlyphsAreQtsOwnPixelsAtEveryScale) {
         school,
     };
     for (const qreal scale : {1.0, 1.25, 1.5, 1.75, 2.0, 2.25, 2.5, 3.0})
-        for (const Task& task : tasks) {
+        for (const TaskInput& task : tasks) {
             SCOPED_TRACE(testing::Message() << task.text1.toStdString() << " "
                                             << task.text2.toStdString() << " at " << scale);
             const QImage ours = RenderImage(task, scale).image;
@@ -165,7 +166,7 @@ TEST(ImageScale, CopiedGlyphsAreQtsOwnPixelsAtEveryScale) {
 
 TEST(ImageScale, RefusedOperandsThrowAtEveryScale) {
     for (const qreal scale : {1.0, 2.0})
-        EXPECT_THROW(RenderImage(Task{Mode::Multiplication, "12a", "1", kSheet}, scale),
+        EXPECT_THROW(RenderImage(TaskInput{Mode::Multiplication, "12a", "1", kSheet}, scale),
                      EConvertError);
 }
 
@@ -213,10 +214,11 @@ TEST(Placement, PortraitWhenItFitsThenLandscapeThenTheOrientationThatShrinksLess
 }
 
 TEST(FileName, NamesTheTaskInGerman) {
-    EXPECT_EQ(SheetFileName(*Redraw(Task{Mode::Division, "1458", "143", kSheet}).facts),
+    EXPECT_EQ(SheetFileName(*Redraw(TaskInput{Mode::Division, "1458", "143", kSheet}).facts),
               "Division 1458 durch 143");
-    EXPECT_EQ(SheetFileName(*Redraw(Task{Mode::Multiplication, "145,8", "14,03", kSheet}).facts),
-              "Multiplikation 145,8 mal 14,03");
+    EXPECT_EQ(
+        SheetFileName(*Redraw(TaskInput{Mode::Multiplication, "145,8", "14,03", kSheet}).facts),
+        "Multiplikation 145,8 mal 14,03");
     EXPECT_EQ(SheetFileName(WorksheetFacts{Mode::Division, "1/2", "3:4", "", "", {}, {}, {}}),
               "Division 1_2 durch 3_4");
 }
@@ -263,7 +265,8 @@ protected:
 };
 
 TEST_F(Poppler, MultiplicationIsSearchableTextInReadingOrderWithEmbeddedFontsAndNoImages) {
-    const QString path = Write(RenderPdf(Task{Mode::Multiplication, "145,8", "14,03", kSheet}));
+    const QString path =
+        Write(RenderPdf(TaskInput{Mode::Multiplication, "145,8", "14,03", kSheet}));
     const QStringList expected = {
         "1458 · 1403",  "1458 1458 · 1",          "+ 5832 1458 · 4",
         "+ 0 1458 · 0", "+ 4374 1458 · 3",        "Übertrag 1 1 1",
@@ -291,7 +294,7 @@ TEST_F(Poppler, MultiplicationIsSearchableTextInReadingOrderWithEmbeddedFontsAnd
 }
 
 TEST_F(Poppler, DivisionReadsDownTheStepsOnAPortraitPage) {
-    const QString path = Write(RenderPdf(Task{Mode::Division, "1458", "143", kSheet}));
+    const QString path = Write(RenderPdf(TaskInput{Mode::Division, "1458", "143", kSheet}));
     const QStringList expected = {
         "1458 : 143 = 10,195804",
         "- 143",
@@ -315,7 +318,7 @@ TEST_F(Poppler, DivisionReadsDownTheStepsOnAPortraitPage) {
 }
 
 TEST_F(Poppler, BlankSheetIsAnEmptyPage) {
-    const QString path = Write(RenderPdf(Task{Mode::Division, "0", "3", kSheet}));
+    const QString path = Write(RenderPdf(TaskInput{Mode::Division, "0", "3", kSheet}));
     EXPECT_TRUE(TextLines(path).isEmpty());
     EXPECT_TRUE(Run("pdfinfo", {path}).contains(QRegularExpression("Pages: +1\n")));
 }
@@ -327,7 +330,7 @@ struct Landing {
     QString word;
     double x, y; // points
 };
-std::vector<Landing> ExpectedLandings(const Task& task, QPageLayout::Orientation orientation) {
+std::vector<Landing> ExpectedLandings(const TaskInput& task, QPageLayout::Orientation orientation) {
     DrawOps ops;
     const WorksheetDrawing layout = LayOutWorksheet(task, &ops);
     const QRect crop = CropRect(layout.bounds, task.size);
@@ -385,13 +388,13 @@ void ExpectLandings(const QString& path, const std::vector<Landing>& landings) {
 // as a printer at high resolution is, puts every text where the 96-dpi PDF does.
 TEST_F(Poppler, TextsLandWhereThePlacementPutsThemAtEveryResolution) {
     const struct {
-        Task task;
+        TaskInput task;
         QPageLayout::Orientation orientation;
     } cases[] = {
-        {Task{Mode::Division, "1458", "143", kSheet}, QPageLayout::Portrait},
-        {Task{Mode::Multiplication, "145,8", "14,03", kSheet}, QPageLayout::Landscape},
+        {TaskInput{Mode::Division, "1458", "143", kSheet}, QPageLayout::Portrait},
+        {TaskInput{Mode::Multiplication, "145,8", "14,03", kSheet}, QPageLayout::Landscape},
         // Wider than the page: scaled down.
-        {Task{Mode::Multiplication, "999999999", "999999999", QSize(2400, 609)},
+        {TaskInput{Mode::Multiplication, "999999999", "999999999", QSize(2400, 609)},
          QPageLayout::Landscape},
     };
     for (const auto& c : cases) {
@@ -439,12 +442,14 @@ void ExpectConsistentCrossReferences(const QByteArray& pdf) {
 
 TEST_F(Poppler, FixedCreationDateGivesTheSameBytesEveryTime) {
     const QDateTime date(QDate(2024, 5, 17), QTime(8, 30, 0), Qt::UTC);
-    const QByteArray first = RenderPdf(Task{Mode::Division, "1", "7", kSheet}, PdfOptions{date});
-    const QByteArray second = RenderPdf(Task{Mode::Division, "1", "7", kSheet}, PdfOptions{date});
+    const QByteArray first =
+        RenderPdf(TaskInput{Mode::Division, "1", "7", kSheet}, PdfOptions{date});
+    const QByteArray second =
+        RenderPdf(TaskInput{Mode::Division, "1", "7", kSheet}, PdfOptions{date});
     EXPECT_EQ(first, second);
     EXPECT_TRUE(first.contains("/CreationDate (D:20240517083000Z)"));
     ExpectConsistentCrossReferences(first);
-    ExpectConsistentCrossReferences(RenderPdf(Task{Mode::Division, "1", "7", kSheet}));
+    ExpectConsistentCrossReferences(RenderPdf(TaskInput{Mode::Division, "1", "7", kSheet}));
     const QString info = Run("pdfinfo", {Write(first)});
     EXPECT_TRUE(info.contains(QRegularExpression("CreationDate: +Fri May 17 08:30:00 2024")))
         << info.toStdString();
@@ -477,11 +482,13 @@ SvgContent ParseSvg(const QByteArray& svg) {
 }
 
 TEST(Svg, TextElementsHoldTheWorksheetsTextsAndTheViewIsTheCrop) {
-    const SvgContent division = ParseSvg(RenderSvg(Task{Mode::Division, "1458", "143", kSheet}));
+    const SvgContent division =
+        ParseSvg(RenderSvg(TaskInput{Mode::Division, "1458", "143", kSheet}));
     EXPECT_EQ(division.texts,
               (QStringList{"1458 : 143 = ", "- 143", "280", "- 143", "1370", "- 1287", "830",
                            "- 715", "1150", "- 1144", "60", "600", "- 572", "280", "10,195804"}));
-    const QRect crop = CropRect(Redraw(Task{Mode::Division, "1458", "143", kSheet}).bounds, kSheet);
+    const QRect crop =
+        CropRect(Redraw(TaskInput{Mode::Division, "1458", "143", kSheet}).bounds, kSheet);
     EXPECT_EQ(division.viewBox, QStringLiteral("%1 %2 %3 %4")
                                     .arg(crop.x())
                                     .arg(crop.y())
@@ -490,13 +497,13 @@ TEST(Svg, TextElementsHoldTheWorksheetsTextsAndTheViewIsTheCrop) {
     EXPECT_EQ(division.title, "1458 : 143");
 
     const SvgContent multiplication =
-        ParseSvg(RenderSvg(Task{Mode::Multiplication, "145,8", "14,03", kSheet}));
+        ParseSvg(RenderSvg(TaskInput{Mode::Multiplication, "145,8", "14,03", kSheet}));
     for (const char* text :
          {"Ergebnis = ", "2045,574", "Gesamtkommastellen = 3", "\u00DCbertrag", "1458 \u00B7 3"})
         EXPECT_TRUE(multiplication.texts.contains(QString::fromUtf8(text))) << text;
     EXPECT_EQ(multiplication.title, "145,8 \u00B7 14,03");
 
-    EXPECT_TRUE(ParseSvg(RenderSvg(Task{Mode::Division, "0", "1", kSheet})).texts.isEmpty());
+    EXPECT_TRUE(ParseSvg(RenderSvg(TaskInput{Mode::Division, "0", "1", kSheet})).texts.isEmpty());
 }
 
 } // namespace

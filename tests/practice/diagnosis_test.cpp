@@ -24,9 +24,9 @@ struct Given {
 Verdict VerdictOn(const Given& task, const char* answer) {
     const auto parsed = ParseAnswer(QString::fromUtf8(answer));
     EXPECT_TRUE(parsed) << answer;
-    const PracticeTask exercise = ReadPracticeTask(task.operation, QString::fromUtf8(task.first),
-                                                   QString::fromUtf8(task.second), task.options);
-    return Judge(exercise, parsed.value_or(Outcome{}));
+    const TaskNumbers numbers = ReadPracticeTask(task.operation, QString::fromUtf8(task.first),
+                                                 QString::fromUtf8(task.second), task.options);
+    return Judge(numbers, parsed.value_or(Outcome{}));
 }
 
 QStringList Ids(const Verdict& verdict) {
@@ -259,14 +259,14 @@ TEST(Diagnosis, NamesTheStepOfASlip) {
         const Verdict verdict = VerdictOn(c.task, c.answer);
         ASSERT_EQ(verdict.findings.size(), 1u) << Describe(c.task, c.answer);
         EXPECT_EQ(verdict.findings[0].mistake, Mistake::FactError) << Describe(c.task, c.answer);
-        const PracticeTask exercise =
+        const TaskNumbers numbers =
             ReadPracticeTask(c.task.operation, QString::fromUtf8(c.task.first),
                              QString::fromUtf8(c.task.second), c.task.options);
         EXPECT_EQ(verdict.findings[0].text,
                   c.step ? QStringLiteral("Du hast dich bei einer einzelnen Rechnung vertan: %1. "
                                           "Alles andere ist richtig.")
                                .arg(QString::fromUtf8(c.step))
-                         : MistakeText(Mistake::FactError, exercise))
+                         : MistakeText(Mistake::FactError, numbers))
             << Describe(c.task, c.answer);
     }
 }

@@ -1,11 +1,11 @@
 // Every view of a task is read from its one written working: the practice
-// boxes, the check's expected answer, the key of an exercise sheet and the
+// boxes, the check's expected answer, the key of an numbers sheet and the
 // worksheet's last sentence all give the answer that exact arithmetic gives.
 
 #include "exercises/answer.h"
 #include "practice/answer.h"
+#include "practice/answergrid.h"
 #include "practice/diagnosis.h"
-#include "practice/sheet.h"
 #include "redraw/redraw.h"
 #include "support/division_model.h"
 
@@ -46,7 +46,7 @@ Canonical Ending(unsigned long long scaled, int decimals) {
 // The right answer worked out without the program: exact sums, differences and
 // products of the typed numbers, and the expansion of a quotient (with the
 // remainder, when asked for, of whole numbers).
-Outcome ExactAnswer(const Task& task) {
+Outcome ExactAnswer(const TaskInput& task) {
     Outcome answer;
     if (task.mode == Mode::Division) {
         const Exact a = Read(task.text1);
@@ -105,9 +105,9 @@ bool SameValue(const Outcome& a, const Outcome& b) {
     return !a.remainder || CanonicalOf(*a.remainder) == CanonicalOf(*b.remainder);
 }
 
-// The key line's answer as the exercise sheet computes it apart from the
+// The key line's answer as the numbers sheet computes it apart from the
 // worksheet, read back as a pupil's answer.
-Outcome KeyOf(const Task& task) {
+Outcome KeyOf(const TaskInput& task) {
     const auto Number = [](const QString& text) {
         const Exact n = Read(text);
         return WrittenNumber{static_cast<std::int64_t>(n.digits), n.decimals};
@@ -134,38 +134,38 @@ Outcome KeyOf(const Task& task) {
     return ParseAnswer(text).value();
 }
 
-Task Layout(Task task, DivisionLayout layout, bool remainder = false) {
+TaskInput Layout(TaskInput task, DivisionLayout layout, bool remainder = false) {
     task.division.layout = layout;
     task.division.remainder = remainder;
     return task;
 }
 
-Task Complement(Task task) {
+TaskInput Complement(TaskInput task) {
     task.subtraction = SubtractionMethod::Complement;
     return task;
 }
 
 // The tasks of the table: every method and layout, with commas, zeros, carries
 // across several columns, a period, a remainder and one that comes out.
-std::vector<Task> TableTasks() {
-    std::vector<Task> tasks = {
-        Task(Mode::Addition, "478", "256"),
-        Task(Mode::Addition, "3,5", "12,25"),
-        Task(Mode::Addition, "345+278", "99"),
-        Task(Mode::Addition, "99999", "1"),
-        Task(Mode::Subtraction, "1300", "522"),
-        Complement(Task(Mode::Subtraction, "1300", "522")),
-        Task(Mode::Subtraction, "10,5", "3,75"),
-        Complement(Task(Mode::Subtraction, "503", "247")),
-        Task(Mode::Multiplication, "37", "24"),
-        Task(Mode::Multiplication, "1,5", "2,5"),
-        Task(Mode::Multiplication, "0,25", "0,4"),
-        Task(Mode::Multiplication, "305", "24"),
-        Task(Mode::Multiplication, "62,2", "2,5"),
-        Task(Mode::Multiplication, "999999999", "999999999"),
-        Task(Mode::Division, "1458", "143"),
-        Task(Mode::Division, "1", "7"),
-        Task(Mode::Division, "80", "6"),
+std::vector<TaskInput> TableTasks() {
+    std::vector<TaskInput> tasks = {
+        TaskInput(Mode::Addition, "478", "256"),
+        TaskInput(Mode::Addition, "3,5", "12,25"),
+        TaskInput(Mode::Addition, "345+278", "99"),
+        TaskInput(Mode::Addition, "99999", "1"),
+        TaskInput(Mode::Subtraction, "1300", "522"),
+        Complement(TaskInput(Mode::Subtraction, "1300", "522")),
+        TaskInput(Mode::Subtraction, "10,5", "3,75"),
+        Complement(TaskInput(Mode::Subtraction, "503", "247")),
+        TaskInput(Mode::Multiplication, "37", "24"),
+        TaskInput(Mode::Multiplication, "1,5", "2,5"),
+        TaskInput(Mode::Multiplication, "0,25", "0,4"),
+        TaskInput(Mode::Multiplication, "305", "24"),
+        TaskInput(Mode::Multiplication, "62,2", "2,5"),
+        TaskInput(Mode::Multiplication, "999999999", "999999999"),
+        TaskInput(Mode::Division, "1458", "143"),
+        TaskInput(Mode::Division, "1", "7"),
+        TaskInput(Mode::Division, "80", "6"),
     };
     for (const DivisionLayout layout : {DivisionLayout::School, DivisionLayout::Short}) {
         for (const auto& [a, b] : {std::pair{"408", "4"},
@@ -175,9 +175,9 @@ std::vector<Task> TableTasks() {
                                    {"533", "444"},
                                    {"1", "97"},
                                    {"1458", "9"}})
-            tasks.push_back(Layout(Task(Mode::Division, a, b), layout));
+            tasks.push_back(Layout(TaskInput(Mode::Division, a, b), layout));
         for (const auto& [a, b] : {std::pair{"17", "5"}, {"831", "3"}, {"123456789", "7"}})
-            tasks.push_back(Layout(Task(Mode::Division, a, b), layout, true));
+            tasks.push_back(Layout(TaskInput(Mode::Division, a, b), layout, true));
     }
     // And a few hundred drawn at random.
     std::mt19937 random(4711);
@@ -200,21 +200,21 @@ std::vector<Task> TableTasks() {
         const int k2 = i % 5 == 0 ? 1 : 0;
         const QString a = Number(d1, k1);
         const QString b = Number(std::max(d2, 1), std::min(k2, d2));
-        tasks.push_back(Task(Mode::Addition, a, b));
-        tasks.push_back(Task(Mode::Multiplication, a, b));
+        tasks.push_back(TaskInput(Mode::Addition, a, b));
+        tasks.push_back(TaskInput(Mode::Multiplication, a, b));
         if (Read(a).digits * division_model::Power10(std::min(k2, d2)) >=
             Read(b).digits * division_model::Power10(k1)) {
-            tasks.push_back(Task(Mode::Subtraction, a, b));
-            tasks.push_back(Complement(Task(Mode::Subtraction, a, b)));
+            tasks.push_back(TaskInput(Mode::Subtraction, a, b));
+            tasks.push_back(Complement(TaskInput(Mode::Subtraction, a, b)));
         }
-        tasks.push_back(Layout(Task(Mode::Division, a, b), DivisionLayout::School));
+        tasks.push_back(Layout(TaskInput(Mode::Division, a, b), DivisionLayout::School));
         if (k1 == 0 && k2 == 0)
-            tasks.push_back(Layout(Task(Mode::Division, a, b), DivisionLayout::Short, true));
+            tasks.push_back(Layout(TaskInput(Mode::Division, a, b), DivisionLayout::Short, true));
     }
     return tasks;
 }
 
-QString Describe(const Task& task) {
+QString Describe(const TaskInput& task) {
     return task.text1 + QStringLiteral(" | ") + task.text2 +
            QStringLiteral(" mode %1 layout %2 rest %3 method %4")
                .arg(int(task.mode))
@@ -227,7 +227,7 @@ QString Describe(const Task& task) {
 
 TEST(OneWorking, EveryViewGivesTheAnswerExactArithmeticGives) {
     int checked = 0;
-    for (const Task& task : TableTasks()) {
+    for (const TaskInput& task : TableTasks()) {
         SCOPED_TRACE(Describe(task).toStdString());
         DrawOps ops;
         std::vector<int> cells;
@@ -260,9 +260,9 @@ TEST(OneWorking, EveryViewGivesTheAnswerExactArithmeticGives) {
 
         // The boxes, filled with the working's digits, read back as the answer.
         if (facts.cells.empty()) continue;
-        const PracticeSheet sheet(facts, ops, cells, task.size);
+        const AnswerGrid sheet(facts, ops, cells, task.size);
         std::vector<QChar> typed;
-        for (const PracticeCell& cell : sheet.Cells())
+        for (const GridBox& cell : sheet.Cells())
             typed.push_back(cell.digit);
         EXPECT_EQ(sheet.Answer(typed), facts.answer);
     }
@@ -275,7 +275,8 @@ TEST(OneWorking, EveryViewGivesTheAnswerExactArithmeticGives) {
 TEST(OneWorking, LinesOfALongDivisionAreCountedInTheOrderWritten) {
     for (const auto& [a, b] : {std::pair{"1", "97"}, {"123456789", "7"}}) {
         SCOPED_TRACE(a);
-        const Picture picture = Redraw(Layout(Task(Mode::Division, a, b), DivisionLayout::School));
+        const Picture picture =
+            Redraw(Layout(TaskInput(Mode::Division, a, b), DivisionLayout::School));
         ASSERT_TRUE(picture.facts);
         int lastLine = 0;
         std::map<int, int> digitsOfLine;

@@ -71,28 +71,28 @@ TEST(Written, ReadsAnswersAsPupilsWriteThem) {
     EXPECT_FALSE(ParseAnswer(QString(kLongestAnswer + 1, u'1')));
 }
 
-TEST(PracticeTask, ReadsOperandsAsTheWindowTakesThem) {
-    const PracticeTask sum =
+TEST(TaskNumbers, ReadsOperandsAsTheWindowTakesThem) {
+    const TaskNumbers sum =
         ReadPracticeTask(Operation::Addition, QStringLiteral("345+2,78"), QStringLiteral("99"));
     EXPECT_EQ(sum.operands, (std::vector<Operand>{{"345", 0}, {"278", 2}, {"99", 0}}));
-    const PracticeTask product =
+    const TaskNumbers product =
         ReadPracticeTask(Operation::Multiplication, QStringLiteral("0,05"), QStringLiteral("007"));
     EXPECT_EQ(product.operands, (std::vector<Operand>{{"5", 2}, {"7", 0}}));
-    const PracticeTask shifted =
+    const TaskNumbers shifted =
         ReadPracticeTask(Operation::Division, QStringLiteral("12,75"), QStringLiteral("1,5"),
                          {DivisionLayout::School, {}, false});
     EXPECT_EQ(shifted.operands, (std::vector<Operand>{{"1275", 1}, {"15", 0}}));
     EXPECT_EQ(shifted.shift, 1);
-    const PracticeTask hexadecimal =
+    const TaskNumbers hexadecimal =
         ReadPracticeTask(Operation::Division, QStringLiteral("$FF"), QStringLiteral(" 5"));
     EXPECT_EQ(hexadecimal.operands, (std::vector<Operand>{{"255", 0}, {"5", 0}}));
-    const PracticeTask widened =
+    const TaskNumbers widened =
         ReadPracticeTask(Operation::Division, QStringLiteral("16"), QStringLiteral("0,25"),
                          {DivisionLayout::School, {}, false});
     EXPECT_EQ(widened.operands, (std::vector<Operand>{{"1600", 0}, {"25", 0}}));
 }
 
-TEST(PracticeTask, RefusesWhatCannotBePractised) {
+TEST(TaskNumbers, RefusesWhatCannotBePractised) {
     struct Case {
         Operation operation;
         const char* first;

@@ -34,7 +34,7 @@ TEST(WorksheetFacts, LineOfTaskAndResult) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text1) + " / " + c.text2);
-        const Picture picture = Redraw(Task{c.mode, c.text1, c.text2, QSize(1022, 609)});
+        const Picture picture = Redraw(TaskInput{c.mode, c.text1, c.text2, QSize(1022, 609)});
         ASSERT_EQ(picture.facts.has_value(), c.line != nullptr);
         if (c.line) {
             EXPECT_EQ(picture.facts->Line().toStdString(), c.line);
@@ -47,7 +47,7 @@ TEST(WorksheetFacts, LineOfTaskAndResult) {
 // and white copy; every other operation is the one the screen gets.
 TEST(Ink, PaperDrawsTheCarriesDark) {
     for (const Mode mode : {Mode::Multiplication, Mode::Division}) {
-        Task task{mode, QStringLiteral("4789"), QStringLiteral("67")};
+        TaskInput task{mode, QStringLiteral("4789"), QStringLiteral("67")};
         DrawOps screen, paper;
         LayOutWorksheet(task, &screen);
         task.ink = Ink::Paper;
@@ -68,7 +68,8 @@ TEST(Ink, PaperDrawsTheCarriesDark) {
 }
 
 TEST(WorksheetFacts, RefusedOperandsHaveNone) {
-    EXPECT_THROW(Redraw(Task{Mode::Multiplication, "12a", "1", QSize(1022, 609)}), EConvertError);
+    EXPECT_THROW(Redraw(TaskInput{Mode::Multiplication, "12a", "1", QSize(1022, 609)}),
+                 EConvertError);
 }
 
 } // namespace

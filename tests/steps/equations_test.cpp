@@ -266,16 +266,16 @@ QString Number(std::mt19937_64& rng, int digits, int decimals) {
 }
 
 // Random tasks of every method and layout, with and without commas.
-std::vector<Task> Tasks(std::mt19937_64& rng, int each) {
-    std::vector<Task> tasks;
+std::vector<TaskInput> Tasks(std::mt19937_64& rng, int each) {
+    std::vector<TaskInput> tasks;
     for (int i = 0; i < each; ++i) {
         tasks.emplace_back(Mode::Multiplication, Number(rng, 5, 3), Number(rng, 4, 2));
         tasks.emplace_back(Mode::Division, Number(rng, 7, 0), Number(rng, 3, 0));
         for (const DivisionLayout layout : {DivisionLayout::School, DivisionLayout::Short}) {
-            Task task(Mode::Division, Number(rng, 6, 3), Number(rng, 3, 2));
+            TaskInput task(Mode::Division, Number(rng, 6, 3), Number(rng, 3, 2));
             task.division.layout = layout;
             tasks.push_back(task);
-            Task rest(Mode::Division, Number(rng, 6, 0), Number(rng, 2, 0));
+            TaskInput rest(Mode::Division, Number(rng, 6, 0), Number(rng, 2, 0));
             rest.division.layout = layout;
             rest.division.remainder = true;
             tasks.push_back(rest);
@@ -289,7 +289,7 @@ std::vector<Task> Tasks(std::mt19937_64& rng, int each) {
             const QString a = Number(rng, 7, 3);
             const QString b = Number(rng, 7, 3);
             const bool swap = Parse(a).num * Parse(b).den < Parse(b).num * Parse(a).den;
-            Task task(Mode::Subtraction, swap ? b : a, swap ? a : b);
+            TaskInput task(Mode::Subtraction, swap ? b : a, swap ? a : b);
             task.subtraction = method;
             tasks.push_back(task);
         }
@@ -326,7 +326,7 @@ TEST(Equations, EverySentenceHoldsExactly) {
     std::mt19937_64 rng(20261216);
     int found = 0;
     int judged = 0;
-    for (const Task& task : Tasks(rng, 40)) {
+    for (const TaskInput& task : Tasks(rng, 40)) {
         const WorksheetDrawing drawing = LayOutWorksheet(task);
         if (!drawing.facts) continue;
         const std::string name =
@@ -340,7 +340,7 @@ TEST(Equations, EverySentenceHoldsExactly) {
                 << name << ": " << SpokenWords(task, sentence).toStdString();
         }
         // A wrong answer: the right one with one digit changed.
-        PracticeTask exercise;
+        TaskNumbers exercise;
         try {
             exercise = ReadPracticeTask(task);
         } catch (const RefusedOperand&) {
@@ -372,21 +372,21 @@ TEST(Equations, EverySentenceHoldsExactly) {
     }
     // The sentences that name a place and what is right there, or a slip.
     struct Wrong {
-        Task task;
+        TaskInput task;
         const char* answer;
     };
-    Task complement(Mode::Subtraction, "503", "247");
+    TaskInput complement(Mode::Subtraction, "503", "247");
     complement.subtraction = SubtractionMethod::Complement;
-    Task remainder(Mode::Division, "23", "5");
+    TaskInput remainder(Mode::Division, "23", "5");
     remainder.division.layout = DivisionLayout::School;
     remainder.division.remainder = true;
     const Wrong named[] = {
-        {Task(Mode::Subtraction, "143", "28"), "125"},
-        {Task(Mode::Subtraction, "10,5", "3,75"), "6,85"},
-        {Task(Mode::Subtraction, "140", "21"), "121"},
+        {TaskInput(Mode::Subtraction, "143", "28"), "125"},
+        {TaskInput(Mode::Subtraction, "10,5", "3,75"), "6,85"},
+        {TaskInput(Mode::Subtraction, "140", "21"), "121"},
         {complement, "356"},
-        {Task(Mode::Multiplication, "7", "8"), "54"},
-        {Task(Mode::Multiplication, "37", "4"), "138"},
+        {TaskInput(Mode::Multiplication, "7", "8"), "54"},
+        {TaskInput(Mode::Multiplication, "37", "4"), "138"},
         {remainder, "3 Rest 8"},
     };
     for (const Wrong& wrong : named) {

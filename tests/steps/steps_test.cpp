@@ -65,8 +65,8 @@ std::string Name(const Example& e) {
            (e.subtraction == SubtractionMethod::Complement ? " (complement)" : "");
 }
 
-Task TaskOf(const Example& e, const StageView& view = {}) {
-    Task task{e.mode, e.text1, e.text2, kSheet, view};
+TaskInput TaskOf(const Example& e, const StageView& view = {}) {
+    TaskInput task{e.mode, e.text1, e.text2, kSheet, view};
     task.subtraction = e.subtraction;
     return task;
 }
@@ -163,11 +163,12 @@ TEST(Steps, TheMarkerLiesUnderTheNewestStepOnly) {
 }
 
 TEST(Steps, BlankAndRefusedSheetsHaveNoSteps) {
-    EXPECT_EQ(Redraw(Task{Mode::Division, "0", "3", kSheet}).steps, 0);
+    EXPECT_EQ(Redraw(TaskInput{Mode::Division, "0", "3", kSheet}).steps, 0);
     EXPECT_EQ(
-        Redraw(Task{Mode::Multiplication, "", "3", kSheet, StageView{2, true}}, nullptr).steps, 0);
+        Redraw(TaskInput{Mode::Multiplication, "", "3", kSheet, StageView{2, true}}, nullptr).steps,
+        0);
     EXPECT_THROW(
-        Redraw(Task{Mode::Multiplication, "12a", "1", kSheet, StageView{1, true}}, nullptr),
+        Redraw(TaskInput{Mode::Multiplication, "12a", "1", kSheet, StageView{1, true}}, nullptr),
         EConvertError);
 }
 
@@ -331,7 +332,8 @@ TEST(Steps, DivisionSentencesSayWhatTheirStepsDraw) {
         const QString b = Operand();
         SCOPED_TRACE((a + " : " + b).toStdString());
         Sheet sheet;
-        sheet.picture = Redraw(Task{Mode::Division, a, b, kSheet, {}}, &sheet.ops, &sheet.steps);
+        sheet.picture =
+            Redraw(TaskInput{Mode::Division, a, b, kSheet, {}}, &sheet.ops, &sheet.steps);
         ASSERT_TRUE(sheet.picture.facts);
         const QStringList& said = sheet.picture.facts->steps;
         ASSERT_EQ(said.size(), sheet.picture.steps);
@@ -413,19 +415,19 @@ TEST(Steps, MultiplicationSentencesSayWhatTheirStepsDraw) {
     const QRegularExpression row(QStringLiteral("^(\\S+ · \\d) = (\\d+)"));
     std::mt19937 random(7);
     for (int round = 0; round < 100; ++round) {
-        const auto Factor = [&random] {
+        const auto OperandDigits = [&random] {
             const int digits = std::uniform_int_distribution<int>(1, 9)(random);
             QString text;
             for (int i = 0; i < digits; ++i)
                 text += QChar(u'0' + std::uniform_int_distribution<int>(0, 9)(random));
             return text;
         };
-        const QString first = Factor();
-        const QString second = Factor();
+        const QString first = OperandDigits();
+        const QString second = OperandDigits();
         SCOPED_TRACE((first + " * " + second).toStdString());
         Sheet sheet;
-        sheet.picture =
-            Redraw(Task{Mode::Multiplication, first, second, kSheet, {}}, &sheet.ops, &sheet.steps);
+        sheet.picture = Redraw(TaskInput{Mode::Multiplication, first, second, kSheet, {}},
+                               &sheet.ops, &sheet.steps);
         ASSERT_TRUE(sheet.picture.facts);
         const QStringList& said = sheet.picture.facts->steps;
         int rows = 0;
@@ -497,8 +499,8 @@ TEST(Steps, EveryMultiplicationStepDrawsWhatItsSentenceSays) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.first) + " * " + c.second);
         Sheet sheet;
-        sheet.picture =
-            Redraw(Task{Mode::Multiplication, c.first, c.second, kSheet}, &sheet.ops, &sheet.steps);
+        sheet.picture = Redraw(TaskInput{Mode::Multiplication, c.first, c.second, kSheet},
+                               &sheet.ops, &sheet.steps);
         ASSERT_TRUE(sheet.picture.facts);
         const WorksheetFacts& facts = *sheet.picture.facts;
         const QStringList& said = facts.steps;

@@ -90,7 +90,7 @@ TEST_F(RenderCommand, SubtractionMethodChoosesTheWorksheet) {
     EXPECT_EQ(lines[1], "Einer: Von 2 bis 10 sind es 8, schreibe 8, Übertrag 1.");
     EXPECT_TRUE(QString::fromUtf8(unbundled.out).contains("einen Hunderter entbündeln"));
 
-    Task task{Mode::Subtraction, "1300", "522"};
+    TaskInput task{Mode::Subtraction, "1300", "522"};
     task.subtraction = SubtractionMethod::Complement;
     const QString png = Path("counted.png");
     ASSERT_EQ(
@@ -114,7 +114,8 @@ TEST_F(RenderCommand, PngIsTheRedrawPictureAndNothingIsWrittenOnRefusal) {
         {"multiplication", "145,8", "14,03", "--size", "900x700", "--png", Path("sheet.png")});
     ASSERT_EQ(run.exitCode, 0);
     const QImage png(Path("sheet.png"));
-    const Picture expected = Redraw(Task{Mode::Multiplication, "145,8", "14,03", QSize(900, 700)});
+    const Picture expected =
+        Redraw(TaskInput{Mode::Multiplication, "145,8", "14,03", QSize(900, 700)});
     EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), expected.image);
 
     EXPECT_EQ(Render({"multiplication", "x", "1", "--png", Path("refused.png")}).exitCode, 1);
@@ -136,7 +137,7 @@ TEST_F(RenderCommand, ProcessExitsWithTheStatusAndWritesNothingOnAUsageError) {
     const CommandOutcome drawn = RenderProcess({"division", "1458", "143", "--png", Path("d.png")});
     EXPECT_EQ(drawn.exitCode, 0);
     EXPECT_EQ(QImage(Path("d.png")).convertToFormat(QImage::Format_RGB32),
-              Redraw(Task{Mode::Division, "1458", "143", QSize(1022, 609)}).image);
+              Redraw(TaskInput{Mode::Division, "1458", "143", QSize(1022, 609)}).image);
 }
 
 // Where the command's outputs can fail. Every such run exits 3 with one message
@@ -246,10 +247,10 @@ TEST_F(RenderCommand, PngAtAScalePdfSvgAndOpsFromOneRun) {
     const QImage png(Path("d.png"));
     EXPECT_EQ(png.size(), sheet * 2);
     EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32),
-              RenderImage(Task{Mode::Division, "1458", "143", sheet}, 2).image);
+              RenderImage(TaskInput{Mode::Division, "1458", "143", sheet}, 2).image);
     QFile svg(Path("d.svg"));
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
-    EXPECT_EQ(svg.readAll(), RenderSvg(Task{Mode::Division, "1458", "143", sheet}));
+    EXPECT_EQ(svg.readAll(), RenderSvg(TaskInput{Mode::Division, "1458", "143", sheet}));
     QFile pdf(Path("d.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
@@ -261,7 +262,7 @@ TEST_F(RenderCommand, PngAtAScalePdfSvgAndOpsFromOneRun) {
     // One of them may go to standard output.
     const CommandOutcome toOut =
         Render({"division", "1458", "143", "--svg", "-", "--png", Path("1.png")});
-    EXPECT_EQ(toOut.out, RenderSvg(Task{Mode::Division, "1458", "143", sheet}));
+    EXPECT_EQ(toOut.out, RenderSvg(TaskInput{Mode::Division, "1458", "143", sheet}));
     EXPECT_EQ(QImage(Path("1.png")).size(), sheet);
 
     // A refused operand writes none of them.
@@ -314,7 +315,7 @@ TEST_F(RenderCommand, OpsDumpHasHeaderOperationsInOrderAndOutcome) {
     ASSERT_EQ(run.exitCode, 0);
     const QList<QJsonObject> lines = Lines(run.out);
     DrawOps ops;
-    Redraw(Task{Mode::Multiplication, "3", "4", QSize(1022, 609)}, &ops);
+    Redraw(TaskInput{Mode::Multiplication, "3", "4", QSize(1022, 609)}, &ops);
     ASSERT_EQ(lines.size(), qsizetype(ops.size()) + 2);
 
     const QJsonObject header = lines.front();

@@ -118,7 +118,7 @@ TEST_F(RenderSteps, StageAppliesToOpsAndPngAndGrowsToTheWholeSheet) {
     ASSERT_EQ(Render(task + QStringList{"--png", Path("s3.png"), "--stage", "3"}).exitCode,
               kExitDrawn);
     const QImage expected =
-        Redraw(Task{Mode::Division, "1", "97", QSize(1022, 609), StageView{3, false}}, nullptr)
+        Redraw(TaskInput{Mode::Division, "1", "97", QSize(1022, 609), StageView{3, false}}, nullptr)
             .image;
     EXPECT_EQ(QImage(Path("s3.png")).convertToFormat(QImage::Format_RGB32), expected);
 

@@ -134,7 +134,7 @@ TEST_F(SheetCommand, PagesHoldEveryTaskAndEverySolution) {
         }
         EXPECT_GE(taskPages, 1);
 
-        const std::vector<Exercise> tasks = GenerateExercises(c.options);
+        const std::vector<ExerciseTask> tasks = GenerateExercises(c.options);
         const QString solutions = Squeezed(solutionsText);
         for (size_t i = 0; i < tasks.size(); ++i) {
             const QString text = tasks[i].Text();
@@ -144,7 +144,7 @@ TEST_F(SheetCommand, PagesHoldEveryTaskAndEverySolution) {
             EXPECT_TRUE(Squeezed(tasksText).contains(copied)) << copied.toStdString();
             EXPECT_TRUE(solutions.contains(QStringLiteral("%1)").arg(i + 1)));
             // As the sheet solves it: a division in the school form.
-            Task task{c.options.mode, tasks[i].first, tasks[i].second, QSize(1022, 609)};
+            TaskInput task{c.options.mode, tasks[i].first, tasks[i].second, QSize(1022, 609)};
             task.division.layout = c.options.layout;
             const Picture drawn = Redraw(task);
             ASSERT_TRUE(drawn.facts);

@@ -1,5 +1,5 @@
+#include "app/exercisesheetdialog.h"
 #include "app/falgebra.h"
-#include "app/sheetdialog.h"
 #include "output/export.h"
 
 #include <QAction>
@@ -26,7 +26,7 @@ struct Report {
 // The window's "Übungsblatt erstellen …" opens the dialog preset to the
 // window's mode; its sheet is saved where the file dialog says, or a failure is
 // reported and the dialog stays open.
-TEST(ExerciseDialog, SavesTheSheetChosenInTheWindow) {
+TEST(ExerciseSheetDialog, SavesTheSheetChosenInTheWindow) {
     TFalgebra form;
     form.show();
     form.ModeChoice()->Item(1)->click(); // division
@@ -41,7 +41,7 @@ TEST(ExerciseDialog, SavesTheSheetChosenInTheWindow) {
     const QString typed = form.FirstField()->text();
     QTest::keyClick(form.FirstField(), Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(form.FirstField()->text(), typed);
-    auto* dialog = form.findChild<ExerciseDialog*>();
+    auto* dialog = form.findChild<ExerciseSheetDialog*>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->mode->currentIndex(), 1);
@@ -102,7 +102,7 @@ TEST(ExerciseDialog, SavesTheSheetChosenInTheWindow) {
     if (text.waitForFinished(30000) && text.exitCode() == 0) {
         const QString pages = QString::fromUtf8(text.readAllStandardOutput());
         EXPECT_TRUE(pages.contains(QStringLiteral("Nr. 4711")));
-        for (const Exercise& task : GenerateExercises([] {
+        for (const ExerciseTask& task : GenerateExercises([] {
                  ExerciseOptions o = DefaultOptions(Mode::Division);
                  o.count = 5;
                  o.digits1 = o.digits2 = 1;
@@ -114,8 +114,8 @@ TEST(ExerciseDialog, SavesTheSheetChosenInTheWindow) {
     }
 }
 
-TEST(ExerciseDialog, FollowsTheModeChosenInIt) {
-    ExerciseDialog dialog(Mode::Multiplication);
+TEST(ExerciseSheetDialog, FollowsTheModeChosenInIt) {
+    ExerciseSheetDialog dialog(Mode::Multiplication);
     EXPECT_EQ(dialog.title->text(), QStringLiteral("Schriftliche Multiplikation"));
     EXPECT_EQ(dialog.digits2->value(), 2);
     dialog.decimals1->setValue(1);
@@ -132,8 +132,8 @@ TEST(ExerciseDialog, FollowsTheModeChosenInIt) {
 // The dialog offers what the command offers: mixes, the division's choices while
 // a division is on the sheet, tasks per page, and the solutions in a file of
 // their own, both files written or neither.
-TEST(ExerciseDialog, OffersTheSheetsChoices) {
-    ExerciseDialog dialog(Mode::Addition);
+TEST(ExerciseSheetDialog, OffersTheSheetsChoices) {
+    ExerciseSheetDialog dialog(Mode::Addition);
     EXPECT_EQ(dialog.mode->currentIndex(), int(Mode::Addition));
     EXPECT_EQ(dialog.title->text(), QStringLiteral("Schriftliche Addition"));
     EXPECT_FALSE(dialog.kind->isVisibleTo(&dialog));
@@ -207,8 +207,8 @@ TEST(ExerciseDialog, OffersTheSheetsChoices) {
 
 // The dialog and the command read a seed the same way: every 64-bit number, the
 // largest with 20 digits, is a sheet's number; one past it is refused in words.
-TEST(ExerciseDialog, TakesTheSeedsTheCommandTakes) {
-    ExerciseDialog dialog(Mode::Division);
+TEST(ExerciseSheetDialog, TakesTheSeedsTheCommandTakes) {
+    ExerciseSheetDialog dialog(Mode::Division);
     std::vector<Report> reports;
     dialog.SetReporter([&](const QString& caption, const QString& text) {
         reports.push_back({caption, text});
@@ -256,13 +256,13 @@ TEST(ParseSeed, AcceptsExactlyTheDecimalNumbersOf64Bits) {
 
 // The dialog starts with the division as the window shows it ("Darstellung"): a
 // sheet's solutions look like the worksheet the teacher has on the screen.
-TEST(ExerciseDialog, StartsWithTheWindowsDivisionLayout) {
+TEST(ExerciseSheetDialog, StartsWithTheWindowsDivisionLayout) {
     TFalgebra window;
     window.SetDivisionChoice(DivisionOptions{DivisionLayout::Short, false, true});
     auto* action = window.findChild<QAction*>(QStringLiteral("sheetAction"));
     ASSERT_NE(action, nullptr);
     action->trigger();
-    auto* dialog = window.findChild<ExerciseDialog*>();
+    auto* dialog = window.findChild<ExerciseSheetDialog*>();
     ASSERT_NE(dialog, nullptr);
     dialog->mode->setCurrentIndex(static_cast<int>(Mode::Division));
     const ExerciseOptions options = dialog->Options();

@@ -17,7 +17,7 @@ namespace schriftlich {
 // A box on the practice sheet that the pupil writes one digit into: the place
 // of a digit of the worksheet's working (a digit of the result, a carry, a digit
 // of a partial product, a subtrahend or a difference, a quotient digit).
-struct PracticeCell {
+struct GridBox {
     QRect box;              // the digit's cell on the worksheet, in sheet pixels
     QChar digit;            // the digit that belongs there
     int step = 0;           // the worksheet's step it is written in
@@ -33,7 +33,7 @@ enum class CellMark { Open, Right, Wrong };
 // What the pupil has written so far: a digit per box (a null QChar for an
 // empty one), the box the cursor is in, and the marks of the last check
 // (empty before the first, and again after a change).
-struct PracticeState {
+struct GridState {
     std::vector<QChar> typed;
     int current = 0;
     std::vector<CellMark> marks;
@@ -45,17 +45,17 @@ struct PracticeState {
 // from the working: the worksheet marks the operations that write its cells,
 // and those that are notes of the working rather than digits of it (see
 // Canvas::SetCell); the box of a cell is where its digit is drawn.
-class PracticeSheet {
+class AnswerGrid {
 public:
     // `ops` and `opCells` as the whole worksheet of `facts` records them, laid
     // out on a sheet of `size`.
-    PracticeSheet(const WorksheetFacts& facts, DrawOps ops, const std::vector<int>& opCells,
-                  QSize size);
+    AnswerGrid(const WorksheetFacts& facts, DrawOps ops, const std::vector<int>& opCells,
+               QSize size);
 
     // The boxes in the order one writes them: by the worksheet's steps; within a
     // step from the right (the new values of unbundled digits before the
     // difference), in a division row by row from the left.
-    const std::vector<PracticeCell>& Cells() const { return cells_; }
+    const std::vector<GridBox>& Cells() const { return cells_; }
     QSize Size() const { return size_; }
 
     // The answer written in the result's boxes, empty boxes left out, with the
@@ -75,12 +75,12 @@ public:
 
     // The sheet as the pupil sees it, at `scale` device pixels per sheet pixel:
     // the boxes with what was typed, the current one marked, checked ones tinted.
-    QImage Paint(const PracticeState& state, qreal scale = 1) const;
+    QImage Paint(const GridState& state, qreal scale = 1) const;
 
 private:
     DrawOps ops_;
     std::vector<bool> shown_; // per op: drawn on the practice sheet
-    std::vector<PracticeCell> cells_;
+    std::vector<GridBox> cells_;
     std::vector<WorkingCell> working_; // what each box is in the working
     std::vector<std::size_t> cellOps_; // the op of each cell
     QSize size_;

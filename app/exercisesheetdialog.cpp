@@ -1,4 +1,4 @@
-#include "app/sheetdialog.h"
+#include "app/exercisesheetdialog.h"
 
 #include "app/falgebra.h"
 #include "app/language.h"
@@ -56,7 +56,7 @@ QWidget* Pair(QSpinBox* first, QSpinBox* second) {
 
 } // namespace
 
-ExerciseDialog::ExerciseDialog(Mode initial, QWidget* parent) : QDialog(parent) {
+ExerciseSheetDialog::ExerciseSheetDialog(Mode initial, QWidget* parent) : QDialog(parent) {
     setWindowTitle(Caption());
     mode = new QComboBox;
     auto* mixRow = new QWidget;
@@ -137,8 +137,8 @@ ExerciseDialog::ExerciseDialog(Mode initial, QWidget* parent) : QDialog(parent) 
                        QDialogButtonBox::AcceptRole);
     buttons->addButton(QCoreApplication::translate("Window", "Abbrechen"),
                        QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &ExerciseDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &ExerciseDialog::reject);
+    connect(buttons, &QDialogButtonBox::accepted, this, &ExerciseSheetDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &ExerciseSheetDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -158,7 +158,7 @@ ExerciseDialog::ExerciseDialog(Mode initial, QWidget* parent) : QDialog(parent) 
     connect(mode, &QComboBox::currentIndexChanged, this, [this] { ModeChosen(); });
 }
 
-void ExerciseDialog::ModeChosen() {
+void ExerciseSheetDialog::ModeChosen() {
     const Mode chosen = static_cast<Mode>(mode->currentIndex());
     const ExerciseOptions defaults = DefaultOptions(chosen);
     digits1->setValue(defaults.digits1);
@@ -171,7 +171,7 @@ void ExerciseDialog::ModeChosen() {
     MixChanged();
 }
 
-void ExerciseDialog::MixChanged() {
+void ExerciseSheetDialog::MixChanged() {
     const ExerciseOptions options = Options();
     for (QWidget* row : divisionRows_)
         row->setVisible(options.Has(Mode::Division));
@@ -184,7 +184,7 @@ void ExerciseDialog::MixChanged() {
     defaultTitle_ = DefaultTitle(options);
 }
 
-ExerciseOptions ExerciseDialog::Options() const {
+ExerciseOptions ExerciseSheetDialog::Options() const {
     ExerciseOptions options = DefaultOptions(static_cast<Mode>(mode->currentIndex()));
     for (size_t i = 0; i < mix.size(); ++i)
         if (static_cast<int>(i) != mode->currentIndex() && mix[i]->isChecked())
@@ -206,13 +206,13 @@ ExerciseOptions ExerciseDialog::Options() const {
     return options;
 }
 
-void ExerciseDialog::ShowDivisionChoice(const DivisionOptions& shown) {
+void ExerciseSheetDialog::ShowDivisionChoice(const DivisionOptions& shown) {
     layout->setCurrentIndex(static_cast<int>(shown.layout));
     noMinus->setChecked(!shown.minus);
     remainder->setChecked(shown.remainder);
 }
 
-SheetOptions ExerciseDialog::Sheet() const {
+SheetOptions ExerciseSheetDialog::Sheet() const {
     SheetOptions sheet;
     sheet.title = title->text();
     sheet.perPage = perPage->value();
@@ -220,11 +220,11 @@ SheetOptions ExerciseDialog::Sheet() const {
     return sheet;
 }
 
-bool ExerciseDialog::SeedGiven() const {
+bool ExerciseSheetDialog::SeedGiven() const {
     return !seed->text().isEmpty();
 }
 
-void ExerciseDialog::accept() {
+void ExerciseSheetDialog::accept() {
     if (SeedGiven() && !ParseSeed(seed->text())) {
         report_(Caption(),
                 QCoreApplication::translate("Window", "Die Nummer des Blatts reicht von 0 bis "
@@ -287,7 +287,7 @@ void AddSheetAction(TFalgebra* window) {
     action->setObjectName(QStringLiteral("sheetAction"));
     action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
     QObject::connect(action, &QAction::triggered, window, [window] {
-        auto* dialog = new ExerciseDialog(window->CurrentMode(), window);
+        auto* dialog = new ExerciseSheetDialog(window->CurrentMode(), window);
         dialog->ShowDivisionChoice(window->DivisionChoice());
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->open();

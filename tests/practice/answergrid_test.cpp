@@ -1,5 +1,5 @@
+#include "practice/answergrid.h"
 #include "practice/diagnosis.h"
-#include "practice/sheet.h"
 #include "redraw/redraw.h"
 
 #include <QDir>
@@ -10,20 +10,20 @@ using namespace schriftlich;
 namespace {
 
 struct Sheet {
-    PracticeTask exercise;
-    PracticeSheet sheet;
+    TaskNumbers numbers;
+    AnswerGrid sheet;
 };
 
-Sheet SheetOf(const Task& task) {
+Sheet SheetOf(const TaskInput& task) {
     DrawOps ops;
     std::vector<int> cells;
     const Picture picture = Redraw(task, &ops, nullptr, &cells);
-    const PracticeTask exercise = ReadPracticeTask(task);
-    return Sheet{exercise, PracticeSheet(*picture.facts, ops, cells, task.size)};
+    const TaskNumbers numbers = ReadPracticeTask(task);
+    return Sheet{numbers, AnswerGrid(*picture.facts, ops, cells, task.size)};
 }
 
-Task School(const char* a, const char* b, bool remainder = false) {
-    Task task(Mode::Division, QString::fromUtf8(a), QString::fromUtf8(b));
+TaskInput School(const char* a, const char* b, bool remainder = false) {
+    TaskInput task(Mode::Division, QString::fromUtf8(a), QString::fromUtf8(b));
     task.division.layout = DivisionLayout::School;
     task.division.remainder = remainder;
     return task;
@@ -33,14 +33,14 @@ Task School(const char* a, const char* b, bool remainder = false) {
 
 // What is typed into every box of the sheet: the right digits, or `wrong` into
 // the boxes listed there.
-std::vector<QChar> AllRight(const PracticeSheet& sheet) {
+std::vector<QChar> AllRight(const AnswerGrid& sheet) {
     std::vector<QChar> typed;
-    for (const PracticeCell& cell : sheet.Cells())
+    for (const GridBox& cell : sheet.Cells())
         typed.push_back(cell.digit);
     return typed;
 }
 
-QStringList Names(const PracticeSheet& sheet, std::size_t count) {
+QStringList Names(const AnswerGrid& sheet, std::size_t count) {
     QStringList names;
     for (std::size_t i = 0; i < count && i < sheet.Cells().size(); ++i)
         names << QString(sheet.Cells()[i].digit) + u' ' + sheet.Cells()[i].name;
@@ -50,7 +50,7 @@ QStringList Names(const PracticeSheet& sheet, std::size_t count) {
 // The boxes come in the order one writes: a division row by row from the
 // quotient digit on, a column method from the right with the carry after its
 // column's digit and the new values of unbundled digits before the difference.
-TEST(PracticeSheet, BoxesInTheOrderOneWrites) {
+TEST(AnswerGrid, BoxesInTheOrderOneWrites) {
     const Sheet division = SheetOf(School("408", "4"));
     EXPECT_EQ(Names(division.sheet, 5),
               (QStringList{"1 Hunderterstelle des Ergebnisses", "4 Zeile 1, Ziffer 1",
@@ -58,18 +58,18 @@ TEST(PracticeSheet, BoxesInTheOrderOneWrites) {
                            "0 Zehnerstelle des Ergebnisses"}));
     EXPECT_EQ(division.sheet.Cells().size(), 11u);
 
-    const Sheet addition = SheetOf(Task(Mode::Addition, "478", "256"));
+    const Sheet addition = SheetOf(TaskInput(Mode::Addition, "478", "256"));
     EXPECT_EQ(Names(addition.sheet, 5),
               (QStringList{"4 Einerstelle des Ergebnisses", "1 Übertrag in der Zehnerspalte",
                            "3 Zehnerstelle des Ergebnisses", "1 Übertrag in der Hunderterspalte",
                            "7 Hunderterstelle des Ergebnisses"}));
 
-    const Sheet subtraction = SheetOf(Task(Mode::Subtraction, "1300", "522"));
+    const Sheet subtraction = SheetOf(TaskInput(Mode::Subtraction, "1300", "522"));
     EXPECT_EQ(Names(subtraction.sheet, 3), (QStringList{"9 neue Ziffer in der Zehnerspalte",
                                                         "2 neue Ziffer in der Hunderterspalte",
                                                         "8 Einerstelle des Ergebnisses"}));
 
-    const Sheet product = SheetOf(Task(Mode::Multiplication, "37", "24"));
+    const Sheet product = SheetOf(TaskInput(Mode::Multiplication, "37", "24"));
     EXPECT_EQ(Names(product.sheet, 3),
               (QStringList{"4 1. Teilergebnis, Zehnerspalte", "7 1. Teilergebnis, Hunderterspalte",
                            "8 2. Teilergebnis, Einerspalte"}));
@@ -80,25 +80,25 @@ TEST(PracticeSheet, BoxesInTheOrderOneWrites) {
 
 // The answer is read from the result's boxes with the worksheet's comma, its
 // period bar and its remainder, and judged as the check program judges it.
-TEST(PracticeSheet, TheAnswerIsReadFromTheResultsBoxes) {
+TEST(AnswerGrid, TheAnswerIsReadFromTheResultsBoxes) {
     struct Case {
-        Task task;
+        TaskInput task;
         const char* right;
     };
     const Case cases[] = {
         {School("408", "4"), "102"},
-        {Task(Mode::Addition, "3,5", "12,25"), "15,75"},
-        {Task(Mode::Multiplication, "1,5", "2,5"), "3,75"},
+        {TaskInput(Mode::Addition, "3,5", "12,25"), "15,75"},
+        {TaskInput(Mode::Multiplication, "1,5", "2,5"), "3,75"},
         {School("17", "5", true), "3 Rest 2"},
         {School("1", "3"), "0,3 Periode 3"},
         {School("12,75", "1,5"), "8,5"},
-        {Task(Mode::Subtraction, "1300", "522"), "778"},
+        {TaskInput(Mode::Subtraction, "1300", "522"), "778"},
     };
     for (const Case& c : cases) {
         const Sheet s = SheetOf(c.task);
         const Outcome answer = s.sheet.Answer(AllRight(s.sheet));
         EXPECT_EQ(OutcomeText(answer).toStdString(), c.right) << c.right;
-        EXPECT_TRUE(Judge(s.exercise, answer).correct) << c.right;
+        EXPECT_TRUE(Judge(s.numbers, answer).correct) << c.right;
     }
 
     // The 0 of 408 : 4 left empty; the remainder of 17 : 5 left out.
@@ -106,7 +106,7 @@ TEST(PracticeSheet, TheAnswerIsReadFromTheResultsBoxes) {
     std::vector<QChar> typed(division.sheet.Cells().size());
     typed[0] = u'1';
     typed[8] = u'2';
-    const Verdict zero = Judge(division.exercise, division.sheet.Answer(typed));
+    const Verdict zero = Judge(division.numbers, division.sheet.Answer(typed));
     ASSERT_EQ(zero.findings.size(), 1u);
     EXPECT_EQ(zero.findings[0].mistake, Mistake::ZeroInQuotientForgotten);
     EXPECT_TRUE(division.sheet.AnswerBegun(typed));
@@ -115,18 +115,18 @@ TEST(PracticeSheet, TheAnswerIsReadFromTheResultsBoxes) {
     const Sheet remainder = SheetOf(School("17", "5", true));
     std::vector<QChar> quotient = AllRight(remainder.sheet);
     quotient.back() = QChar();
-    const Verdict missing = Judge(remainder.exercise, remainder.sheet.Answer(quotient));
+    const Verdict missing = Judge(remainder.numbers, remainder.sheet.Answer(quotient));
     ASSERT_EQ(missing.findings.size(), 1u);
     EXPECT_EQ(missing.findings[0].mistake, Mistake::RemainderMissing);
 }
 
 // The fresh sheet shows the task and empty boxes: none of the working's digits.
 // What is typed appears in its box; a checked box is tinted.
-TEST(PracticeSheet, PaintsTheTaskAndEmptyBoxes) {
-    const Task task = School("408", "4");
+TEST(AnswerGrid, PaintsTheTaskAndEmptyBoxes) {
+    const TaskInput task = School("408", "4");
     const Sheet s = SheetOf(task);
     const QImage worked = Redraw(task).image.convertToFormat(QImage::Format_RGB32);
-    PracticeState state;
+    GridState state;
     state.typed.assign(s.sheet.Cells().size(), QChar());
     state.current = -1;
     const QImage empty = s.sheet.Paint(state).convertToFormat(QImage::Format_RGB32);
@@ -134,7 +134,7 @@ TEST(PracticeSheet, PaintsTheTaskAndEmptyBoxes) {
     EXPECT_EQ(empty.copy(taskRow), worked.copy(taskRow));
     // In every box the digit of the worked sheet is missing, and nothing else is
     // there but what the worked sheet has there too (a rule running through).
-    for (const PracticeCell& cell : s.sheet.Cells()) {
+    for (const GridBox& cell : s.sheet.Cells()) {
         const QRect inside = cell.box.adjusted(1, 1, -1, -1);
         int missing = 0;
         int foreign = 0;

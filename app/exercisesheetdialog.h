@@ -21,10 +21,10 @@ class TFalgebra;
 // "Arbeitsblatt erstellen …": the choices of an exercise sheet, then the file it
 // is saved to (and the solutions' file, when they go apart). The files are
 // written whole or not at all; a failure is reported and the dialog stays open.
-class ExerciseDialog : public QDialog {
+class ExerciseSheetDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit ExerciseDialog(Mode mode, QWidget* parent = nullptr);
+    explicit ExerciseSheetDialog(Mode mode, QWidget* parent = nullptr);
 
     // Where to save: the path, or empty when the user cancels. The default asks
     // with the file dialog.

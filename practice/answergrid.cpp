@@ -1,4 +1,4 @@
-#include "practice/sheet.h"
+#include "practice/answergrid.h"
 
 #include "drawing/canvas.h"
 
@@ -75,8 +75,8 @@ void Replay(Canvas& canvas, const DrawOp& op) {
 
 } // namespace
 
-PracticeSheet::PracticeSheet(const WorksheetFacts& facts, DrawOps ops,
-                             const std::vector<int>& opCells, QSize size)
+AnswerGrid::AnswerGrid(const WorksheetFacts& facts, DrawOps ops, const std::vector<int>& opCells,
+                       QSize size)
     : ops_(std::move(ops)), size_(size) {
     if (opCells.size() != ops_.size())
         throw std::logic_error("a practice sheet needs the working's cell of every operation");
@@ -95,7 +95,7 @@ PracticeSheet::PracticeSheet(const WorksheetFacts& facts, DrawOps ops,
         const FontStyle style = text->bold ? FontStyle::Bold : FontStyle::Regular;
         const int advance = CharAdvance(kFont, text->size, style, text->s[0].unicode());
         const int height = DescribeFont(kFont, text->size, style).height;
-        PracticeCell& box = cells_[c];
+        GridBox& box = cells_[c];
         // A little wider than the digit, so that it stands in a box.
         box.box = QRect(text->x - kBoxMargin, text->y, advance + 2 * kBoxMargin, height);
         box.digit = working_[c].digit;
@@ -110,7 +110,7 @@ PracticeSheet::PracticeSheet(const WorksheetFacts& facts, DrawOps ops,
         if (op >= ops_.size()) throw std::logic_error("a cell of the working is not drawn");
 }
 
-Outcome PracticeSheet::Answer(const std::vector<QChar>& typed) const {
+Outcome AnswerGrid::Answer(const std::vector<QChar>& typed) const {
     // The result's and the remainder's boxes from the highest place down.
     std::vector<std::size_t> result;
     std::vector<std::size_t> rest;
@@ -142,13 +142,13 @@ Outcome PracticeSheet::Answer(const std::vector<QChar>& typed) const {
     return answer;
 }
 
-bool PracticeSheet::AnswerBegun(const std::vector<QChar>& typed) const {
+bool AnswerGrid::AnswerBegun(const std::vector<QChar>& typed) const {
     for (std::size_t i = 0; i < cells_.size() && i < typed.size(); ++i)
         if ((cells_[i].answer || cells_[i].remainder) && !typed[i].isNull()) return true;
     return false;
 }
 
-std::vector<CellMark> PracticeSheet::Marks(const std::vector<QChar>& typed) const {
+std::vector<CellMark> AnswerGrid::Marks(const std::vector<QChar>& typed) const {
     std::vector<CellMark> marks(cells_.size(), CellMark::Open);
     for (std::size_t i = 0; i < cells_.size() && i < typed.size(); ++i)
         if (!typed[i].isNull())
@@ -156,7 +156,7 @@ std::vector<CellMark> PracticeSheet::Marks(const std::vector<QChar>& typed) cons
     return marks;
 }
 
-int PracticeSheet::Neighbour(int from, Direction direction) const {
+int AnswerGrid::Neighbour(int from, Direction direction) const {
     if (from < 0 || from >= static_cast<int>(cells_.size())) return from;
     const QRect here = cells_[static_cast<std::size_t>(from)].box;
     const bool sideways = direction == Direction::Left || direction == Direction::Right;
@@ -166,7 +166,7 @@ int PracticeSheet::Neighbour(int from, Direction direction) const {
     int row = direction == Direction::Up ? std::numeric_limits<int>::min()
                                          : std::numeric_limits<int>::max();
     if (!sideways) {
-        for (const PracticeCell& cell : cells_) {
+        for (const GridBox& cell : cells_) {
             const int y = cell.box.center().y();
             if (direction == Direction::Up && y < here.top() && y > row) row = y;
             if (direction == Direction::Down && y > here.bottom() && y < row) row = y;
@@ -196,7 +196,7 @@ int PracticeSheet::Neighbour(int from, Direction direction) const {
     return best;
 }
 
-QImage PracticeSheet::Paint(const PracticeState& state, qreal scale) const {
+QImage AnswerGrid::Paint(const GridState& state, qreal scale) const {
     const QSize device(qCeil(size_.width() * scale), qCeil(size_.height() * scale));
     QImage image(device, QImage::Format_RGB32);
     if (image.isNull()) throw std::bad_alloc();
