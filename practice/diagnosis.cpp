@@ -1,5 +1,7 @@
 #include "practice/diagnosis.h"
 
+#include "practice/methods.h"
+
 #include "practice/replay.h"
 
 #include "numbers/places.h"
@@ -160,12 +162,11 @@ QString ColumnDigits(const TaskNumbers& numbers, std::size_t column) {
         const auto places = columns::Places(operand, decimals);
         digits << (column < places.size() ? QString::number(places[column]) : QStringLiteral("0"));
     }
-    const bool minus = numbers.operation == Operation::Subtraction;
-    return digits.join(minus ? QStringLiteral(" \u2212 ") : QStringLiteral(" + "));
+    return digits.join(PracticeMethodOf(numbers.mode).columnSign);
 }
 
 bool ByColumns(const TaskNumbers& numbers) {
-    return numbers.operation == Operation::Addition || numbers.operation == Operation::Subtraction;
+    return PracticeMethodOf(numbers.mode).columns;
 }
 
 // What is right in one column, said as the worksheet works it ("In der
@@ -176,7 +177,7 @@ QString RightInColumn(const TaskNumbers& numbers, const std::vector<Fact>& facts
     const int decimals = columns::DecimalsOf(numbers.operands);
     const int place = static_cast<int>(column) - decimals;
     const QString where = QStringLiteral("In der %1: ").arg(ColumnName(place));
-    if (numbers.operation == Operation::Addition) {
+    if (numbers.mode == Mode::Addition) {
         QStringList terms;
         for (int i = 0; i < fact.count; ++i)
             terms << QString::number(fact.terms[static_cast<std::size_t>(i)]);
@@ -240,7 +241,7 @@ QString Placed(const TaskNumbers& numbers, Mistake mistake, int at, QString text
         const int place = at - columns::DecimalsOf(numbers.operands);
         where =
             QStringLiteral("In der %1 (%2)").arg(ColumnName(place), ColumnDigits(numbers, column));
-    } else if (numbers.operation == Operation::Multiplication && at >= 0) {
+    } else if (numbers.mode == Mode::Multiplication && at >= 0) {
         const auto length = static_cast<int>(numbers.operands[0].digits.size());
         const auto& second = numbers.operands[1].digits;
         const int row = at / length;
@@ -280,7 +281,7 @@ Finding Named(const TaskNumbers& numbers, const Explanation& explanation) {
 }
 
 QString ExpectedText(const TaskNumbers& numbers, const Outcome& expected) {
-    if (numbers.operation == Operation::Division && !expected.remainder && !expected.cut)
+    if (numbers.mode == Mode::Division && !expected.remainder && !expected.cut)
         return CanonicalText(CanonicalOf(expected.value));
     Outcome shown = expected;
     shown.value = WithoutLeadingZeros(shown.value);
@@ -295,8 +296,7 @@ QString ExpectedText(const TaskNumbers& numbers, const Outcome& expected) {
 
 Verdict Judge(const TaskNumbers& numbers, const Outcome& answer) {
     TaskNumbers task = numbers;
-    task.remainder =
-        numbers.operation == Operation::Division && (numbers.remainder || answer.remainder);
+    task.remainder = numbers.mode == Mode::Division && (numbers.remainder || answer.remainder);
 
     Verdict verdict;
     verdict.answer = OutcomeText(answer);

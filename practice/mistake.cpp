@@ -1,5 +1,6 @@
 #include "practice/mistake.h"
 
+#include "practice/methods.h"
 #include "practice/plan.h"
 #include "practice/task.h"
 
@@ -60,8 +61,8 @@ int Commonness(Mistake mistake) {
 }
 
 QString MistakeText(Mistake mistake, const TaskNumbers& numbers) {
-    const bool complement = numbers.operation == Operation::Subtraction &&
-                            numbers.method == SubtractionMethod::Complement;
+    const bool complement =
+        numbers.mode == Mode::Subtraction && numbers.method == SubtractionMethod::Complement;
     switch (mistake) {
     case Mistake::CarryForgotten:
         return complement
@@ -96,19 +97,7 @@ QString MistakeText(Mistake mistake, const TaskNumbers& numbers) {
         return QStringLiteral("Du hast die Zeile für die 0 weggelassen und bist dabei verrutscht: "
                               "Auch dann endet das nächste Teilergebnis unter seiner Ziffer.");
     case Mistake::DecimalPlaces:
-        switch (numbers.operation) {
-        case Operation::Multiplication:
-            return QStringLiteral("Die Ziffern stimmen, aber das Komma steht falsch: Das Ergebnis "
-                                  "hat so viele Stellen nach dem Komma wie beide Zahlen zusammen.");
-        case Operation::Division:
-            return QStringLiteral("Die Ziffern stimmen, aber das Komma steht falsch: Setz es, "
-                                  "sobald du die erste Ziffer nach dem Komma herunterholst.");
-        case Operation::Addition:
-        case Operation::Subtraction:
-            break;
-        }
-        return QStringLiteral("Die Ziffern stimmen, aber das Komma steht falsch: Schreib Komma "
-                              "unter Komma.");
+        return PracticeMethodOf(numbers.mode).commaAdvice;
     case Mistake::CommasNotAligned:
         return QStringLiteral("Du hast die letzten Ziffern untereinandergeschrieben statt die "
                               "Kommas: Schreib Komma unter Komma und füll fehlende Stellen mit 0 "

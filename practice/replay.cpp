@@ -1,23 +1,12 @@
 #include "practice/replay.h"
 
+#include "practice/methods.h"
+
 namespace schriftlich {
 
 std::optional<Outcome> Replay(const TaskNumbers& numbers, Plan& plan, int decimals) {
-    std::optional<Outcome> outcome;
-    switch (numbers.operation) {
-    case Operation::Addition:
-        outcome = ReplayAddition(numbers, plan);
-        break;
-    case Operation::Subtraction:
-        outcome = ReplaySubtraction(numbers, plan);
-        break;
-    case Operation::Multiplication:
-        outcome = ReplayMultiplication(numbers, plan);
-        break;
-    case Operation::Division:
-        outcome = ReplayDivision(numbers, plan, decimals);
-        break;
-    }
+    const std::optional<Outcome> outcome =
+        PracticeMethodOf(numbers.mode).replay(numbers, plan, decimals);
     if (plan.Void()) return std::nullopt;
     return outcome;
 }

@@ -1,5 +1,7 @@
 #include "practice/task.h"
 
+#include "practice/methods.h"
+
 #include "addition/worksheet.h"
 #include "division/school.h"
 #include "numbers/integertext.h"
@@ -115,6 +117,32 @@ void ReadSchoolDivision(TaskNumbers& numbers, const QString& text1, const QStrin
 
 } // namespace
 
+void ReadAdditionNumbers(TaskNumbers& numbers, const QString& text1, const QString& text2,
+                         const PracticeOptions&) {
+    // The window splits the first field at its "+" signs.
+    QStringList texts = text1.split(u'+');
+    texts << text2;
+    numbers.operands = ReadColumns(texts, [&] { return ReadSummands(text1, text2); });
+}
+
+void ReadSubtractionNumbers(TaskNumbers& numbers, const QString& text1, const QString& text2,
+                            const PracticeOptions&) {
+    numbers.operands = ReadColumns({text1, text2}, [&] { return ReadSubtraction(text1, text2); });
+}
+
+void ReadMultiplicationNumbers(TaskNumbers& numbers, const QString& text1, const QString& text2,
+                               const PracticeOptions&) {
+    numbers.operands = {ReadFactor(text1), ReadFactor(text2)};
+}
+
+void ReadDivisionNumbers(TaskNumbers& numbers, const QString& text1, const QString& text2,
+                         const PracticeOptions& options) {
+    if (options.layout == DivisionLayout::Compact)
+        ReadWholeDivision(numbers, text1, text2);
+    else
+        ReadSchoolDivision(numbers, text1, text2);
+}
+
 RefusedOperand::RefusedOperand(Refusal why, const QString& operand)
     : std::runtime_error(RefusalText(why, operand).toStdString()), reason(why), text(operand) {}
 
@@ -136,55 +164,19 @@ QString RefusalText(Refusal reason, const QString& text) {
     return {};
 }
 
-TaskNumbers ReadPracticeTask(Operation operation, const QString& text1, const QString& text2,
+TaskNumbers ReadPracticeTask(Mode mode, const QString& text1, const QString& text2,
                              const PracticeOptions& options) {
     TaskNumbers numbers;
-    numbers.operation = operation;
+    numbers.mode = mode;
     numbers.method = options.method;
     numbers.remainder = options.remainder;
-    switch (operation) {
-    case Operation::Addition: {
-        // The window splits the first field at its "+" signs.
-        QStringList texts = text1.split(u'+');
-        texts << text2;
-        numbers.operands = ReadColumns(texts, [&] { return ReadSummands(text1, text2); });
-        break;
-    }
-    case Operation::Subtraction: {
-        numbers.operands =
-            ReadColumns({text1, text2}, [&] { return ReadSubtraction(text1, text2); });
-        break;
-    }
-    case Operation::Multiplication:
-        numbers.operands = {ReadFactor(text1), ReadFactor(text2)};
-        break;
-    case Operation::Division:
-        if (options.layout == DivisionLayout::Compact)
-            ReadWholeDivision(numbers, text1, text2);
-        else
-            ReadSchoolDivision(numbers, text1, text2);
-        break;
-    }
+    PracticeMethodOf(mode).read(numbers, text1, text2, options);
     return numbers;
-}
-
-Operation OperationOf(Mode mode) {
-    switch (mode) {
-    case Mode::Addition:
-        return Operation::Addition;
-    case Mode::Subtraction:
-        return Operation::Subtraction;
-    case Mode::Multiplication:
-        return Operation::Multiplication;
-    case Mode::Division:
-        return Operation::Division;
-    }
-    return Operation::Multiplication;
 }
 
 TaskNumbers ReadPracticeTask(const TaskInput& task) {
     const PracticeOptions options{task.division.layout, task.subtraction, task.division.remainder};
-    return ReadPracticeTask(OperationOf(task.mode), task.text1, task.text2, options);
+    return ReadPracticeTask(task.mode, task.text1, task.text2, options);
 }
 
 } // namespace schriftlich

@@ -11,9 +11,6 @@
 
 namespace schriftlich {
 
-// The four written methods a pupil can practise.
-enum class Operation { Addition, Subtraction, Multiplication, Division };
-
 // A number of a task: its digits without leading zeros ("0" for zero) and how
 // many of them stand after the comma ("145,8" is {"1458", 1}; "0,05" is {"5", 2}).
 struct Operand {
@@ -27,7 +24,7 @@ struct Operand {
 // divisor, both already shifted so that the divisor is whole (a decimal dividend
 // keeps its decimals: 12,75 : 1,5 is held as 127,5 : 15).
 struct TaskNumbers {
-    Operation operation = Operation::Multiplication;
+    Mode mode = Mode::Multiplication;
     std::vector<Operand> operands;
     SubtractionMethod method = SubtractionMethod::Unbundle;
     bool remainder = false; // a division stops after the dividend's last digit: "17 : 5 = 3 Rest 2"
@@ -75,11 +72,8 @@ QString RefusalText(Refusal reason, const QString& text);
 // normalises it. A division in the compact layout takes natural numbers in the fields'
 // integer syntax; in the school layouts its fields are read, and their commas
 // shifted, as that worksheet does. Throws RefusedOperand for anything else.
-TaskNumbers ReadPracticeTask(Operation operation, const QString& text1, const QString& text2,
+TaskNumbers ReadPracticeTask(Mode mode, const QString& text1, const QString& text2,
                              const PracticeOptions& options = {});
-
-// The written method a pupil practises, for a method of the table.
-Operation OperationOf(Mode mode);
 
 // The task of a worksheet as a pupil practises it: its method and its fields,
 // read with the options of its division layout and its subtraction method.

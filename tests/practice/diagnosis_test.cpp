@@ -15,7 +15,7 @@ namespace {
 
 // A task as the tests give it: the method, the two fields and the options.
 struct Given {
-    Operation operation;
+    Mode operation;
     const char* first;
     const char* second;
     PracticeOptions options = {};
@@ -40,10 +40,10 @@ std::string Describe(const Given& task, const char* answer) {
     return std::string(task.first) + " ? " + task.second + " = " + answer;
 }
 
-constexpr auto Add = Operation::Addition;
-constexpr auto Sub = Operation::Subtraction;
-constexpr auto Mul = Operation::Multiplication;
-constexpr auto Div = Operation::Division;
+constexpr auto Add = Mode::Addition;
+constexpr auto Sub = Mode::Subtraction;
+constexpr auto Mul = Mode::Multiplication;
+constexpr auto Div = Mode::Division;
 const PracticeOptions kComplement{DivisionLayout::Compact, SubtractionMethod::Complement, false};
 const PracticeOptions kWithRemainder{DivisionLayout::Compact, SubtractionMethod::Unbundle, true};
 const PracticeOptions kSchool{DivisionLayout::School, SubtractionMethod::Unbundle, false};

@@ -59,7 +59,7 @@ QString Text(Int value, int decimals) {
 }
 
 struct Case {
-    Operation operation;
+    Mode operation;
     QString first, second;
     PracticeOptions options;
     QString answer;
@@ -96,7 +96,7 @@ Summands DrawSummands(Rng& rng, int count) {
 }
 
 Case AdditionCase(const Summands& s, Int answer) {
-    Case c{Operation::Addition,
+    Case c{Mode::Addition,
            s.texts.mid(0, s.texts.size() - 1).join(u'+'),
            s.texts.last(),
            {},
@@ -126,7 +126,7 @@ struct Columns {
 };
 
 Case SubtractionCase(const Columns& columns, Int answer, SubtractionMethod method) {
-    return Case{Operation::Subtraction,
+    return Case{Mode::Subtraction,
                 QString::number(columns.Top()),
                 QString::number(columns.Bottom()),
                 PracticeOptions{DivisionLayout::Compact, method, false},
@@ -182,8 +182,8 @@ const std::vector<Generator>& Generators() {
              Int answer = DigitAt(a, top) * b * Pow10(top);
              for (int place = 0; place < top; ++place)
                  answer += DigitAt(a, place) * b % 10 * Pow10(place);
-             return Case{Operation::Multiplication, QString::number(a), QString::number(b), {},
-                         QString::number(answer),   answer != a * b};
+             return Case{Mode::Multiplication,    QString::number(a), QString::number(b), {},
+                         QString::number(answer), answer != a * b};
          }},
         {"carry-forgotten", // every carry of the sum of the partial products forgotten
          [](Rng& rng) {
@@ -201,8 +201,8 @@ const std::vector<Generator>& Generators() {
                      column += Length(row) > place ? DigitAt(row, place) : 0;
                  answer += (place + 1 < width ? column % 10 : column) * Pow10(place);
              }
-             return Case{Operation::Multiplication, QString::number(a), QString::number(b), {},
-                         QString::number(answer),   answer != a * b};
+             return Case{Mode::Multiplication,    QString::number(a), QString::number(b), {},
+                         QString::number(answer), answer != a * b};
          }},
         {"last-carry-dropped",
          [](Rng& rng) {
@@ -303,8 +303,8 @@ const std::vector<Generator>& Generators() {
              Int answer = 0;
              for (int j = 0; j < Length(b); ++j)
                  answer += a * DigitAt(b, j);
-             return Case{Operation::Multiplication, QString::number(a), QString::number(b), {},
-                         QString::number(answer),   answer != a * b};
+             return Case{Mode::Multiplication,    QString::number(a), QString::number(b), {},
+                         QString::number(answer), answer != a * b};
          }},
         {"zero-row-skipped", // one 0 of the second factor, or every one, left out
          [](Rng& rng) {
@@ -315,7 +315,7 @@ const std::vector<Generator>& Generators() {
              b -= DigitAt(b, zero) * Pow10(zero);
              Int shorter = b / Pow10(zero + 1) * Pow10(zero) + b % Pow10(zero);
              if (Uniform(rng, 0, 1)) shorter = WithoutZeros(b);
-             return Case{Operation::Multiplication,    QString::number(a),
+             return Case{Mode::Multiplication,         QString::number(a),
                          QString::number(b),           {},
                          QString::number(a * shorter), true};
          }},
@@ -327,8 +327,8 @@ const std::vector<Generator>& Generators() {
              const int db = static_cast<int>(Uniform(rng, 1, 3));
              int wrong = static_cast<int>(Uniform(rng, 0, da + db + 2));
              if (wrong == da + db) wrong = 0;
-             return Case{Operation::Multiplication, Text(a, da), Text(b, db), {},
-                         Text(a * b, wrong),        true};
+             return Case{Mode::Multiplication, Text(a, da), Text(b, db), {},
+                         Text(a * b, wrong),   true};
          }},
         {"commas-not-aligned", // summands flush right, the comma as in the one with most decimals
          [](Rng& rng) {
@@ -346,16 +346,16 @@ const std::vector<Generator>& Generators() {
                  differ = differ || (i > 0 && decimals != most);
                  most = std::max(most, decimals);
              }
-             return Case{Operation::Addition, texts.mid(0, count - 1).join(u'+'),
-                         texts.last(),        {},
-                         Text(flush, most),   differ};
+             return Case{Mode::Addition,    texts.mid(0, count - 1).join(u'+'),
+                         texts.last(),      {},
+                         Text(flush, most), differ};
          }},
         {"zero-in-quotient-forgotten",
          [](Rng& rng) {
              const Quotient d = DrawQuotientWithZero(rng);
              const bool remainder = d.remainder > 0;
              return Case{
-                 Operation::Division,
+                 Mode::Division,
                  QString::number(d.Dividend()),
                  QString::number(d.divisor),
                  PracticeOptions{DivisionLayout::Compact, SubtractionMethod::Unbundle, remainder},
@@ -369,7 +369,7 @@ const std::vector<Generator>& Generators() {
              const Int q = Uniform(rng, 0, 99999);
              const Int dividend = q * divisor + Uniform(rng, 1, divisor - 1);
              return Case{
-                 Operation::Division,
+                 Mode::Division,
                  QString::number(dividend),
                  QString::number(divisor),
                  PracticeOptions{DivisionLayout::Compact, SubtractionMethod::Unbundle, true},
@@ -395,8 +395,8 @@ const std::vector<Generator>& Generators() {
              const bool last = place == Length(a) - 1; // written in full: any slip upwards
              const Int most = last ? 9 : 9 - written;
              const Int answer = a * b + (most > 0 ? Uniform(rng, 1, most) : 0) * Pow10(place + row);
-             return Case{Operation::Multiplication, QString::number(a), QString::number(b), {},
-                         QString::number(answer),   answer != a * b};
+             return Case{Mode::Multiplication,    QString::number(a), QString::number(b), {},
+                         QString::number(answer), answer != a * b};
          }},
         {"fact-error", // the last subtraction of a division with remainder off
          [](Rng& rng) {
@@ -404,7 +404,7 @@ const std::vector<Generator>& Generators() {
              const Int q = Uniform(rng, 1, 99999);
              const Int remainder = Uniform(rng, 0, divisor - 2);
              return Case{
-                 Operation::Division,
+                 Mode::Division,
                  QString::number(q * divisor + remainder),
                  QString::number(divisor),
                  PracticeOptions{DivisionLayout::Compact, SubtractionMethod::Unbundle, true},
@@ -510,22 +510,18 @@ TEST(GeneratedMistakes, RightAnswersAreRight) {
 
         const Case cases[] = {
             add,
-            {Operation::Subtraction, QString::number(big), QString::number(small),
+            {Mode::Subtraction, QString::number(big), QString::number(small),
              PracticeOptions{DivisionLayout::Compact, AnyMethod(rng), false},
              QString::number(big - small)},
-            {Operation::Multiplication,
+            {Mode::Multiplication,
              Text(a, da),
              Text(b, db),
              {},
              // A decimal point too, except before exactly three decimals,
              // which read as thousands grouped ("5.698" is 5698).
              Text(a * b, da + db).replace(u',', da + db == 3 ? u',' : u'.')},
-            {Operation::Division,
-             QString::number(dividend),
-             QString::number(divisor),
-             {},
-             quotient},
-            {Operation::Division, QString::number(dividend), QString::number(divisor),
+            {Mode::Division, QString::number(dividend), QString::number(divisor), {}, quotient},
+            {Mode::Division, QString::number(dividend), QString::number(divisor),
              PracticeOptions{DivisionLayout::Compact, SubtractionMethod::Unbundle, true},
              QStringLiteral("%1 R %2").arg(dividend / divisor).arg(dividend % divisor)},
         };
@@ -546,14 +542,14 @@ TEST(GeneratedMistakes, RightAnswersAreRight) {
 // where nothing else explains the answer.
 TEST(GeneratedMistakes, EveryAnswerGetsAVerdictThatHoldsTogether) {
     Rng rng(1978);
-    const Operation operations[] = {Operation::Addition, Operation::Subtraction,
-                                    Operation::Multiplication, Operation::Division};
+    const Mode operations[] = {Mode::Addition, Mode::Subtraction, Mode::Multiplication,
+                               Mode::Division};
     for (int draw = 0; draw < 400; ++draw) {
-        const Operation operation = operations[Uniform(rng, 0, 3)];
+        const Mode operation = operations[Uniform(rng, 0, 3)];
         Int a = Number(rng, static_cast<int>(Uniform(rng, 1, 6)));
         Int b = Number(rng, static_cast<int>(Uniform(rng, 1, 4)));
-        if (operation == Operation::Subtraction && a < b) std::swap(a, b);
-        const bool decimals = operation != Operation::Subtraction && Uniform(rng, 0, 1);
+        if (operation == Mode::Subtraction && a < b) std::swap(a, b);
+        const bool decimals = operation != Mode::Subtraction && Uniform(rng, 0, 1);
         const PracticeOptions options{decimals ? DivisionLayout::School : DivisionLayout::Compact,
                                       AnyMethod(rng), !decimals && Uniform(rng, 0, 1) == 1};
         const QString first = Text(a, decimals ? static_cast<int>(Uniform(rng, 0, 2)) : 0);

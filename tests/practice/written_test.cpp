@@ -73,56 +73,52 @@ TEST(Written, ReadsAnswersAsPupilsWriteThem) {
 
 TEST(TaskNumbers, ReadsOperandsAsTheWindowTakesThem) {
     const TaskNumbers sum =
-        ReadPracticeTask(Operation::Addition, QStringLiteral("345+2,78"), QStringLiteral("99"));
+        ReadPracticeTask(Mode::Addition, QStringLiteral("345+2,78"), QStringLiteral("99"));
     EXPECT_EQ(sum.operands, (std::vector<Operand>{{"345", 0}, {"278", 2}, {"99", 0}}));
     const TaskNumbers product =
-        ReadPracticeTask(Operation::Multiplication, QStringLiteral("0,05"), QStringLiteral("007"));
+        ReadPracticeTask(Mode::Multiplication, QStringLiteral("0,05"), QStringLiteral("007"));
     EXPECT_EQ(product.operands, (std::vector<Operand>{{"5", 2}, {"7", 0}}));
     const TaskNumbers shifted =
-        ReadPracticeTask(Operation::Division, QStringLiteral("12,75"), QStringLiteral("1,5"),
+        ReadPracticeTask(Mode::Division, QStringLiteral("12,75"), QStringLiteral("1,5"),
                          {DivisionLayout::School, {}, false});
     EXPECT_EQ(shifted.operands, (std::vector<Operand>{{"1275", 1}, {"15", 0}}));
     EXPECT_EQ(shifted.shift, 1);
     const TaskNumbers hexadecimal =
-        ReadPracticeTask(Operation::Division, QStringLiteral("$FF"), QStringLiteral(" 5"));
+        ReadPracticeTask(Mode::Division, QStringLiteral("$FF"), QStringLiteral(" 5"));
     EXPECT_EQ(hexadecimal.operands, (std::vector<Operand>{{"255", 0}, {"5", 0}}));
     const TaskNumbers widened =
-        ReadPracticeTask(Operation::Division, QStringLiteral("16"), QStringLiteral("0,25"),
+        ReadPracticeTask(Mode::Division, QStringLiteral("16"), QStringLiteral("0,25"),
                          {DivisionLayout::School, {}, false});
     EXPECT_EQ(widened.operands, (std::vector<Operand>{{"1600", 0}, {"25", 0}}));
 }
 
 TEST(TaskNumbers, RefusesWhatCannotBePractised) {
     struct Case {
-        Operation operation;
+        Mode operation;
         const char* first;
         const char* second;
         PracticeOptions options;
         Refusal reason;
     };
     const Case cases[] = {
-        {Operation::Multiplication, "", "5", {}, Refusal::Empty},
-        {Operation::Multiplication, "12a", "5", {}, Refusal::NotANumber},
-        {Operation::Multiplication, "-3", "5", {}, Refusal::NotANumber},
-        {Operation::Multiplication, "1234567890", "5", {}, Refusal::TooManyDigits},
-        {Operation::Addition, "1+2+3+4+5", "6", {}, Refusal::Worksheet},
-        {Operation::Addition, "1++2", "6", {}, Refusal::Empty},
-        {Operation::Addition, "1+2", "1,0000000001", {}, Refusal::TooManyDigits},
-        {Operation::Addition, "1+2a", "6", {}, Refusal::Worksheet},
-        {Operation::Subtraction, "12,5", "12,51", {}, Refusal::Worksheet},
-        {Operation::Subtraction, " ", "1", {}, Refusal::Empty},
-        {Operation::Division, "17", "0", {}, Refusal::DivisionByZero},
-        {Operation::Division, "1,5", "3", {}, Refusal::CommaInDivision},
-        {Operation::Division, "2147483648", "3", {}, Refusal::NotANumber},
-        {Operation::Division, "-6", "3", {}, Refusal::NotANumber},
-        {Operation::Division, "12a", "3", {}, Refusal::NotANumber},
-        {Operation::Division,
-         "1,5",
-         "0,0",
-         {DivisionLayout::School, {}, false},
-         Refusal::Worksheet},
-        {Operation::Division, "12,5", "5", {DivisionLayout::School, {}, true}, Refusal::Worksheet},
-        {Operation::Division, "125", "0,5", {DivisionLayout::School, {}, true}, Refusal::Worksheet},
+        {Mode::Multiplication, "", "5", {}, Refusal::Empty},
+        {Mode::Multiplication, "12a", "5", {}, Refusal::NotANumber},
+        {Mode::Multiplication, "-3", "5", {}, Refusal::NotANumber},
+        {Mode::Multiplication, "1234567890", "5", {}, Refusal::TooManyDigits},
+        {Mode::Addition, "1+2+3+4+5", "6", {}, Refusal::Worksheet},
+        {Mode::Addition, "1++2", "6", {}, Refusal::Empty},
+        {Mode::Addition, "1+2", "1,0000000001", {}, Refusal::TooManyDigits},
+        {Mode::Addition, "1+2a", "6", {}, Refusal::Worksheet},
+        {Mode::Subtraction, "12,5", "12,51", {}, Refusal::Worksheet},
+        {Mode::Subtraction, " ", "1", {}, Refusal::Empty},
+        {Mode::Division, "17", "0", {}, Refusal::DivisionByZero},
+        {Mode::Division, "1,5", "3", {}, Refusal::CommaInDivision},
+        {Mode::Division, "2147483648", "3", {}, Refusal::NotANumber},
+        {Mode::Division, "-6", "3", {}, Refusal::NotANumber},
+        {Mode::Division, "12a", "3", {}, Refusal::NotANumber},
+        {Mode::Division, "1,5", "0,0", {DivisionLayout::School, {}, false}, Refusal::Worksheet},
+        {Mode::Division, "12,5", "5", {DivisionLayout::School, {}, true}, Refusal::Worksheet},
+        {Mode::Division, "125", "0,5", {DivisionLayout::School, {}, true}, Refusal::Worksheet},
     };
     for (const Case& c : cases) {
         try {
