@@ -67,26 +67,32 @@ QString SignsInWords(const TaskInput&, const QString& sentence) {
     return said;
 }
 
-// One line per method, in the order of Mode. A new method is a folder with its
-// worksheet and one line here.
-const std::array<Method, 4> kMethods{{
-    {Mode::Multiplication, QStringLiteral("multiplication"), QStringLiteral("Multiplikation"),
-     QStringLiteral("Schriftliche Multiplikation zweier Zahlen"), QStringLiteral("145,8"),
-     QStringLiteral("14,03"), QStringLiteral(" \u00B7 "),
-     QStringLiteral("Multiplikation %1 mal %2"), Multiplication, nullptr, nullptr},
-    {Mode::Division, QStringLiteral("division"), QStringLiteral("Division"),
-     QStringLiteral("Schriftliche Division zweier natürlicher Zahlen"), QStringLiteral("1458"),
-     QStringLiteral("143"), QStringLiteral(" : "), QStringLiteral("Division %1 durch %2"), Division,
-     DivisionBlank, DivisionSpoken},
-    {Mode::Addition, QStringLiteral("addition"), QStringLiteral("Addition"),
-     QStringLiteral("Schriftliche Addition"), QStringLiteral("4785"), QStringLiteral("2396"),
-     QStringLiteral(" + "), QStringLiteral("Addition %1 plus %2"), Addition, nullptr, SignsInWords,
-     true},
-    {Mode::Subtraction, QStringLiteral("subtraction"), QStringLiteral("Subtraktion"),
-     QStringLiteral("Schriftliche Subtraktion"), QStringLiteral("7203"), QStringLiteral("2468"),
-     QStringLiteral(" \u2212 "), QStringLiteral("Subtraktion %1 minus %2"), Subtraction, nullptr,
-     SignsInWords},
-}};
+// One entry per method: a new method is a folder with its worksheet and one
+// entry here, which the table does not compile without.
+const PerMethod<Method> kTable{
+    .multiplication = {{Mode::Multiplication, QStringLiteral("multiplication"),
+                        QStringLiteral("Multiplikation"),
+                        QStringLiteral("Schriftliche Multiplikation zweier Zahlen"),
+                        QStringLiteral("145,8"), QStringLiteral("14,03"),
+                        QStringLiteral(" \u00B7 "), QStringLiteral("Multiplikation %1 mal %2"),
+                        Multiplication, nullptr, nullptr}},
+    .division = {{Mode::Division, QStringLiteral("division"), QStringLiteral("Division"),
+                  QStringLiteral("Schriftliche Division zweier natürlicher Zahlen"),
+                  QStringLiteral("1458"), QStringLiteral("143"), QStringLiteral(" : "),
+                  QStringLiteral("Division %1 durch %2"), Division, DivisionBlank, DivisionSpoken}},
+    .addition = {{Mode::Addition, QStringLiteral("addition"), QStringLiteral("Addition"),
+                  QStringLiteral("Schriftliche Addition"), QStringLiteral("4785"),
+                  QStringLiteral("2396"), QStringLiteral(" + "),
+                  QStringLiteral("Addition %1 plus %2"), Addition, nullptr, SignsInWords, true}},
+    .subtraction = {{Mode::Subtraction, QStringLiteral("subtraction"),
+                     QStringLiteral("Subtraktion"), QStringLiteral("Schriftliche Subtraktion"),
+                     QStringLiteral("7203"), QStringLiteral("2468"), QStringLiteral(" \u2212 "),
+                     QStringLiteral("Subtraktion %1 minus %2"), Subtraction, nullptr,
+                     SignsInWords}},
+};
+
+// The entries in the order of Mode, for what offers every method.
+const auto kMethods = kTable.InModeOrder();
 
 } // namespace
 
@@ -95,7 +101,7 @@ std::span<const Method> Methods() {
 }
 
 const Method& MethodOf(Mode mode) {
-    return kMethods.at(static_cast<std::size_t>(mode));
+    return kTable[mode];
 }
 
 TaskInput CheckedNumbers(const TaskInput& task) {

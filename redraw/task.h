@@ -6,6 +6,7 @@
 
 #include <QSize>
 #include <QString>
+#include <array>
 #include <utility>
 
 namespace schriftlich {
@@ -39,6 +40,11 @@ template <class T> struct PerMethod {
             return subtraction.value;
         }
         return multiplication.value; // not reached: every Mode is listed above
+    }
+
+    // The entries in the order of Mode's values.
+    std::array<T, 4> InModeOrder() const {
+        return {multiplication.value, division.value, addition.value, subtraction.value};
     }
 };
 
