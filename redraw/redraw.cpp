@@ -23,8 +23,15 @@ WorksheetFacts WorksheetFacts::Of(Mode mode, const Working& working) {
 }
 
 QString WorksheetFacts::Line() const {
+    // A quotient cut short is only about equal to what is written; a period is
+    // said as the worksheet's bar marks it.
+    if (answer.cut) {
+        QString shown = result;
+        if (shown.endsWith(QStringLiteral("..."))) shown.chop(3);
+        return Task() + QStringLiteral(" \u2248 ") + shown + QStringLiteral("\u2026");
+    }
     QString line = Task() + QStringLiteral(" = ") + StatedResult(result, answer);
-    if (!period.isEmpty()) line += QStringLiteral(" (Periode %1)").arg(period);
+    if (!period.isEmpty()) line += QStringLiteral(" mit Periode %1").arg(period);
     return line;
 }
 

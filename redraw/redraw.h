@@ -32,7 +32,7 @@ struct WorksheetFacts {
 
     // "145,8 · 14,03", "1458 : 143"
     QString Task() const;
-    // "145,8 · 14,03 = 2045,574", "1 : 3 = 0,3 (Periode 3)"
+    // "145,8 · 14,03 = 2045,574", "1 : 3 = 0,3 mit Periode 3", "1 : 97 ≈ 0,0103…"
     QString Line() const;
 };
 

@@ -147,7 +147,7 @@ TEST_F(ExportWindowTest, CopyPutsThePaintBoxPixelsAndTheTaskLineOnTheClipboard) 
     form->FirstField()->setText("1");
     form->SecondField()->setText("3");
     CopyFromTheField();
-    EXPECT_EQ(QApplication::clipboard()->text(), "1 : 3 = 0,3 (Periode 3)");
+    EXPECT_EQ(QApplication::clipboard()->text(), "1 : 3 = 0,3 mit Periode 3");
     // Copying draws nothing in the window.
     EXPECT_EQ(redraws->count(), 3 + 2);
 }

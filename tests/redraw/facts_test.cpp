@@ -24,12 +24,12 @@ TEST(WorksheetFacts, LineOfTaskAndResult) {
         {Mode::Multiplication, "1,50", "2", "1,50 \u00B7 2 = 3,00 = 3"},
         {Mode::Multiplication, "", "1", nullptr},
         {Mode::Multiplication, "1234567890", "1", nullptr},
-        {Mode::Division, "1", "3", "1 : 3 = 0,3 (Periode 3)"},
-        {Mode::Division, "1458", "143", "1458 : 143 = 10,195804 (Periode 195804)"},
+        {Mode::Division, "1", "3", "1 : 3 = 0,3 mit Periode 3"},
+        {Mode::Division, "1458", "143", "1458 : 143 = 10,195804 mit Periode 195804"},
         {Mode::Division, "1", "4", "1 : 4 = 0,25"},
         {Mode::Division, "7", "1", "7 : 1 = 7"},
         {Mode::Division, "007", " 2 ", "7 : 2 = 3,5"},
-        {Mode::Division, "1", "97", "1 : 97 = 0,010309278350515463917525773195"},
+        {Mode::Division, "1", "97", "1 : 97 \u2248 0,010309278350515463917525773195\u2026"},
         {Mode::Division, "0", "3", nullptr},
     };
     for (const Case& c : cases) {
