@@ -143,36 +143,19 @@ TFalgebra::TFalgebra(QWidget* parent) : QWidget(parent) {
     PB8->installEventFilter(this);
 }
 
-const char* LabelOf(Mode mode) {
-    switch (mode) {
-    case Mode::Multiplication:
-        return QT_TRANSLATE_NOOP("Window", "Multiplikation");
-    case Mode::Division:
-        return QT_TRANSLATE_NOOP("Window", "Division");
-    case Mode::Addition:
-        return QT_TRANSLATE_NOOP("Window", "Addition");
-    case Mode::Subtraction:
-        return QT_TRANSLATE_NOOP("Window", "Subtraktion");
-    }
-    return "";
+QByteArray LabelOf(Mode mode) {
+    return MethodOf(mode).label.toUtf8();
 }
 
-const char* TitleOf(const TaskInput& task) {
-    switch (task.mode) {
-    case Mode::Multiplication:
-        return QT_TRANSLATE_NOOP("Window", "Schriftliche Multiplikation zweier Zahlen");
-    case Mode::Division:
+QByteArray TitleOf(const TaskInput& task) {
+    // A division's title says what kind of numbers it divides.
+    if (task.mode == Mode::Division) {
         if (HasComma(task.text1) || HasComma(task.text2))
             return QT_TRANSLATE_NOOP("Window", "Schriftliche Division mit Kommazahlen");
         if (task.division.remainder && task.division.layout != DivisionLayout::Compact)
             return QT_TRANSLATE_NOOP("Window", "Schriftliche Division mit Rest");
-        return QT_TRANSLATE_NOOP("Window", "Schriftliche Division zweier natürlicher Zahlen");
-    case Mode::Addition:
-        return QT_TRANSLATE_NOOP("Window", "Schriftliche Addition");
-    case Mode::Subtraction:
-        return QT_TRANSLATE_NOOP("Window", "Schriftliche Subtraktion");
     }
-    return "";
+    return MethodOf(task.mode).title.toUtf8();
 }
 
 void TFalgebra::UpdateTitle() {

@@ -157,8 +157,8 @@ private:
 
 // The title line for `task`: "Schriftliche Division zweier natürlicher Zahlen",
 // "Schriftliche Division mit Kommazahlen", … (German source texts).
-const char* TitleOf(const TaskInput& task);
+QByteArray TitleOf(const TaskInput& task);
 // The mode choice's label of `mode` (German source text).
-const char* LabelOf(Mode mode);
+QByteArray LabelOf(Mode mode);
 
 } // namespace schriftlich

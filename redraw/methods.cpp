@@ -18,6 +18,12 @@ namespace schriftlich {
 
 namespace {
 
+// A label or title of the window, in German; the window's catalogue holds
+// its English.
+QString Translatable(const char* german) {
+    return QString::fromUtf8(german);
+}
+
 std::optional<WorksheetFacts> Multiplication(Canvas& canvas, const TaskInput& task) {
     const auto facts = PaintMultiplication(canvas, task.text1, task.text2);
     if (!facts) return std::nullopt;
@@ -70,22 +76,26 @@ QString SignsInWords(const TaskInput&, const QString& sentence) {
 // One entry per method: a new method is a folder with its worksheet and one
 // entry here, which the table does not compile without.
 const PerMethod<Method> kTable{
-    .multiplication = {{Mode::Multiplication, QStringLiteral("multiplication"),
-                        QStringLiteral("Multiplikation"),
-                        QStringLiteral("Schriftliche Multiplikation zweier Zahlen"),
-                        QStringLiteral("145,8"), QStringLiteral("14,03"),
-                        QStringLiteral(" \u00B7 "), QStringLiteral("Multiplikation %1 mal %2"),
-                        Multiplication, nullptr, nullptr}},
-    .division = {{Mode::Division, QStringLiteral("division"), QStringLiteral("Division"),
-                  QStringLiteral("Schriftliche Division zweier natürlicher Zahlen"),
+    .multiplication =
+        {{Mode::Multiplication, QStringLiteral("multiplication"),
+          Translatable(QT_TRANSLATE_NOOP("Window", "Multiplikation")),
+          Translatable(QT_TRANSLATE_NOOP("Window", "Schriftliche Multiplikation zweier Zahlen")),
+          QStringLiteral("145,8"), QStringLiteral("14,03"), QStringLiteral(" \u00B7 "),
+          QStringLiteral("Multiplikation %1 mal %2"), Multiplication, nullptr, nullptr}},
+    .division = {{Mode::Division, QStringLiteral("division"),
+                  Translatable(QT_TRANSLATE_NOOP("Window", "Division")),
+                  Translatable(QT_TRANSLATE_NOOP(
+                      "Window", "Schriftliche Division zweier natürlicher Zahlen")),
                   QStringLiteral("1458"), QStringLiteral("143"), QStringLiteral(" : "),
                   QStringLiteral("Division %1 durch %2"), Division, DivisionBlank, DivisionSpoken}},
-    .addition = {{Mode::Addition, QStringLiteral("addition"), QStringLiteral("Addition"),
-                  QStringLiteral("Schriftliche Addition"), QStringLiteral("4785"),
-                  QStringLiteral("2396"), QStringLiteral(" + "),
+    .addition = {{Mode::Addition, QStringLiteral("addition"),
+                  Translatable(QT_TRANSLATE_NOOP("Window", "Addition")),
+                  Translatable(QT_TRANSLATE_NOOP("Window", "Schriftliche Addition")),
+                  QStringLiteral("4785"), QStringLiteral("2396"), QStringLiteral(" + "),
                   QStringLiteral("Addition %1 plus %2"), Addition, nullptr, SignsInWords, true}},
     .subtraction = {{Mode::Subtraction, QStringLiteral("subtraction"),
-                     QStringLiteral("Subtraktion"), QStringLiteral("Schriftliche Subtraktion"),
+                     Translatable(QT_TRANSLATE_NOOP("Window", "Subtraktion")),
+                     Translatable(QT_TRANSLATE_NOOP("Window", "Schriftliche Subtraktion")),
                      QStringLiteral("7203"), QStringLiteral("2468"), QStringLiteral(" \u2212 "),
                      QStringLiteral("Subtraktion %1 minus %2"), Subtraction, nullptr,
                      SignsInWords}},
