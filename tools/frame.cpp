@@ -39,17 +39,28 @@ const KnownReason kKnownReasons[] = {
 
 } // namespace
 
+namespace {
+
+// The catalogue `name` of `locale`'s language, or the English one for a language
+// it has none of; installed when found.
+void Install(QTranslator& translator, const QLocale& locale, const QString& name) {
+    if (translator.load(locale, name, QStringLiteral("_"), QStringLiteral(":/i18n")) ||
+        translator.load(name + QStringLiteral("_en"), QStringLiteral(":/i18n")))
+        QCoreApplication::installTranslator(&translator);
+}
+
+} // namespace
+
 Language::Language(const QLocale& locale) {
     // The German file for a German locale (also a German entry further down
-    // LANGUAGE); the English one, which the texts are written in, for any other.
-    if (translator_.load(locale, QStringLiteral("schriftlich_tools"), QStringLiteral("_"),
-                         QStringLiteral(":/i18n")) ||
-        translator_.load(QStringLiteral("schriftlich_tools_en"), QStringLiteral(":/i18n")))
-        QCoreApplication::installTranslator(&translator_);
+    // LANGUAGE); the English one for any other.
+    Install(programs_, locale, QStringLiteral("schriftlich_tools"));
+    Install(messages_, locale, QStringLiteral("schriftlich_exercises"));
 }
 
 Language::~Language() {
-    QCoreApplication::removeTranslator(&translator_);
+    QCoreApplication::removeTranslator(&messages_);
+    QCoreApplication::removeTranslator(&programs_);
 }
 
 QString Console::Tr(const char* text) const {
