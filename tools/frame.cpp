@@ -159,17 +159,13 @@ QString RefusalText(const EConvertError& refused) {
 }
 
 QString OnlyFor(const QString& option, Mode method) {
-    switch (method) {
-    case Mode::Division:
-        return Frame::tr("--%1 is for division only").arg(option);
-    case Mode::Subtraction:
-        return Frame::tr("--%1 is for subtraction only").arg(option);
-    case Mode::Multiplication:
-        return Frame::tr("--%1 is for multiplication only").arg(option);
-    case Mode::Addition:
-        return Frame::tr("--%1 is for addition only").arg(option);
-    }
-    return {};
+    static const PerMethod<const char*> kOnlyFor{
+        .multiplication = {QT_TRANSLATE_NOOP("Frame", "--%1 is for multiplication only")},
+        .division = {QT_TRANSLATE_NOOP("Frame", "--%1 is for division only")},
+        .addition = {QT_TRANSLATE_NOOP("Frame", "--%1 is for addition only")},
+        .subtraction = {QT_TRANSLATE_NOOP("Frame", "--%1 is for subtraction only")},
+    };
+    return Frame::tr(kOnlyFor[method]).arg(option);
 }
 
 } // namespace schriftlich::cli
