@@ -22,6 +22,7 @@ constexpr char kSourceProperty[] = "schriftlichSource";
 
 struct Installed {
     QTranslator* window = nullptr;
+    QTranslator* messages = nullptr; // the exercise sheets' messages (exercises/messages.h)
     QTranslator* dialogs = nullptr;
     bool english = false;
     bool done = false;
@@ -101,11 +102,14 @@ bool IsEnglish(WindowLanguage language) {
 void InstallLanguage(WindowLanguage language) {
     Installed& installed = Current();
     Remove(installed.window);
+    Remove(installed.messages);
     Remove(installed.dialogs);
     installed.done = true;
     installed.english = IsEnglish(language);
     if (installed.english) {
         installed.window = Load(QStringLiteral("schriftlich_app_en"), QStringLiteral(":/i18n"));
+        installed.messages =
+            Load(QStringLiteral("schriftlich_exercises_en"), QStringLiteral(":/i18n"));
     } else {
         // Qt's own dialogs (file, print, preview) speak German like the rest
         // of the window, where Qt's translations are installed.

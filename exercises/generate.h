@@ -70,7 +70,9 @@ struct ExerciseTask {
 
 // Options out of range, or choices that allow too few tasks: which rule, the
 // options that broke it, and how many tasks there were, so that each front end
-// can say it in its own language. Message() says it in German, as the window does.
+// can say it in its own words. Message() says it in the user's language, by the
+// catalogue of exercises/messages.h (German without one), as the window and
+// schriftlich-sheet do.
 class ExerciseError : public std::runtime_error {
 public:
     enum class Problem {

@@ -6,39 +6,79 @@
 
 namespace schriftlich {
 
+namespace {
+
+// Shown as the division's kinds name themselves in a sentence
+// (DivisionKindName::phrase), which is the source of their translation; named
+// here so that the catalogue holds them.
+[[maybe_unused]] const char* const kKindPhrases[] = {
+    QT_TRANSLATE_NOOP("Exercises", "ganzzahligem Ergebnis"),
+    QT_TRANSLATE_NOOP("Exercises", "endlichem, nicht ganzzahligem Ergebnis"),
+    QT_TRANSLATE_NOOP("Exercises", "periodischem Ergebnis (Periode von 1 bis 24 Stellen)"),
+    QT_TRANSLATE_NOOP("Exercises", "einem Rest"),
+};
+
+static_assert(kLongestPeriodBar == 24, "the phrase of a repeating quotient above names 24");
+
+QString KindPhrase(DivisionKind kind) {
+    return MessageText(NameOf(kind).phrase.toUtf8().constData());
+}
+
+} // namespace
+
+QString MessageText(const char* source) {
+    return QCoreApplication::translate(kMessageContext, source);
+}
+
 QString DescribeNumbers(const ExerciseOptions& o) {
     const ExerciseMethod& method = ExerciseMethodOf(o.mode);
-    QString text = QStringLiteral("%1 mit %2:%3 Stellen und %4:%5 Nachkommastellen")
-                       .arg(method.plural)
+    QString text = MessageText(QT_TRANSLATE_NOOP("Exercises",
+                                                 "%1 mit %2:%3 Stellen und %4:%5 Nachkommastellen"))
+                       .arg(MessageText(method.plural))
                        .arg(o.digits1)
                        .arg(o.digits2)
                        .arg(o.decimals1)
                        .arg(o.decimals2);
-    if (method.positiveResult) text += QStringLiteral(" ohne negatives Ergebnis");
+    if (method.positiveResult)
+        text = MessageText(QT_TRANSLATE_NOOP("Exercises", "%1 ohne negatives Ergebnis")).arg(text);
     return text;
 }
 
 QString DescribeDivisions(const ExerciseOptions& o) {
-    QStringList parts{QStringLiteral("%1 mit %2:%3 Stellen")
-                          .arg(ExerciseMethodOf(o.mode).plural)
-                          .arg(o.digits1)
-                          .arg(o.digits2)};
+    QString text = MessageText(QT_TRANSLATE_NOOP("Exercises", "%1 mit %2:%3 Stellen"))
+                       .arg(MessageText(ExerciseMethodOf(o.mode).plural))
+                       .arg(o.digits1)
+                       .arg(o.digits2);
     if (o.decimals1 > 0 || o.decimals2 > 0)
-        parts << QStringLiteral("%1:%2 Nachkommastellen").arg(o.decimals1).arg(o.decimals2);
-    if (o.kind == DivisionKind::Repeating && o.maxPeriod > 0)
-        parts << (o.maxPeriod == 1
-                      ? QStringLiteral("periodischem Ergebnis (Periode von 1 Stelle)")
-                      : QStringLiteral("periodischem Ergebnis (Periode von 1 bis %1 Stellen)")
-                            .arg(o.maxPeriod));
+        text = MessageText(QT_TRANSLATE_NOOP("Exercises", "%1 und %2:%3 Nachkommastellen"))
+                   .arg(text)
+                   .arg(o.decimals1)
+                   .arg(o.decimals2);
+    if (o.kind == DivisionKind::Repeating && o.maxPeriod == 1)
+        text = MessageText(QT_TRANSLATE_NOOP("Exercises",
+                                             "%1 und periodischem Ergebnis (Periode von 1 Stelle)"))
+                   .arg(text);
+    else if (o.kind == DivisionKind::Repeating && o.maxPeriod > 1)
+        text = MessageText(
+                   QT_TRANSLATE_NOOP("Exercises",
+                                     "%1 und periodischem Ergebnis (Periode von 1 bis %2 Stellen)"))
+                   .arg(text)
+                   .arg(o.maxPeriod);
     else if (o.kind != DivisionKind::Any)
-        parts << NameOf(o.kind).phrase;
-    else if (o.maxPeriod > 0)
-        parts << (o.maxPeriod == 1
-                      ? QStringLiteral("einer Periode von höchstens 1 Stelle")
-                      : QStringLiteral("einer Periode von höchstens %1 Stellen").arg(o.maxPeriod));
-    QString text = parts.join(QStringLiteral(" und "));
+        text =
+            MessageText(QT_TRANSLATE_NOOP("Exercises", "%1 und %2")).arg(text, KindPhrase(o.kind));
+    else if (o.maxPeriod == 1)
+        text = MessageText(
+                   QT_TRANSLATE_NOOP("Exercises", "%1 und einer Periode von höchstens 1 Stelle"))
+                   .arg(text);
+    else if (o.maxPeriod > 1)
+        text = MessageText(
+                   QT_TRANSLATE_NOOP("Exercises", "%1 und einer Periode von höchstens %2 Stellen"))
+                   .arg(text)
+                   .arg(o.maxPeriod);
     if (o.digits2 > 1 && !o.roundDivisors)
-        text += QStringLiteral(" ohne Divisoren wie 10, 20 oder 100");
+        text = MessageText(QT_TRANSLATE_NOOP("Exercises", "%1 ohne Divisoren wie 10, 20 oder 100"))
+                   .arg(text);
     return text;
 }
 
@@ -51,90 +91,117 @@ QString Describe(const ExerciseOptions& o) {
 // The numbers the rule of decimals speaks of: the method's, or every number of
 // a mix.
 QString NumbersHave(const ExerciseOptions& o) {
-    return o.mix.empty() ? ExerciseMethodOf(o.mode).numbersHave : QStringLiteral("Jede Zahl hat");
+    return MessageText(o.mix.empty() ? ExerciseMethodOf(o.mode).numbersHave
+                                     : QT_TRANSLATE_NOOP("Exercises", "Jede Zahl hat"));
 }
 
 using u64 = std::uint64_t;
 
-QString GermanMessage(ExerciseError::Problem problem, const ExerciseOptions& o, u64 found,
-                      u64 tries) {
+// The message of `problem`, in the user's language.
+QString ProblemMessage(ExerciseError::Problem problem, const ExerciseOptions& o, u64 found,
+                       u64 tries) {
     using Problem = ExerciseError::Problem;
     switch (problem) {
     case Problem::Count:
-        return QStringLiteral("Die Anzahl der Aufgaben muss von %1 bis %2 reichen, nicht %3.")
+        return MessageText(QT_TRANSLATE_NOOP(
+                               "Exercises",
+                               "Die Anzahl der Aufgaben muss von %1 bis %2 reichen, nicht %3."))
             .arg(kMinTasks)
             .arg(kMaxTasks)
             .arg(o.count);
     case Problem::Digits:
-        return QStringLiteral("Jede Zahl hat %1 bis %2 Stellen, nicht %3:%4.")
+        return MessageText(
+                   QT_TRANSLATE_NOOP("Exercises", "Jede Zahl hat %1 bis %2 Stellen, nicht %3:%4."))
             .arg(kMinNumberDigits)
             .arg(kMaxNumberDigits)
             .arg(o.digits1)
             .arg(o.digits2);
     case Problem::ShortDividend:
-        return QStringLiteral("Der Dividend braucht mindestens so viele Stellen wie der Divisor, "
-                              "nicht %1:%2.")
+        return MessageText(QT_TRANSLATE_NOOP("Exercises",
+                                             "Der Dividend braucht mindestens so viele Stellen "
+                                             "wie der Divisor, nicht %1:%2."))
             .arg(o.digits1)
             .arg(o.digits2);
     case Problem::KindForMultiplication:
-        return QStringLiteral("Die Art des Ergebnisses gibt es nur bei der Division.");
+        return MessageText(QT_TRANSLATE_NOOP(
+            "Exercises", "Die Art des Ergebnisses gibt es nur bei der Division."));
     case Problem::Decimals:
-        return QStringLiteral("%1 höchstens so viele Nachkommastellen wie Stellen, "
-                              "nicht %2:%3 bei %4:%5 Stellen.")
+        return MessageText(QT_TRANSLATE_NOOP("Exercises",
+                                             "%1 höchstens so viele Nachkommastellen wie Stellen, "
+                                             "nicht %2:%3 bei %4:%5 Stellen."))
             .arg(NumbersHave(o))
             .arg(o.decimals1)
             .arg(o.decimals2)
             .arg(o.digits1)
             .arg(o.digits2);
     case Problem::MixTwice:
-        return QStringLiteral("Jede Rechenart kommt in einer Mischung nur einmal vor.");
+        return MessageText(QT_TRANSLATE_NOOP(
+            "Exercises", "Jede Rechenart kommt in einer Mischung nur einmal vor."));
     case Problem::MixCount:
-        return QStringLiteral("%1 Rechenarten brauchen mindestens %1 Aufgaben, nicht %2.")
+        return MessageText(
+                   QT_TRANSLATE_NOOP("Exercises",
+                                     "%1 Rechenarten brauchen mindestens %1 Aufgaben, nicht %2."))
             .arg(o.Modes().size())
             .arg(o.count);
     case Problem::PeriodForMultiplication:
-        return QStringLiteral("Eine Periode gibt es nur bei der Division.");
+        return MessageText(
+            QT_TRANSLATE_NOOP("Exercises", "Eine Periode gibt es nur bei der Division."));
     case Problem::DivisorsForMultiplication:
-        return QStringLiteral("Divisoren gibt es nur bei der Division.");
+        return MessageText(
+            QT_TRANSLATE_NOOP("Exercises", "Divisoren gibt es nur bei der Division."));
     case Problem::RemainderForMultiplication:
-        return QStringLiteral("Einen Rest gibt es nur bei der Division.");
+        return MessageText(
+            QT_TRANSLATE_NOOP("Exercises", "Einen Rest gibt es nur bei der Division."));
     case Problem::RemainderForKind:
-        return QStringLiteral("Mit Rest angegeben hat ein Ergebnis keine Nachkommastellen: "
-                              "das passt nicht zu %1.")
-            .arg(NameOf(o.kind).phrase);
+        return MessageText(QT_TRANSLATE_NOOP("Exercises",
+                                             "Mit Rest angegeben hat ein Ergebnis keine "
+                                             "Nachkommastellen: das passt nicht zu %1."))
+            .arg(KindPhrase(o.kind));
     case Problem::RemainderWithDecimals:
-        return QStringLiteral("Mit Rest wird nur mit ganzen Zahlen geteilt, nicht mit %1:%2 "
-                              "Nachkommastellen.")
+        return MessageText(QT_TRANSLATE_NOOP("Exercises",
+                                             "Mit Rest wird nur mit ganzen Zahlen geteilt, nicht "
+                                             "mit %1:%2 Nachkommastellen."))
             .arg(o.decimals1)
             .arg(o.decimals2);
     case Problem::CompactLayout:
-        return QStringLiteral("Divisionen mit Komma oder mit Rest zeigt die Darstellung "
-                              "‚Kompakt‘ nicht; bitte ‚Schulheft‘ oder ‚Kurzform‘ wählen.");
+        return MessageText(QT_TRANSLATE_NOOP("Exercises",
+                                             "Divisionen mit Komma oder mit Rest zeigt die "
+                                             "Darstellung ‚Kompakt‘ nicht; bitte ‚Schulheft‘ "
+                                             "oder ‚Kurzform‘ wählen."));
     case Problem::PeriodForKind:
-        return QStringLiteral("Eine längste Periode passt nur zu periodischem oder beliebigem "
-                              "Ergebnis, nicht zu %1.")
-            .arg(NameOf(o.kind).phrase);
+        return MessageText(QT_TRANSLATE_NOOP("Exercises",
+                                             "Eine längste Periode passt nur zu periodischem oder "
+                                             "beliebigem Ergebnis, nicht zu %1."))
+            .arg(KindPhrase(o.kind));
     case Problem::PeriodLength:
-        return QStringLiteral("Die längste Periode hat 1 bis %1 Stellen, nicht %2.")
+        return MessageText(QT_TRANSLATE_NOOP("Exercises",
+                                             "Die längste Periode hat 1 bis %1 Stellen, nicht %2."))
             .arg(kLongestPeriodBar)
             .arg(o.maxPeriod);
     case Problem::PerPage:
-        return QStringLiteral("Auf einer Seite stehen 1 bis %1 Aufgaben, nicht %2.")
+        return MessageText(QT_TRANSLATE_NOOP("Exercises",
+                                             "Auf einer Seite stehen 1 bis %1 Aufgaben, nicht %2."))
             .arg(kMaxTasks)
             .arg(static_cast<qint64>(found));
     case Problem::TitleTooLong:
-        return QStringLiteral("Die Überschrift ist zu lang: In %1 Zeilen passt sie nicht aufs "
-                              "Blatt.")
+        return MessageText(QT_TRANSLATE_NOOP("Exercises",
+                                             "Die Überschrift ist zu lang: In %1 Zeilen passt sie "
+                                             "nicht aufs Blatt."))
             .arg(found);
     case Problem::TooFew:
-        if (found == 0) return QStringLiteral("Es gibt keine %1.").arg(Describe(o));
-        return QStringLiteral("Es gibt nur %1 verschiedene %2, nicht %3.")
+        if (found == 0)
+            return MessageText(QT_TRANSLATE_NOOP("Exercises", "Es gibt keine %1."))
+                .arg(Describe(o));
+        return MessageText(
+                   QT_TRANSLATE_NOOP("Exercises", "Es gibt nur %1 verschiedene %2, nicht %3."))
             .arg(found)
             .arg(Describe(o))
             .arg(o.count);
     case Problem::TooRare:
-        return QStringLiteral("%1 sind zu selten: in %2 Versuchen fanden sich nur %3 von %4 "
-                              "Aufgaben. Bitte andere Stellenzahlen oder eine andere Art wählen.")
+        return MessageText(QT_TRANSLATE_NOOP("Exercises",
+                                             "%1 sind zu selten: in %2 Versuchen fanden sich nur "
+                                             "%3 von %4 Aufgaben. Bitte andere Stellenzahlen oder "
+                                             "eine andere Art wählen."))
             .arg(Describe(o))
             .arg(tries)
             .arg(found)
@@ -147,8 +214,8 @@ QString GermanMessage(ExerciseError::Problem problem, const ExerciseOptions& o, 
 
 ExerciseError::ExerciseError(Problem problem, const ExerciseOptions& options, std::uint64_t found,
                              std::uint64_t tries)
-    : std::runtime_error(GermanMessage(problem, options, found, tries).toStdString()),
+    : std::runtime_error(ProblemMessage(problem, options, found, tries).toStdString()),
       problem_(problem), options_(options), found_(found), tries_(tries),
-      message_(GermanMessage(problem, options, found, tries)) {}
+      message_(ProblemMessage(problem, options, found, tries)) {}
 
 } // namespace schriftlich

@@ -12,8 +12,8 @@ const ExerciseMethod& ExerciseMethodOf(Mode mode) {
     // use, so that tables of other files may ask it while they are made.
     static const PerMethod<ExerciseMethod> kExerciseMethods{
         .multiplication = {{
-            .plural = QStringLiteral("Multiplikationen"),
-            .numbersHave = QStringLiteral("Ein Faktor hat"),
+            .plural = QT_TRANSLATE_NOOP("Exercises", "Multiplikationen"),
+            .numbersHave = QT_TRANSLATE_NOOP("Exercises", "Ein Faktor hat"),
             .title = QStringLiteral("Schriftliche Multiplikation"),
             .digits1 = 3,
             .digits2 = 2,
@@ -26,8 +26,8 @@ const ExerciseMethod& ExerciseMethodOf(Mode mode) {
             .disagreement = exercise_pdf::ResultDisagreement,
         }},
         .division = {{
-            .plural = QStringLiteral("Divisionen"),
-            .numbersHave = QStringLiteral("Dividend und Divisor haben"),
+            .plural = QT_TRANSLATE_NOOP("Exercises", "Divisionen"),
+            .numbersHave = QT_TRANSLATE_NOOP("Exercises", "Dividend und Divisor haben"),
             .title = QStringLiteral("Schriftliche Division"),
             .digits1 = 3,
             .digits2 = 1,
@@ -43,8 +43,8 @@ const ExerciseMethod& ExerciseMethodOf(Mode mode) {
             .disagreement = exercise_pdf::QuotientDisagreement,
         }},
         .addition = {{
-            .plural = QStringLiteral("Additionen"),
-            .numbersHave = QStringLiteral("Ein Summand hat"),
+            .plural = QT_TRANSLATE_NOOP("Exercises", "Additionen"),
+            .numbersHave = QT_TRANSLATE_NOOP("Exercises", "Ein Summand hat"),
             .title = QStringLiteral("Schriftliche Addition"),
             .digits1 = 4,
             .digits2 = 3,
@@ -57,8 +57,8 @@ const ExerciseMethod& ExerciseMethodOf(Mode mode) {
             .disagreement = exercise_pdf::ResultDisagreement,
         }},
         .subtraction = {{
-            .plural = QStringLiteral("Subtraktionen"),
-            .numbersHave = QStringLiteral("Minuend und Subtrahend haben"),
+            .plural = QT_TRANSLATE_NOOP("Exercises", "Subtraktionen"),
+            .numbersHave = QT_TRANSLATE_NOOP("Exercises", "Minuend und Subtrahend haben"),
             .title = QStringLiteral("Schriftliche Subtraktion"),
             .digits1 = 4,
             .digits2 = 3,

@@ -15,10 +15,12 @@ namespace schriftlich {
 // its answer is found and checked. Everything else in exercises/ is the same
 // for every method and asks this table, never which method it has.
 struct ExerciseMethod {
-    QString plural;       // the tasks in messages: "Multiplikationen"
-    QString numbersHave;  // the rule of decimals names the numbers: "Ein Faktor hat"
-    QString title;        // a sheet's title: "Schriftliche Multiplikation"
-    int digits1, digits2; // the digits of the first and second number by default
+    // Texts of the messages, to be translated in the context kMessageContext
+    // (marked with QT_TRANSLATE_NOOP where they are written):
+    const char* plural;      // the tasks: "Multiplikationen"
+    const char* numbersHave; // the rule of decimals names the numbers: "Ein Faktor hat"
+    QString title;           // a sheet's title: "Schriftliche Multiplikation"
+    int digits1, digits2;    // the digits of the first and second number by default
     // The result is more than 0: the first number is larger than the second.
     bool positiveResult;
     // The tasks the options allow, for a message that there are too few of them

@@ -74,7 +74,8 @@ template <typename Settings> struct Program {
 };
 
 // The programs' language, chosen by a locale: German for German, English for any
-// other. Installed for as long as it lives.
+// other. Installed for as long as it lives: the programs' own texts, and the
+// messages of the layers below that the window shows too (exercises/messages.h).
 class Language {
 public:
     explicit Language(const QLocale& locale);
@@ -83,7 +84,8 @@ public:
     Language& operator=(const Language&) = delete;
 
 private:
-    QTranslator translator_;
+    QTranslator programs_;
+    QTranslator messages_;
 };
 
 // Standard output and error of one run, and its messages.

@@ -59,156 +59,6 @@ QString LayoutNames() {
     return names.join(QStringLiteral(", "));
 }
 
-// "a whole quotient", as a kind is named in a sentence.
-QString KindPhrase(DivisionKind kind) {
-    switch (kind) {
-    case DivisionKind::Any:
-        return {};
-    case DivisionKind::Exact:
-        return Sheet::tr("a whole quotient");
-    case DivisionKind::Terminating:
-        return Sheet::tr("a finite quotient that is not whole");
-    case DivisionKind::Repeating:
-        return Sheet::tr("a repeating quotient (a period of 1 to %1 digits)")
-            .arg(kLongestPeriodBar);
-    case DivisionKind::Remainder:
-        return Sheet::tr("a remainder");
-    }
-    return {};
-}
-
-// "divisions with 1:1 digits and a whole quotient", in the parts the
-// exercises name them in.
-QString Describe(const ExerciseOptions& o) {
-    switch (o.mode) {
-    case Mode::Multiplication:
-        return Sheet::tr("multiplications with %1:%2 digits and %3:%4 decimals")
-            .arg(o.digits1)
-            .arg(o.digits2)
-            .arg(o.decimals1)
-            .arg(o.decimals2);
-    case Mode::Addition:
-        return Sheet::tr("additions with %1:%2 digits and %3:%4 decimals")
-            .arg(o.digits1)
-            .arg(o.digits2)
-            .arg(o.decimals1)
-            .arg(o.decimals2);
-    case Mode::Subtraction:
-        return Sheet::tr("subtractions with %1:%2 digits and %3:%4 decimals without a negative "
-                         "result")
-            .arg(o.digits1)
-            .arg(o.digits2)
-            .arg(o.decimals1)
-            .arg(o.decimals2);
-    case Mode::Division:
-        break;
-    }
-    QString text = Sheet::tr("divisions with %1:%2 digits").arg(o.digits1).arg(o.digits2);
-    if (o.decimals1 > 0 || o.decimals2 > 0)
-        text = Sheet::tr("%1 and %2:%3 decimals").arg(text).arg(o.decimals1).arg(o.decimals2);
-    if (o.kind == DivisionKind::Repeating && o.maxPeriod == 1)
-        text = Sheet::tr("%1 and a repeating quotient (a period of 1 digit)").arg(text);
-    else if (o.kind == DivisionKind::Repeating && o.maxPeriod > 1)
-        text = Sheet::tr("%1 and a repeating quotient (a period of 1 to %2 digits)")
-                   .arg(text)
-                   .arg(o.maxPeriod);
-    else if (o.kind != DivisionKind::Any)
-        text = Sheet::tr("%1 and %2").arg(text, KindPhrase(o.kind));
-    else if (o.maxPeriod == 1)
-        text = Sheet::tr("%1 and a period of at most 1 digit").arg(text);
-    else if (o.maxPeriod > 1)
-        text = Sheet::tr("%1 and a period of at most %2 digits").arg(text).arg(o.maxPeriod);
-    if (o.digits2 > 1 && !o.roundDivisors)
-        text = Sheet::tr("%1 without divisors like 10, 20 or 100").arg(text);
-    return text;
-}
-
-// Why the exercises refused the options, in the user's language (in German the
-// window's words).
-QString ProblemText(const ExerciseError& e) {
-    const ExerciseOptions& o = e.Options();
-    using Problem = ExerciseError::Problem;
-    switch (e.Which()) {
-    case Problem::Count:
-        return Sheet::tr("the number of tasks must be from %1 to %2, not %3")
-            .arg(kMinTasks)
-            .arg(kMaxTasks)
-            .arg(o.count);
-    case Problem::Digits:
-        return Sheet::tr("every number has %1 to %2 digits, not %3:%4")
-            .arg(kMinNumberDigits)
-            .arg(kMaxNumberDigits)
-            .arg(o.digits1)
-            .arg(o.digits2);
-    case Problem::MixTwice:
-        return Sheet::tr("a mix names each method once");
-    case Problem::MixCount:
-        return Sheet::tr("%1 methods need at least %1 tasks, not %2")
-            .arg(o.Modes().size())
-            .arg(o.count);
-    case Problem::ShortDividend:
-        return Sheet::tr("a dividend needs at least as many digits as its divisor, not %1:%2")
-            .arg(o.digits1)
-            .arg(o.digits2);
-    case Problem::KindForMultiplication:
-        return Sheet::tr("the kind of result is for division only");
-    case Problem::PeriodForMultiplication:
-        return Sheet::tr("a period is for division only");
-    case Problem::DivisorsForMultiplication:
-        return Sheet::tr("divisors are for division only");
-    case Problem::RemainderForMultiplication:
-        return Sheet::tr("a remainder is for division only");
-    case Problem::RemainderForKind:
-        return Sheet::tr("a quotient with its remainder has no decimals: it does not go with %1")
-            .arg(KindPhrase(o.kind));
-    case Problem::Decimals:
-        return (o.mode == Mode::Division
-                    ? Sheet::tr("a dividend and a divisor have at most as many decimals as digits, "
-                                "not %1:%2 with %3:%4 digits")
-                    : Sheet::tr("a factor has at most as many decimals as digits, not %1:%2 with "
-                                "%3:%4 digits"))
-            .arg(o.decimals1)
-            .arg(o.decimals2)
-            .arg(o.digits1)
-            .arg(o.digits2);
-    case Problem::RemainderWithDecimals:
-        return Sheet::tr("a remainder is for whole numbers only, not for %1:%2 decimals")
-            .arg(o.decimals1)
-            .arg(o.decimals2);
-    case Problem::CompactLayout:
-        return Sheet::tr("the compact layout shows no division with decimals or a remainder; "
-                         "please choose school or short");
-    case Problem::PeriodForKind:
-        return Sheet::tr("a longest period goes only with a repeating or any quotient, not with %1")
-            .arg(KindPhrase(o.kind));
-    case Problem::PeriodLength:
-        return Sheet::tr("the longest period has 1 to %1 digits, not %2")
-            .arg(kLongestPeriodBar)
-            .arg(o.maxPeriod);
-    case Problem::PerPage:
-        return Sheet::tr("a page holds 1 to %1 tasks, not %2")
-            .arg(kMaxPerPage)
-            .arg(static_cast<qint64>(e.Found()));
-    case Problem::TitleTooLong:
-        return Sheet::tr("the title is too long: it does not fit the page in %1 lines")
-            .arg(e.Found());
-    case Problem::TooFew:
-        if (e.Found() == 0) return Sheet::tr("there are no %1").arg(Describe(o));
-        return Sheet::tr("there are only %1 different %2, not %3")
-            .arg(e.Found())
-            .arg(Describe(o))
-            .arg(o.count);
-    case Problem::TooRare:
-        return Sheet::tr("%1 are too rare: %2 tries found only %3 of %4 tasks; please choose other "
-                         "digits or another kind")
-            .arg(Describe(o))
-            .arg(e.Tries())
-            .arg(e.Found())
-            .arg(o.count);
-    }
-    return e.Message();
-}
-
 const cli::Operand<SheetSettings> kOperands[] = {
     {QT_TRANSLATE_NOOP("Sheet", "MODE"),
      [](const QString& names, SheetSettings& s) -> Refusal {
@@ -409,7 +259,7 @@ int RunSheet(const QStringList& args, QIODevice& out, QIODevice& err) {
     try {
         CheckOptions(options);
     } catch (const ExerciseError& e) {
-        return cli::UsageError(kSheet, console, ProblemText(e));
+        return cli::UsageError(kSheet, console, e.Message());
     }
     if (!settings.seedGiven) options.seed = ChooseSeed();
 
@@ -425,7 +275,7 @@ int RunSheet(const QStringList& args, QIODevice& out, QIODevice& err) {
     try {
         pdfs = ExerciseSheetPdfs(options, GenerateExercises(options), sheet);
     } catch (const ExerciseError& e) {
-        console.Report(ProblemText(e));
+        console.Report(e.Message());
         return kSheetUsage;
     } catch (const std::logic_error& e) {
         console.Report(QString::fromUtf8(e.what()));

@@ -2,6 +2,7 @@
 #include "app/language.h"
 #include "app/mainwindow.h"
 #include "app/subtractionchoice.h"
+#include "exercises/generate.h"
 
 #include <QAction>
 #include <QApplication>
@@ -111,6 +112,30 @@ TEST(WindowLanguage, FollowsTheLocaleAndTheChoiceInTheViewMenu) {
     EXPECT_EQ(RememberedLanguage(), WindowLanguage::System);
     window.reset();
     QSettings(kSettingsScope, kSettingsScope).clear();
+}
+
+// A refused choice of an exercise sheet is one sentence, in the window's
+// language as schriftlich-sheet says it; the summands of an addition are no
+// factors in either.
+TEST(WindowLanguage, ExerciseSheetRefusalsInTheWindowsLanguage) {
+    ExerciseOptions o = DefaultOptions(Mode::Addition);
+    o.digits1 = o.digits2 = 2;
+    o.decimals1 = 3;
+    const auto refusal = [&] {
+        try {
+            CheckOptions(o);
+        } catch (const ExerciseError& e) {
+            return e.Message();
+        }
+        return QString();
+    };
+    InstallLanguage(WindowLanguage::English);
+    EXPECT_EQ(refusal(),
+              "a summand has at most as many decimals as digits, not 3:0 with 2:2 digits");
+    InstallLanguage(WindowLanguage::German);
+    EXPECT_EQ(refusal(), "Ein Summand hat höchstens so viele Nachkommastellen wie Stellen, nicht "
+                         "3:0 bei 2:2 Stellen.");
+    InstallLanguage(RememberedLanguage());
 }
 
 } // namespace

@@ -22,7 +22,9 @@ struct CommandOutcome {
 };
 
 // The command in-process: arguments in, standard output, standard error and the
-// exit status out. Its texts are English unless a cli::Language is installed.
+// exit status out. Its texts are in the language of an installed cli::Language;
+// without one, each is as written: the programs' own English, the exercises'
+// refusals German.
 inline CommandOutcome RunInProcess(schriftlich::cli::Command command, const QStringList& args) {
     CommandOutcome outcome;
     QBuffer out(&outcome.out);

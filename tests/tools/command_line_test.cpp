@@ -54,6 +54,8 @@ const char* Name(cli::Command command) {
 // standard output and no file written. "@" stands for the case's empty folder,
 // which is also the current one.
 TEST(CommandLine, EveryFailingCaseHasItsExactStatusAndMessage) {
+    // The refusals of the exercises are written in German and translated.
+    const cli::Language english(QLocale(QLocale::English, QLocale::UnitedStates));
     struct Case {
         cli::Command command;
         QStringList args;

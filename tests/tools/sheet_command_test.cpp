@@ -1,4 +1,5 @@
 #include "exercises/generate.h"
+#include "redraw/methods.h"
 #include "redraw/redraw.h"
 #include "support/command_outcome.h"
 #include "tools/frame.h"
@@ -301,8 +302,8 @@ TEST_F(SheetCommand, RefusalsWriteNothing) {
     EXPECT_TRUE(version.out.startsWith("schriftlich-sheet "));
 }
 
-// Choices the exercises refuse are told by their fields: in English in the
-// command's words, in German exactly as the window says them.
+// Choices the exercises refuse are told by their fields, in one sentence in the
+// user's language: in English, and in German exactly as the window says them.
 TEST(SheetChoices, RefusedInEnglishAndInTheWindowsGerman) {
     struct Case {
         QStringList args;
@@ -315,6 +316,17 @@ TEST(SheetChoices, RefusedInEnglishAndInTheWindowsGerman) {
          "a dividend needs at least as many digits as its divisor, not 2:3"},
         {{"multiplication", "--digits", "2:2", "--decimals", "3:0"},
          "a factor has at most as many decimals as digits, not 3:0 with 2:2 digits"},
+        // Each method names its own numbers, a mix every number.
+        {{"addition", "--digits", "2:2", "--decimals", "3:0"},
+         "a summand has at most as many decimals as digits, not 3:0 with 2:2 digits"},
+        {{"subtraction", "--digits", "2:2", "--decimals", "0:3"},
+         "a minuend and a subtrahend have at most as many decimals as digits, not 0:3 with 2:2 "
+         "digits"},
+        {{"addition,multiplication", "--digits", "2:2", "--decimals", "3:0"},
+         "every number has at most as many decimals as digits, not 3:0 with 2:2 digits"},
+        {{"subtraction", "--digits", "1:1", "--count", "40"},
+         "there are only 36 different subtractions with 1:1 digits and 0:0 decimals without a "
+         "negative result, not 40"},
         {{"division", "--kind", "exact", "--digits", "1:1", "--count", "40"},
          "there are only 6 different divisions with 1:1 digits and a whole quotient, not 40"},
         {{"division", "--kind", "terminating", "--digits", "1:1", "--count", "40"},
@@ -358,7 +370,10 @@ TEST(SheetChoices, RefusedInEnglishAndInTheWindowsGerman) {
     for (const Case& c : cases) {
         const QStringList args = c.args + QStringList{"--pdf", folder.filePath("x.pdf")};
         const std::string name = args.join(' ').toStdString();
-        const CommandOutcome english = RunInProcess(RunSheet, args);
+        const CommandOutcome english = [&] {
+            const cli::Language language(QLocale(QLocale::English, QLocale::UnitedStates));
+            return RunInProcess(RunSheet, args);
+        }();
         EXPECT_EQ(english.exitCode, kSheetUsage) << name;
         EXPECT_TRUE(english.err.startsWith("schriftlich-sheet: " + QByteArray(c.english)))
             << name << "\n"
@@ -368,8 +383,10 @@ TEST(SheetChoices, RefusedInEnglishAndInTheWindowsGerman) {
         QString window;
         try {
             const ExerciseOptions options = [&] {
-                ExerciseOptions o =
-                    DefaultOptions(c.args[0] == "division" ? Mode::Division : Mode::Multiplication);
+                const QStringList methods = c.args[0].split(u',');
+                ExerciseOptions o = DefaultOptions(FindMethod(methods[0])->mode);
+                for (qsizetype i = 1; i < methods.size(); ++i)
+                    o.mix.push_back(FindMethod(methods[i])->mode);
                 // The options with a value, in pairs; the switches apart.
                 QStringList pairs = c.args;
                 pairs.removeAll(QStringLiteral("--round-divisors"));

@@ -554,126 +554,6 @@ heraus (ein Fehler des Programms; nichts geschrieben)</translation>
         <translation>--kind nimmt eines von: %1</translation>
     </message>
     <message>
-        <source>multiplications with %1:%2 digits and %3:%4 decimals</source>
-        <translation>Multiplikationen mit %1:%2 Stellen und %3:%4 Nachkommastellen</translation>
-    </message>
-    <message>
-        <source>divisions with %1:%2 digits</source>
-        <translation>Divisionen mit %1:%2 Stellen</translation>
-    </message>
-    <message>
-        <source>%1 and a repeating quotient (a period of 1 to %2 digits)</source>
-        <translation>%1 und periodischem Ergebnis (Periode von 1 bis %2 Stellen)</translation>
-    </message>
-    <message>
-        <source>the number of tasks must be from %1 to %2, not %3</source>
-        <translation>Die Anzahl der Aufgaben muss von %1 bis %2 reichen, nicht %3.</translation>
-    </message>
-    <message>
-        <source>every number has %1 to %2 digits, not %3:%4</source>
-        <translation>Jede Zahl hat %1 bis %2 Stellen, nicht %3:%4.</translation>
-    </message>
-    <message>
-        <source>a dividend needs at least as many digits as its divisor, not %1:%2</source>
-        <translation>Der Dividend braucht mindestens so viele Stellen wie der Divisor, nicht %1:%2.</translation>
-    </message>
-    <message>
-        <source>the kind of result is for division only</source>
-        <translation>Die Art des Ergebnisses gibt es nur bei der Division.</translation>
-    </message>
-    <message>
-        <source>a factor has at most as many decimals as digits, not %1:%2 with %3:%4 digits</source>
-        <translation>Ein Faktor hat höchstens so viele Nachkommastellen wie Stellen, nicht %1:%2 bei %3:%4 Stellen.</translation>
-    </message>
-    <message>
-        <source>there are no %1</source>
-        <translation>Es gibt keine %1.</translation>
-    </message>
-    <message>
-        <source>there are only %1 different %2, not %3</source>
-        <translation>Es gibt nur %1 verschiedene %2, nicht %3.</translation>
-    </message>
-    <message>
-        <source>%1 are too rare: %2 tries found only %3 of %4 tasks; please choose other digits or another kind</source>
-        <translation>%1 sind zu selten: in %2 Versuchen fanden sich nur %3 von %4 Aufgaben. Bitte andere Stellenzahlen oder eine andere Art wählen.</translation>
-    </message>
-    <message>
-        <source>a whole quotient</source>
-        <translation>ganzzahligem Ergebnis</translation>
-    </message>
-    <message>
-        <source>a finite quotient that is not whole</source>
-        <translation>endlichem, nicht ganzzahligem Ergebnis</translation>
-    </message>
-    <message>
-        <source>a repeating quotient (a period of 1 to %1 digits)</source>
-        <translation>periodischem Ergebnis (Periode von 1 bis %1 Stellen)</translation>
-    </message>
-    <message>
-        <source>a remainder</source>
-        <translation>einem Rest</translation>
-    </message>
-    <message>
-        <source>%1 and %2:%3 decimals</source>
-        <translation>%1 und %2:%3 Nachkommastellen</translation>
-    </message>
-    <message>
-        <source>%1 and a repeating quotient (a period of 1 digit)</source>
-        <translation>%1 und periodischem Ergebnis (Periode von 1 Stelle)</translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <translation>%1 und %2</translation>
-    </message>
-    <message>
-        <source>%1 and a period of at most 1 digit</source>
-        <translation>%1 und einer Periode von höchstens 1 Stelle</translation>
-    </message>
-    <message>
-        <source>%1 and a period of at most %2 digits</source>
-        <translation>%1 und einer Periode von höchstens %2 Stellen</translation>
-    </message>
-    <message>
-        <source>%1 without divisors like 10, 20 or 100</source>
-        <translation>%1 ohne Divisoren wie 10, 20 oder 100</translation>
-    </message>
-    <message>
-        <source>a period is for division only</source>
-        <translation>Eine Periode gibt es nur bei der Division.</translation>
-    </message>
-    <message>
-        <source>divisors are for division only</source>
-        <translation>Divisoren gibt es nur bei der Division.</translation>
-    </message>
-    <message>
-        <source>a dividend and a divisor have at most as many decimals as digits, not %1:%2 with %3:%4 digits</source>
-        <translation>Dividend und Divisor haben höchstens so viele Nachkommastellen wie Stellen, nicht %1:%2 bei %3:%4 Stellen.</translation>
-    </message>
-    <message>
-        <source>a remainder is for whole numbers only, not for %1:%2 decimals</source>
-        <translation>Mit Rest wird nur mit ganzen Zahlen geteilt, nicht mit %1:%2 Nachkommastellen.</translation>
-    </message>
-    <message>
-        <source>the compact layout shows no division with decimals or a remainder; please choose school or short</source>
-        <translation>Divisionen mit Komma oder mit Rest zeigt die Darstellung ‚Kompakt‘ nicht; bitte ‚Schulheft‘ oder ‚Kurzform‘ wählen.</translation>
-    </message>
-    <message>
-        <source>a longest period goes only with a repeating or any quotient, not with %1</source>
-        <translation>Eine längste Periode passt nur zu periodischem oder beliebigem Ergebnis, nicht zu %1.</translation>
-    </message>
-    <message>
-        <source>the longest period has 1 to %1 digits, not %2</source>
-        <translation>Die längste Periode hat 1 bis %1 Stellen, nicht %2.</translation>
-    </message>
-    <message>
-        <source>a page holds 1 to %1 tasks, not %2</source>
-        <translation>Auf einer Seite stehen 1 bis %1 Aufgaben, nicht %2.</translation>
-    </message>
-    <message>
-        <source>the title is too long: it does not fit the page in %1 lines</source>
-        <translation>Die Überschrift ist zu lang: In %1 Zeilen passt sie nicht aufs Blatt.</translation>
-    </message>
-    <message>
         <source>decimals of each number, at most its digits
 (default 0:0; as many as its digits make it
 &quot;0,...&quot;); a division shifts both commas</source>
@@ -734,14 +614,6 @@ seinem Rest („17 : 5 = 3 Rest 2“), nicht mit
 Nachkommastellen (ganze Zahlen, Art any oder exact)</translation>
     </message>
     <message>
-        <source>a remainder is for division only</source>
-        <translation>Einen Rest gibt es nur bei der Division.</translation>
-    </message>
-    <message>
-        <source>a quotient with its remainder has no decimals: it does not go with %1</source>
-        <translation>Mit Rest angegeben hat ein Ergebnis keine Nachkommastellen: das passt nicht zu %1.</translation>
-    </message>
-    <message>
         <source>the task pages&apos; title; a long one wraps, a line
 break in it starts a new line</source>
         <translation>die Überschrift der Aufgabenseiten; eine lange wird
@@ -771,22 +643,6 @@ Lösungen; - für die Standardausgabe
 sheet then holds the tasks alone</source>
         <translation>die Lösungsseiten als eigenes PDF; das Blatt hat
 dann nur die Aufgaben</translation>
-    </message>
-    <message>
-        <source>additions with %1:%2 digits and %3:%4 decimals</source>
-        <translation>Additionen mit %1:%2 Stellen und %3:%4 Nachkommastellen</translation>
-    </message>
-    <message>
-        <source>subtractions with %1:%2 digits and %3:%4 decimals without a negative result</source>
-        <translation>Subtraktionen mit %1:%2 Stellen und %3:%4 Nachkommastellen ohne negatives Ergebnis</translation>
-    </message>
-    <message>
-        <source>a mix names each method once</source>
-        <translation>Jede Rechenart kommt in einer Mischung nur einmal vor.</translation>
-    </message>
-    <message>
-        <source>%1 methods need at least %1 tasks, not %2</source>
-        <translation>%1 Rechenarten brauchen mindestens %1 Aufgaben, nicht %2.</translation>
     </message>
     <message>
         <source>digits of the first and the second number, each 1 to 9

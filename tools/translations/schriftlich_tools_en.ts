@@ -461,50 +461,6 @@ complement (counted up from below)</translation>
 <context>
     <name>Sheet</name>
     <message>
-        <source>multiplications with %1:%2 digits and %3:%4 decimals</source>
-        <translation>multiplications with %1:%2 digits and %3:%4 decimals</translation>
-    </message>
-    <message>
-        <source>divisions with %1:%2 digits</source>
-        <translation>divisions with %1:%2 digits</translation>
-    </message>
-    <message>
-        <source>%1 and a repeating quotient (a period of 1 to %2 digits)</source>
-        <translation>%1 and a repeating quotient (a period of 1 to %2 digits)</translation>
-    </message>
-    <message>
-        <source>the number of tasks must be from %1 to %2, not %3</source>
-        <translation>the number of tasks must be from %1 to %2, not %3</translation>
-    </message>
-    <message>
-        <source>every number has %1 to %2 digits, not %3:%4</source>
-        <translation>every number has %1 to %2 digits, not %3:%4</translation>
-    </message>
-    <message>
-        <source>a dividend needs at least as many digits as its divisor, not %1:%2</source>
-        <translation>a dividend needs at least as many digits as its divisor, not %1:%2</translation>
-    </message>
-    <message>
-        <source>the kind of result is for division only</source>
-        <translation>the kind of result is for division only</translation>
-    </message>
-    <message>
-        <source>a factor has at most as many decimals as digits, not %1:%2 with %3:%4 digits</source>
-        <translation>a factor has at most as many decimals as digits, not %1:%2 with %3:%4 digits</translation>
-    </message>
-    <message>
-        <source>there are no %1</source>
-        <translation>there are no %1</translation>
-    </message>
-    <message>
-        <source>there are only %1 different %2, not %3</source>
-        <translation>there are only %1 different %2, not %3</translation>
-    </message>
-    <message>
-        <source>%1 are too rare: %2 tries found only %3 of %4 tasks; please choose other digits or another kind</source>
-        <translation>%1 are too rare: %2 tries found only %3 of %4 tasks; please choose other digits or another kind</translation>
-    </message>
-    <message>
         <source>MODE</source>
         <translation>MODE</translation>
     </message>
@@ -595,82 +551,6 @@ shows it as &quot;Nr. S&quot;</translation>
         <translation>Nr. %1 (the same sheet again: --seed %1)</translation>
     </message>
     <message>
-        <source>a whole quotient</source>
-        <translation>a whole quotient</translation>
-    </message>
-    <message>
-        <source>a finite quotient that is not whole</source>
-        <translation>a finite quotient that is not whole</translation>
-    </message>
-    <message>
-        <source>a repeating quotient (a period of 1 to %1 digits)</source>
-        <translation>a repeating quotient (a period of 1 to %1 digits)</translation>
-    </message>
-    <message>
-        <source>a remainder</source>
-        <translation>a remainder</translation>
-    </message>
-    <message>
-        <source>%1 and %2:%3 decimals</source>
-        <translation>%1 and %2:%3 decimals</translation>
-    </message>
-    <message>
-        <source>%1 and a repeating quotient (a period of 1 digit)</source>
-        <translation>%1 and a repeating quotient (a period of 1 digit)</translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <translation>%1 and %2</translation>
-    </message>
-    <message>
-        <source>%1 and a period of at most 1 digit</source>
-        <translation>%1 and a period of at most 1 digit</translation>
-    </message>
-    <message>
-        <source>%1 and a period of at most %2 digits</source>
-        <translation>%1 and a period of at most %2 digits</translation>
-    </message>
-    <message>
-        <source>%1 without divisors like 10, 20 or 100</source>
-        <translation>%1 without divisors like 10, 20 or 100</translation>
-    </message>
-    <message>
-        <source>a period is for division only</source>
-        <translation>a period is for division only</translation>
-    </message>
-    <message>
-        <source>divisors are for division only</source>
-        <translation>divisors are for division only</translation>
-    </message>
-    <message>
-        <source>a dividend and a divisor have at most as many decimals as digits, not %1:%2 with %3:%4 digits</source>
-        <translation>a dividend and a divisor have at most as many decimals as digits, not %1:%2 with %3:%4 digits</translation>
-    </message>
-    <message>
-        <source>a remainder is for whole numbers only, not for %1:%2 decimals</source>
-        <translation>a remainder is for whole numbers only, not for %1:%2 decimals</translation>
-    </message>
-    <message>
-        <source>the compact layout shows no division with decimals or a remainder; please choose school or short</source>
-        <translation>the compact layout shows no division with decimals or a remainder; please choose school or short</translation>
-    </message>
-    <message>
-        <source>a longest period goes only with a repeating or any quotient, not with %1</source>
-        <translation>a longest period goes only with a repeating or any quotient, not with %1</translation>
-    </message>
-    <message>
-        <source>the longest period has 1 to %1 digits, not %2</source>
-        <translation>the longest period has 1 to %1 digits, not %2</translation>
-    </message>
-    <message>
-        <source>a page holds 1 to %1 tasks, not %2</source>
-        <translation>a page holds 1 to %1 tasks, not %2</translation>
-    </message>
-    <message>
-        <source>the title is too long: it does not fit the page in %1 lines</source>
-        <translation>the title is too long: it does not fit the page in %1 lines</translation>
-    </message>
-    <message>
         <source>decimals of each number, at most its digits
 (default 0:0; as many as its digits make it
 &quot;0,...&quot;); a division shifts both commas</source>
@@ -729,14 +609,6 @@ its remainder (&quot;17 : 5 = 3 Rest 2&quot;), not with
 decimals (whole numbers, kind any or exact)</translation>
     </message>
     <message>
-        <source>a remainder is for division only</source>
-        <translation>a remainder is for division only</translation>
-    </message>
-    <message>
-        <source>a quotient with its remainder has no decimals: it does not go with %1</source>
-        <translation>a quotient with its remainder has no decimals: it does not go with %1</translation>
-    </message>
-    <message>
         <source>the task pages&apos; title; a long one wraps, a line
 break in it starts a new line</source>
         <translation>the task pages&apos; title; a long one wraps, a line
@@ -765,22 +637,6 @@ solutions; - for standard output
 sheet then holds the tasks alone</source>
         <translation>the solution pages as a PDF of their own; the
 sheet then holds the tasks alone</translation>
-    </message>
-    <message>
-        <source>additions with %1:%2 digits and %3:%4 decimals</source>
-        <translation>additions with %1:%2 digits and %3:%4 decimals</translation>
-    </message>
-    <message>
-        <source>subtractions with %1:%2 digits and %3:%4 decimals without a negative result</source>
-        <translation>subtractions with %1:%2 digits and %3:%4 decimals without a negative result</translation>
-    </message>
-    <message>
-        <source>a mix names each method once</source>
-        <translation>a mix names each method once</translation>
-    </message>
-    <message>
-        <source>%1 methods need at least %1 tasks, not %2</source>
-        <translation>%1 methods need at least %1 tasks, not %2</translation>
     </message>
     <message>
         <source>digits of the first and the second number, each 1 to 9
