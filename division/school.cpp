@@ -86,7 +86,7 @@ std::variant<SchoolTask, QString> ReadSchoolTask(const QString& text1, const QSt
     task.divisor = ReadField(text2);
     if (task.divisor.IsZero()) return kByZero;
     if (options.remainder && (HasComma(text1) || HasComma(text2)))
-        return QStringLiteral("Mit Rest wird nur mit ganzen Zahlen geteilt.");
+        throw EConvertError(QStringLiteral("Mit Rest wird nur mit ganzen Zahlen geteilt."));
 
     // Both commas move as far as the divisor has decimals; the dividend is
     // filled up with zeros where its own decimals run out.

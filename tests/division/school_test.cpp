@@ -773,7 +773,7 @@ TEST(SchoolDivision, BlankAndRefusedSheetsSayWhy) {
         {"-6", "3", compact, nullptr, "‚-6‘ ist negativ: Bitte nur Zahlen ohne Minus eingeben."},
         {"1.5.5", "3", compact, nullptr, "‚1.5.5‘ ist keine Zahl."},
         {"0", "5", compact, "0 : 5 = 0. Die Darstellung ‚Schulheft‘ zeigt die Rechnung.", nullptr},
-        {"12,5", "5", withRest, "Mit Rest wird nur mit ganzen Zahlen geteilt.", nullptr},
+        {"12,5", "5", withRest, nullptr, "Mit Rest wird nur mit ganzen Zahlen geteilt."},
         {"0", "5", kSchool, nullptr, nullptr},
         {"0,0", "5", kShort, nullptr, nullptr},
         {"abc", "3", kSchool, nullptr, "‚abc‘ ist keine Zahl."},

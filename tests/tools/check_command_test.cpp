@@ -123,8 +123,8 @@ TEST(CheckCommand, JudgesWithTheOptionsOfEachMethod) {
 }
 
 // A division with commas and a remainder, in both programs alike: with
-// --remainder both refuse it in the worksheet's words (the render program as
-// the blank sheet says it); without, the sheet works the quotient and the
+// --remainder both refuse it in the worksheet's words, with the same status;
+// without, the sheet works the quotient and the
 // check judges a remainder answer by the remainder of the task as given,
 // 1,7 : 0,5 = 3 Rest 0,2, not by that of the shifted 17 : 5.
 TEST(CheckCommand, ACommaRemainderIsJudgedAsTheWorksheetWorksIt) {
@@ -133,8 +133,8 @@ TEST(CheckCommand, ACommaRemainderIsJudgedAsTheWorksheetWorksIt) {
         const CommandOutcome sheet =
             RunInProcess(schriftlich::RunRender, {"division", "1,7", "0,5", "--layout", layout,
                                                   "--remainder", "--text", "-"});
-        EXPECT_EQ(sheet.exitCode, 0) << layout;
-        EXPECT_EQ(FirstLine(sheet.out), refusal) << layout;
+        EXPECT_EQ(sheet.exitCode, 1) << layout;
+        EXPECT_EQ(FirstLine(sheet.err), refusal) << layout;
         const CommandOutcome check = Check({"division", "1,7", "0,5", "--layout", layout,
                                             "--remainder", "--answer", "3 Rest 0,2"});
         EXPECT_EQ(check.exitCode, schriftlich::kCheckRefused) << layout;
