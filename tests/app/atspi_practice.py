@@ -13,14 +13,10 @@ import sys
 import time
 
 import pyatspi
+from atspi_bus import fail, find_application as find_titled
 
 WINDOW = sys.argv[1]
 TITLE = "Schriftliche Multiplikation und Division"
-
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
 
 
 def find(node, role, name):
@@ -32,18 +28,6 @@ def find(node, role, name):
             if found is not None:
                 return found
     return None
-
-
-def find_window():
-    for _ in range(100):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is None:
-                continue
-            for window in app:
-                if window is not None and window.name == TITLE:
-                    return window
-        time.sleep(0.1)
-    fail("no window named '%s' on the bus" % TITLE)
 
 
 def said_with(sheet, words):
@@ -61,7 +45,7 @@ def keys(*names):
     subprocess.run(["xdotool", "key", "--delay", "80", *names], check=True)
 
 
-window = find_window()
+window = find_titled(TITLE)[1]
 sheet = find(window, "image", "Arbeitsblatt")
 if sheet is None:
     fail("no image named 'Arbeitsblatt'")

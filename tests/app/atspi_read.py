@@ -11,28 +11,11 @@ import sys
 import time
 
 import pyatspi
+from atspi_bus import fail, find_application as find_titled
 from gi.repository import GLib
 
 WINDOW = sys.argv[1]
 TITLE = "Schriftliche Multiplikation und Division"
-
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def find_application():
-    for _ in range(100):
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in desktop:
-            if app is None:
-                continue
-            for window in app:
-                if window is not None and window.name == TITLE:
-                    return app, window
-        time.sleep(0.1)
-    fail("no application with a window named '%s' on the bus" % TITLE)
 
 
 def walk(node, depth, lines, found):
@@ -54,7 +37,7 @@ def read_tree(window):
     return lines, found
 
 
-app, window = find_application()
+app, window = find_titled(TITLE)
 lines, found = read_tree(window)
 print("application %r" % app.name)
 print("\n".join(lines))

@@ -16,6 +16,7 @@ import sys
 import time
 
 import pyatspi
+from atspi_bus import fail, find_application as find_titled
 
 WINDOW = sys.argv[1]
 ENGLISH = os.environ.get("SCHRIFTLICH_LANGUAGE") == "en"
@@ -25,24 +26,6 @@ FIRST, SECOND = ("Number 1 =", "Number 2 =") if ENGLISH else ("Zahl 1 =", "Zahl 
 METHODS = (["Multiplication", "Division", "Addition", "Subtraction"] if ENGLISH
            else ["Multiplikation", "Division", "Addition", "Subtraktion"])
 MENUS = ["File", "Edit", "View", "Help"] if ENGLISH else ["Datei", "Bearbeiten", "Ansicht", "Hilfe"]
-
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def find_application():
-    for _ in range(100):
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in desktop:
-            if app is None:
-                continue
-            for window in app:
-                if window is not None and window.name == TITLE:
-                    return app
-        time.sleep(0.1)
-    fail("no application with a window named '%s' on the bus" % TITLE)
 
 
 def nodes(node, found):
@@ -98,7 +81,7 @@ def settle(check, what):
     fail(what)
 
 
-app = find_application()
+app = find_titled(TITLE)[0]
 top_level = windows(app)
 print("windows: %r" % top_level)
 
