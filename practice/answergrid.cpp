@@ -100,9 +100,6 @@ AnswerGrid::AnswerGrid(const WorksheetFacts& facts, DrawOps ops, const std::vect
         box.box = QRect(text->x - kBoxMargin, text->y, advance + 2 * kBoxMargin, height);
         box.digit = working_[c].digit;
         box.step = working_[c].step;
-        box.small = working_[c].Small();
-        box.answer = working_[c].role == Role::Result;
-        box.remainder = working_[c].role == Role::Remainder;
         box.name = working_[c].Name();
         cellOps_[c] = i;
     }
@@ -144,7 +141,9 @@ Outcome AnswerGrid::Answer(const std::vector<QChar>& typed) const {
 
 bool AnswerGrid::AnswerBegun(const std::vector<QChar>& typed) const {
     for (std::size_t i = 0; i < cells_.size() && i < typed.size(); ++i)
-        if ((cells_[i].answer || cells_[i].remainder) && !typed[i].isNull()) return true;
+        if ((working_[i].role == Role::Result || working_[i].role == Role::Remainder) &&
+            !typed[i].isNull())
+            return true;
     return false;
 }
 

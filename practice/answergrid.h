@@ -18,13 +18,10 @@ namespace schriftlich {
 // of a digit of the worksheet's working (a digit of the result, a carry, a digit
 // of a partial product, a subtrahend or a difference, a quotient digit).
 struct GridBox {
-    QRect box;              // the digit's cell on the worksheet, in sheet pixels
-    QChar digit;            // the digit that belongs there
-    int step = 0;           // the worksheet's step it is written in
-    bool small = false;     // written small: a carry, the new value of a digit unbundled
-    bool answer = false;    // a digit of the result, which the answer is read from
-    bool remainder = false; // a digit of a division's remainder
-    QString name;           // for the screen reader: "Zehnerstelle des Ergebnisses"
+    QRect box;    // the digit's cell on the worksheet, in sheet pixels
+    QChar digit;  // the digit that belongs there
+    int step = 0; // the worksheet's step it is written in
+    QString name; // for the screen reader: "Zehnerstelle des Ergebnisses"
 };
 
 // How a box looks after a check.

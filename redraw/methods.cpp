@@ -1,15 +1,11 @@
 #include "redraw/methods.h"
 
-#include "addition/steps.h"
 #include "addition/worksheet.h"
 #include "division/school.h"
-#include "division/steps.h"
 #include "division/worksheet.h"
-#include "multiplication/steps.h"
 #include "multiplication/worksheet.h"
 #include "numbers/decimaltext.h"
 #include "numbers/integertext.h"
-#include "subtraction/steps.h"
 #include "subtraction/worksheet.h"
 
 #include <array>

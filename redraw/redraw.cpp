@@ -17,11 +17,6 @@ QString WorksheetFacts::Task() const {
     return first + MethodOf(mode).sign + second;
 }
 
-WorksheetFacts WorksheetFacts::Of(Mode mode, const Working& working) {
-    return WorksheetFacts{mode,           working.first, working.second, working.result,
-                          working.period, working.steps, working.answer, working.cells};
-}
-
 QString WorksheetFacts::Line() const {
     // A quotient cut short is only about equal to what is written; a period is
     // said as the worksheet's bar marks it.

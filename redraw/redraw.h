@@ -16,19 +16,14 @@ class QPainter;
 
 namespace schriftlich {
 
-// The task of a drawn worksheet and its result, in the worksheet's own writing.
-struct WorksheetFacts {
+// A drawn worksheet: its method and its written working (the task and the result
+// as written, the sentences, the answer, the digits a pupil writes).
+struct WorksheetFacts : Working {
     Mode mode = Mode::Multiplication;
-    QString first, second;          // the factors with their commas, or dividend and divisor
-    QString result;                 // the product with its comma, or the red quotient
-    QString period;                 // the digits under the period bar; empty without one
-    QStringList steps;              // the sheet in words: one sentence per step, in order
-    Outcome answer;                 // the right answer: the result with its period or remainder
-    std::vector<WorkingCell> cells; // the digits a pupil writes, in the order written
     bool operator==(const WorksheetFacts&) const = default;
 
-    // The facts of a worksheet of `mode` read from its written working.
-    static WorksheetFacts Of(Mode mode, const Working& working);
+    // The facts of a worksheet of `mode`: its written working.
+    static WorksheetFacts Of(Mode mode, const Working& working) { return {working, mode}; }
 
     // "145,8 · 14,03", "1458 : 143"
     QString Task() const;

@@ -219,7 +219,8 @@ TEST(FileName, NamesTheTaskInGerman) {
     EXPECT_EQ(
         SheetFileName(*Redraw(TaskInput{Mode::Multiplication, "145,8", "14,03", kSheet}).facts),
         "Multiplikation 145,8 mal 14,03");
-    EXPECT_EQ(SheetFileName(WorksheetFacts{Mode::Division, "1/2", "3:4", "", "", {}, {}, {}}),
+    EXPECT_EQ(SheetFileName(
+                  WorksheetFacts::Of(Mode::Division, Working{"1/2", "3:4", "", "", {}, {}, {}})),
               "Division 1_2 durch 3_4");
 }
 
