@@ -163,7 +163,8 @@ void PracticeMode::Check() {
         Present();
         return;
     }
-    verdict_ = Judge(*numbers_, sheet_->Answer(state_.typed));
+    const Outcome answer = sheet_->Answer(state_.typed);
+    verdict_ = Judge(*numbers_, answer, RightAnswerOf(practice_, answer));
 
     // The step of the first box in the writing order that holds a wrong digit:
     // where the working went wrong first.

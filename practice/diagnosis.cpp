@@ -3,7 +3,9 @@
 #include "practice/methods.h"
 
 #include "practice/replay.h"
+#include "redraw/redraw.h"
 
+#include "numbers/integertext.h"
 #include "numbers/places.h"
 #include "practice/columns.h"
 
@@ -292,19 +294,29 @@ QString ExpectedText(const TaskNumbers& numbers, const Outcome& expected) {
     return OutcomeText(shown);
 }
 
+// `working`, the right answer as a worksheet writes it, where it writes the
+// whole of it; else the method replayed without a mistake, carried on as far
+// as an answer can be long (a period longer than a sheet shows).
+std::optional<Outcome> Complete(const std::optional<Outcome>& working, const TaskNumbers& numbers) {
+    if (working && !working->cut) return working;
+    Plan right;
+    return Replay(numbers, right, kQuotientDecimals);
+}
+
 } // namespace
 
-Verdict Judge(const TaskNumbers& numbers, const Outcome& answer) {
+Verdict Judge(const TaskNumbers& numbers, const Outcome& answer, const RightAnswer& right) {
     TaskNumbers task = numbers;
     task.remainder = numbers.mode == Mode::Division && (numbers.remainder || answer.remainder);
 
     Verdict verdict;
     verdict.answer = OutcomeText(answer);
-    Plan right;
-    // The right quotient is followed further than any answer can be long, so a
-    // quotient that is cut there is no answer's.
-    const auto expected = Replay(task, right, kQuotientDecimals);
+    std::optional<Outcome> expected = Complete(right.asked, task);
     if (!expected) return verdict; // the right method always gets through
+    // A division with remainder that comes out is written without one ("geht
+    // auf"); as a remainder it is 0.
+    if (task.remainder && !expected->remainder && !expected->cut)
+        expected->remainder = Written{"0", 0, 0};
     verdict.expected = ExpectedText(task, *expected);
     const bool commas = HasCommas(task);
     const auto same = Explains(*expected, answer, commas);
@@ -312,8 +324,7 @@ Verdict Judge(const TaskNumbers& numbers, const Outcome& answer) {
     if (!verdict.correct && numbers.remainder && !answer.remainder) {
         TaskNumbers exact = task;
         exact.remainder = false;
-        Plan plan;
-        const auto quotient = Replay(exact, plan, kQuotientDecimals);
+        const auto quotient = Complete(right.exact, exact);
         const auto equal = quotient ? Explains(*quotient, answer, commas) : std::nullopt;
         verdict.correct = equal && equal->empty();
     }
@@ -421,6 +432,36 @@ Verdict Judge(const TaskNumbers& numbers, const Outcome& answer) {
                 RightInColumn(task, facts, std::min(at, facts.size() - 1));
     }
     return verdict;
+}
+
+RightAnswer RightAnswerOf(const TaskInput& task, const Outcome& answer) {
+    // The worksheet in the form the answer is judged in, the layout that
+    // writes it: a remainder is written in the school layouts only.
+    const auto Of = [&task](bool remainder) -> std::optional<Outcome> {
+        TaskInput form = task.Whole();
+        if (form.mode == Mode::Division) {
+            form.division.remainder = remainder;
+            if (remainder && form.division.layout == DivisionLayout::Compact)
+                form.division.layout = DivisionLayout::School;
+        }
+        try {
+            const WorksheetDrawing drawn = LayOutWorksheet(form);
+            if (drawn.facts) return drawn.facts->answer;
+        } catch (const EConvertError&) {
+            // The remainder of a division with commas is no worksheet's.
+        }
+        return std::nullopt;
+    };
+    const bool remainder =
+        task.mode == Mode::Division && (task.division.remainder || answer.remainder);
+    RightAnswer right{Of(remainder), std::nullopt};
+    if (task.mode == Mode::Division && task.division.remainder) right.exact = Of(false);
+    return right;
+}
+
+Verdict CheckAnswer(const TaskInput& task, const Outcome& answer) {
+    const TaskNumbers numbers = ReadPracticeTask(task);
+    return Judge(numbers, answer, RightAnswerOf(task, answer));
 }
 
 } // namespace schriftlich

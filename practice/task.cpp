@@ -174,6 +174,15 @@ TaskNumbers ReadPracticeTask(Mode mode, const QString& text1, const QString& tex
     return numbers;
 }
 
+TaskInput PracticeInput(Mode mode, const QString& text1, const QString& text2,
+                        const PracticeOptions& options) {
+    TaskInput task(mode, text1, text2);
+    task.division.layout = options.layout;
+    task.division.remainder = options.remainder;
+    task.subtraction = options.method;
+    return task;
+}
+
 TaskNumbers ReadPracticeTask(const TaskInput& task) {
     const PracticeOptions options{task.division.layout, task.subtraction, task.division.remainder};
     return ReadPracticeTask(task.mode, task.text1, task.text2, options);

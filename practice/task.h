@@ -75,6 +75,10 @@ QString RefusalText(Refusal reason, const QString& text);
 TaskNumbers ReadPracticeTask(Mode mode, const QString& text1, const QString& text2,
                              const PracticeOptions& options = {});
 
+// The worksheet task of the two field texts, practised with `options`.
+TaskInput PracticeInput(Mode mode, const QString& text1, const QString& text2,
+                        const PracticeOptions& options = {});
+
 // The task of a worksheet as a pupil practises it: its method and its fields,
 // read with the options of its division layout and its subtraction method.
 TaskNumbers ReadPracticeTask(const TaskInput& task);

@@ -216,10 +216,10 @@ int RunCheck(const QStringList& args, QIODevice& out, QIODevice& err) {
         return cli::UsageError(
             kCheck, console,
             Check::tr("--answer: '%1' is no answer as a pupil writes it").arg(settings.answer));
-    TaskNumbers numbers;
+    Verdict verdict;
     try {
         // Every field in the one number syntax first, as the worksheets read them.
-        numbers = ReadPracticeTask(CheckedNumbers(settings.task));
+        verdict = CheckAnswer(CheckedNumbers(settings.task), *answer);
     } catch (const EConvertError& refused) {
         console.Report(cli::RefusalText(refused));
         return kCheckRefused;
@@ -228,7 +228,6 @@ int RunCheck(const QStringList& args, QIODevice& out, QIODevice& err) {
         return kCheckRefused;
     }
 
-    const Verdict verdict = Judge(numbers, *answer);
     // The right answer is only worth telling when an answer can be as long:
     // a quotient whose period does not end within that length is refused
     // rather than cut short.

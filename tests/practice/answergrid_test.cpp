@@ -98,7 +98,7 @@ TEST(AnswerGrid, TheAnswerIsReadFromTheResultsBoxes) {
         const Sheet s = SheetOf(c.task);
         const Outcome answer = s.sheet.Answer(AllRight(s.sheet));
         EXPECT_EQ(OutcomeText(answer).toStdString(), c.right) << c.right;
-        EXPECT_TRUE(Judge(s.numbers, answer).correct) << c.right;
+        EXPECT_TRUE(CheckAnswer(c.task, answer).correct) << c.right;
     }
 
     // The 0 of 408 : 4 left empty; the remainder of 17 : 5 left out.
@@ -106,7 +106,7 @@ TEST(AnswerGrid, TheAnswerIsReadFromTheResultsBoxes) {
     std::vector<QChar> typed(division.sheet.Cells().size());
     typed[0] = u'1';
     typed[8] = u'2';
-    const Verdict zero = Judge(division.numbers, division.sheet.Answer(typed));
+    const Verdict zero = CheckAnswer(School("408", "4"), division.sheet.Answer(typed));
     ASSERT_EQ(zero.findings.size(), 1u);
     EXPECT_EQ(zero.findings[0].mistake, Mistake::ZeroInQuotientForgotten);
     EXPECT_TRUE(division.sheet.AnswerBegun(typed));
@@ -115,7 +115,7 @@ TEST(AnswerGrid, TheAnswerIsReadFromTheResultsBoxes) {
     const Sheet remainder = SheetOf(School("17", "5", true));
     std::vector<QChar> quotient = AllRight(remainder.sheet);
     quotient.back() = QChar();
-    const Verdict missing = Judge(remainder.numbers, remainder.sheet.Answer(quotient));
+    const Verdict missing = CheckAnswer(School("17", "5", true), remainder.sheet.Answer(quotient));
     ASSERT_EQ(missing.findings.size(), 1u);
     EXPECT_EQ(missing.findings[0].mistake, Mistake::RemainderMissing);
 }

@@ -24,9 +24,9 @@ struct Given {
 Verdict VerdictOn(const Given& task, const char* answer) {
     const auto parsed = ParseAnswer(QString::fromUtf8(answer));
     EXPECT_TRUE(parsed) << answer;
-    const TaskNumbers numbers = ReadPracticeTask(task.operation, QString::fromUtf8(task.first),
-                                                 QString::fromUtf8(task.second), task.options);
-    return Judge(numbers, parsed.value_or(Outcome{}));
+    return CheckAnswer(PracticeInput(task.operation, QString::fromUtf8(task.first),
+                                     QString::fromUtf8(task.second), task.options),
+                       parsed.value_or(Outcome{}));
 }
 
 QStringList Ids(const Verdict& verdict) {

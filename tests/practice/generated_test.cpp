@@ -434,7 +434,7 @@ TEST(GeneratedMistakes, EachIsNamedWhereverItChangesTheAnswer) {
             const auto answer = ParseAnswer(c.answer);
             ASSERT_TRUE(answer) << task;
             const Verdict verdict =
-                Judge(ReadPracticeTask(c.operation, c.first, c.second, c.options), *answer);
+                CheckAnswer(PracticeInput(c.operation, c.first, c.second, c.options), *answer);
             EXPECT_FALSE(verdict.correct) << generator.mistake << ": " << task;
             ASSERT_EQ(verdict.findings.size(), 1u) << generator.mistake << ": " << task;
             // The mistake built in, or one as simple that gives the same answer
@@ -529,7 +529,7 @@ TEST(GeneratedMistakes, RightAnswersAreRight) {
             const auto answer = ParseAnswer(c.answer);
             ASSERT_TRUE(answer) << c.answer.toStdString();
             const Verdict verdict =
-                Judge(ReadPracticeTask(c.operation, c.first, c.second, c.options), *answer);
+                CheckAnswer(PracticeInput(c.operation, c.first, c.second, c.options), *answer);
             EXPECT_TRUE(verdict.correct)
                 << c.first.toStdString() << " ? " << c.second.toStdString() << " = "
                 << c.answer.toStdString() << " expected " << verdict.expected.toStdString();
@@ -563,7 +563,8 @@ TEST(GeneratedMistakes, EveryAnswerGetsAVerdictThatHoldsTogether) {
 
         const auto parsed = ParseAnswer(answer);
         ASSERT_TRUE(parsed) << task;
-        const Verdict verdict = Judge(ReadPracticeTask(operation, first, second, options), *parsed);
+        const Verdict verdict =
+            CheckAnswer(PracticeInput(operation, first, second, options), *parsed);
         EXPECT_EQ(verdict.correct, verdict.findings.empty()) << task;
         EXPECT_FALSE(verdict.expected.isEmpty()) << task;
         for (std::size_t i = 1; i < verdict.findings.size(); ++i)

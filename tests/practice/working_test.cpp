@@ -246,7 +246,7 @@ TEST(OneWorking, EveryViewGivesTheAnswerExactArithmeticGives) {
         }
 
         // The check expects it, and takes it as right.
-        const Verdict verdict = Judge(ReadPracticeTask(task), facts.answer);
+        const Verdict verdict = CheckAnswer(task, facts.answer);
         EXPECT_TRUE(verdict.correct) << verdict.expected.toStdString();
         const auto expected = ParseAnswer(verdict.expected);
         ASSERT_TRUE(expected) << verdict.expected.toStdString();

@@ -340,14 +340,13 @@ TEST(Equations, EverySentenceHoldsExactly) {
                 << name << ": " << SpokenWords(task, sentence).toStdString();
         }
         // A wrong answer: the right one with one digit changed.
-        TaskNumbers exercise;
+        const auto zero = ParseAnswer(QStringLiteral("0"));
+        Verdict first;
         try {
-            exercise = ReadPracticeTask(task);
+            first = CheckAnswer(task, *zero);
         } catch (const RefusedOperand&) {
             continue;
         }
-        const auto zero = ParseAnswer(QStringLiteral("0"));
-        const Verdict first = Judge(exercise, *zero);
         QString answer = first.expected;
         const qsizetype at = answer.indexOf(QRegularExpression(QStringLiteral("[0-9]")));
         if (at < 0 || answer.contains(QStringLiteral("Periode"))) continue;
@@ -358,7 +357,7 @@ TEST(Equations, EverySentenceHoldsExactly) {
             static_cast<char16_t>(u'0' + (answer[digit].digitValue() + Uniform(rng, 1, 9)) % 10));
         const auto parsed = ParseAnswer(answer);
         if (!parsed) continue;
-        for (const Verdict& verdict : {first, Judge(exercise, *parsed)}) {
+        for (const Verdict& verdict : {first, CheckAnswer(task, *parsed)}) {
             ++judged;
             EXPECT_LE(verdict.findings.size(), 1u) << name;
             for (const Finding& finding : verdict.findings) {
@@ -391,7 +390,7 @@ TEST(Equations, EverySentenceHoldsExactly) {
     };
     for (const Wrong& wrong : named) {
         const Verdict verdict =
-            Judge(ReadPracticeTask(wrong.task), *ParseAnswer(QString::fromUtf8(wrong.answer)));
+            CheckAnswer(wrong.task, *ParseAnswer(QString::fromUtf8(wrong.answer)));
         ASSERT_EQ(verdict.findings.size(), 1u) << wrong.answer;
         int here = 0;
         const QString& text = verdict.findings[0].text;
