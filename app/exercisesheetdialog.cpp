@@ -7,6 +7,7 @@
 #include "app/falgebra.h"
 #include "exercises/sheetpdf.h"
 #include "output/filewrite.h"
+#include "output/writereason.h"
 #include "redraw/methods.h"
 
 #include <QAction>
@@ -273,7 +274,7 @@ void ExerciseSheetDialog::accept() {
     } catch (const OutputError& e) {
         report_(Caption(), QCoreApplication::translate(
                                "Window", "Das Arbeitsblatt wurde nicht gespeichert.\n\n„%1“\n%2")
-                               .arg(QDir::toNativeSeparators(e.Path()), GermanReason(e)));
+                               .arg(QDir::toNativeSeparators(e.Path()), WriteFailureReason(e)));
         return;
     }
     // The number makes the same sheet again.

@@ -6,6 +6,7 @@
 #include "numbers/integertext.h"
 #include "output/export.h"
 #include "output/filewrite.h"
+#include "output/writereason.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,33 +52,6 @@ QString StartFolder() {
 }
 
 } // namespace
-
-// The window speaks German: the usual reasons by their error number, the rest as
-// the system or Qt gave it.
-QString GermanReason(const OutputError& error) {
-    switch (error.Errno()) {
-    case EACCES:
-    case EPERM:
-        return QCoreApplication::translate("Window", "Keine Berechtigung, dort zu schreiben.");
-    case ENOSPC:
-    case EFBIG:
-        return QCoreApplication::translate("Window",
-                                           "Auf dem Datenträger ist kein Platz mehr frei.");
-    case EDQUOT:
-        return QCoreApplication::translate("Window",
-                                           "Der zugeteilte Speicherplatz ist aufgebraucht.");
-    case ENOENT:
-    case ENOTDIR:
-        return QCoreApplication::translate("Window", "Den Ordner gibt es nicht.");
-    case EROFS:
-        return QCoreApplication::translate("Window", "Der Datenträger ist schreibgeschützt.");
-    case EISDIR:
-        return QCoreApplication::translate("Window",
-                                           "Unter diesem Namen gibt es schon einen Ordner.");
-    default:
-        return QCoreApplication::translate("Window", "Grund: %1").arg(error.Reason());
-    }
-}
 
 QStringList SaveFilters() {
     QStringList filters;
@@ -224,7 +198,7 @@ void ExportActions::SaveSheet() {
         errorBox_(ApplicationTitle(),
                   QCoreApplication::translate(
                       "Window", "Das Arbeitsblatt konnte nicht als „%1“ gespeichert werden.\n\n%2")
-                      .arg(file, GermanReason(error)));
+                      .arg(file, WriteFailureReason(error)));
     } catch (const EConvertError&) {
         // The dialog is modal, so the fields cannot have changed; if they did
         // all the same, nothing is written.

@@ -18,9 +18,6 @@ namespace schriftlich {
 class OutputError;
 class TFalgebra;
 
-// Why a file could not be written, as a German sentence for the window's boxes.
-QString GermanReason(const OutputError& error);
-
 // The file dialog's name filters, in the order offered; the first is preselected.
 QStringList SaveFilters();
 

@@ -58,11 +58,11 @@ QString WithoutBlanksAround(const QString& text) {
 }
 
 QString NotANumberText(const QString& text) {
-    return QStringLiteral("‚%1‘ ist keine Zahl.").arg(text);
+    return QString::fromUtf8(kNotANumber).arg(text);
 }
 
 QString NegativeNumberText(const QString& text) {
-    return QStringLiteral("‚%1‘ ist negativ: Bitte nur Zahlen ohne Minus eingeben.").arg(text);
+    return QString::fromUtf8(kNegativeNumber).arg(text);
 }
 
 EConvertError NotANumberError(const QString& text) {

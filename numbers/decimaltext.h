@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <QtGlobal>
 #include <optional>
 
 namespace schriftlich {
@@ -36,7 +37,12 @@ QString WithoutBlanksAround(const QString& text);
 
 // The refusals of a text that is not such a number, as typed: "‚12a‘ ist keine
 // Zahl.", and for one with a minus sign "‚-5‘ ist negativ: Bitte nur Zahlen ohne
-// Minus eingeben."
+// Minus eingeben." The worksheet says them in German; the programs say the same
+// sentences in the user's language, from the message catalogue (context
+// "Numbers", the German text its source).
+inline constexpr char kNotANumber[] = QT_TRANSLATE_NOOP("Numbers", "‚%1‘ ist keine Zahl.");
+inline constexpr char kNegativeNumber[] =
+    QT_TRANSLATE_NOOP("Numbers", "‚%1‘ ist negativ: Bitte nur Zahlen ohne Minus eingeben.");
 QString NotANumberText(const QString& text);
 QString NegativeNumberText(const QString& text);
 

@@ -1,13 +1,17 @@
 #include "practice/task.h"
 
+#include <QCoreApplication>
+
 #include "practice/methods.h"
 
 #include "addition/worksheet.h"
 #include "division/school.h"
+#include "numbers/decimaltext.h"
 #include "numbers/integertext.h"
 #include "numbers/operands.h"
 #include "subtraction/worksheet.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <functional>
@@ -146,22 +150,46 @@ void ReadDivisionNumbers(TaskNumbers& numbers, const QString& text1, const QStri
 RefusedOperand::RefusedOperand(Refusal why, const QString& operand)
     : std::runtime_error(RefusalText(why, operand).toStdString()), reason(why), text(operand) {}
 
-QString RefusalText(Refusal reason, const QString& text) {
+namespace {
+
+// `words` with the operand in it, where they name one.
+QString Naming(const QString& words, const QString& text) {
+    return words.contains(QStringLiteral("%1")) ? words.arg(text) : words;
+}
+
+// The refusals the window and the programs both say.
+const char* Shared(Refusal reason) {
     switch (reason) {
     case Refusal::Empty:
-        return QStringLiteral("Es fehlt eine Zahl.");
-    case Refusal::NotANumber:
-        return QStringLiteral("„%1“ ist keine Zahl.").arg(text);
+        return QT_TRANSLATE_NOOP("Practice", "Es fehlt eine Zahl.");
     case Refusal::TooManyDigits:
-        return QStringLiteral("„%1“ hat zu viele Ziffern.").arg(text);
-    case Refusal::CommaInDivision:
-        return QStringLiteral("„%1“: Mit Komma teilen: Darstellung ‚Schulheft‘ wählen.").arg(text);
+        return QT_TRANSLATE_NOOP("Practice", "„%1“ hat zu viele Ziffern.");
     case Refusal::DivisionByZero:
-        return QStringLiteral("Durch 0 kann man nicht teilen.");
+        return QT_TRANSLATE_NOOP("Practice", "Durch 0 kann man nicht teilen.");
+    case Refusal::NotANumber: // in the words of every field that takes no number
+    case Refusal::CommaInDivision:
     case Refusal::Worksheet:
-        return text;
+        break;
     }
-    return {};
+    return nullptr;
+}
+
+} // namespace
+
+QString RefusalText(Refusal reason, const QString& text) {
+    if (const char* shared = Shared(reason)) return Naming(QString::fromUtf8(shared), text);
+    if (reason == Refusal::NotANumber) return NotANumberText(text);
+    if (reason == Refusal::CommaInDivision)
+        return QStringLiteral("„%1“: Mit Komma teilen: Darstellung ‚Schulheft‘ wählen.").arg(text);
+    return text;
+}
+
+std::optional<QString> TranslatedRefusal(Refusal reason, const QString& text) {
+    if (reason == Refusal::NotANumber)
+        return QCoreApplication::translate("Numbers", kNotANumber).arg(text);
+    const char* shared = Shared(reason);
+    if (!shared) return std::nullopt;
+    return Naming(QCoreApplication::translate("Practice", shared), text);
 }
 
 TaskNumbers ReadPracticeTask(Mode mode, const QString& text1, const QString& text2,

@@ -5,6 +5,7 @@
 #include "subtraction/options.h"
 
 #include <QString>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -61,8 +62,14 @@ public:
     QString text;
 };
 
-// The refusal in German, as the window says it.
+// The refusal in German, as the window says it; a refusal of the worksheet in
+// its words.
 QString RefusalText(Refusal reason, const QString& text);
+// The same refusal in the user's language, for the programs: from the message
+// catalogue (context "Practice", the German text its source), where the window
+// and a program say the same sentence; nothing where they say it differently
+// (a comma in a division: the window names its menu, a program its option).
+std::optional<QString> TranslatedRefusal(Refusal reason, const QString& text);
 
 // Reads the two field texts as the window takes them: a decimal comma or point,
 // at most 9 digits per number (leading zeros do not count); for an addition the

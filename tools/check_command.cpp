@@ -62,22 +62,11 @@ QByteArray VerdictLines(const Verdict& verdict) {
 
 // A refused operand in the user's language.
 QString RefusalMessage(const RefusedOperand& refused) {
-    switch (refused.reason) {
-    case Refusal::Empty:
-        return Check::tr("a number is missing");
-    case Refusal::NotANumber: // as every program says it
-        return cli::RefusalText(
-            EConvertError(NotANumberText(refused.text), Refused::NotANumber, refused.text));
-    case Refusal::TooManyDigits:
-        return Check::tr("'%1' has too many digits").arg(refused.text);
-    case Refusal::CommaInDivision:
+    if (const auto shared = TranslatedRefusal(refused.reason, refused.text)) return *shared;
+    if (refused.reason == Refusal::CommaInDivision)
         return Check::tr("'%1': a division with a comma needs --layout school or short")
             .arg(refused.text);
-    case Refusal::Worksheet: // the worksheet's own words, as the render command says them
-        return refused.text;
-    case Refusal::DivisionByZero:
-        return Check::tr("division by 0 is not possible");
-    }
+    // The worksheet's own words, as the render command says them.
     return refused.text;
 }
 

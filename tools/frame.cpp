@@ -1,7 +1,10 @@
 #include "tools/frame_parts.h"
 
+#include "numbers/decimaltext.h"
+#include "output/writereason.h"
 #include "redraw/redraw.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <cerrno>
@@ -14,28 +17,6 @@ namespace {
 
 using detail::StreamName;
 using detail::StreamOf;
-
-struct KnownReason {
-    int error;
-    const char* text;
-};
-// The reasons a write usually fails for, in the words of the C library, to be
-// put into the user's language.
-const KnownReason kKnownReasons[] = {
-    {ENOSPC, QT_TRANSLATE_NOOP("Frame", "No space left on device")},
-    {EDQUOT, QT_TRANSLATE_NOOP("Frame", "Disk quota exceeded")},
-    {EFBIG, QT_TRANSLATE_NOOP("Frame", "File too large")},
-    {ENOENT, QT_TRANSLATE_NOOP("Frame", "No such file or directory")},
-    {ENOTDIR, QT_TRANSLATE_NOOP("Frame", "Not a directory")},
-    {EISDIR, QT_TRANSLATE_NOOP("Frame", "Is a directory")},
-    {EACCES, QT_TRANSLATE_NOOP("Frame", "Permission denied")},
-    {EPERM, QT_TRANSLATE_NOOP("Frame", "Operation not permitted")},
-    {EROFS, QT_TRANSLATE_NOOP("Frame", "Read-only file system")},
-    {EPIPE, QT_TRANSLATE_NOOP("Frame", "Broken pipe")},
-    {EBADF, QT_TRANSLATE_NOOP("Frame", "Bad file descriptor")},
-    {EIO, QT_TRANSLATE_NOOP("Frame", "Input/output error")},
-    {ENAMETOOLONG, QT_TRANSLATE_NOOP("Frame", "File name too long")},
-};
 
 } // namespace
 
@@ -77,9 +58,9 @@ void Console::Report(const QString& message) {
 
 int Console::Failed(const OutputError& error) {
     if (error.Path().isEmpty())
-        Report(ReasonText(error));
+        Report(WriteFailureReason(error));
     else
-        Report(Frame::tr("cannot write %1: %2").arg(error.Path(), ReasonText(error)));
+        Report(Frame::tr("cannot write %1: %2").arg(error.Path(), WriteFailureReason(error)));
     return kExitOutput;
 }
 
@@ -126,12 +107,6 @@ QString SourceDateEpochRefused() {
     return Frame::tr("SOURCE_DATE_EPOCH must be whole seconds from 1970 to the end of 9999");
 }
 
-QString ReasonText(const OutputError& error) {
-    for (const KnownReason& known : kKnownReasons)
-        if (known.error == error.Errno()) return Frame::tr(known.text);
-    return error.Reason();
-}
-
 QString Escaped(const QString& text) {
     QString shown;
     shown.reserve(text.size());
@@ -148,10 +123,9 @@ QString Escaped(const QString& text) {
 QString RefusalText(const EConvertError& refused) {
     switch (refused.Kind()) {
     case Refused::NotANumber:
-        return Frame::tr("'%1' is not a number.").arg(refused.Text());
+        return QCoreApplication::translate("Numbers", kNotANumber).arg(refused.Text());
     case Refused::Negative:
-        return Frame::tr("'%1' is negative: please enter numbers without a minus sign.")
-            .arg(refused.Text());
+        return QCoreApplication::translate("Numbers", kNegativeNumber).arg(refused.Text());
     case Refused::Other:
         break;
     }

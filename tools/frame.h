@@ -130,9 +130,6 @@ private:
     std::vector<std::pair<QString, QByteArray>> outputs_;
 };
 
-// Why an output failed, in the user's language.
-QString ReasonText(const OutputError& error);
-
 // The name a message gives an output: "standard output" for "-" and its other
 // names, the path as given for a file.
 QString OutputName(const QString& path);

@@ -197,6 +197,7 @@ TEST(CheckCommand, EveryPairOfFieldsEndsInADocumentedStatus) {
 // Every failing case with its exact status and message, and nothing on
 // standard output.
 TEST(CheckCommand, EveryFailingCaseHasItsExactStatusAndMessage) {
+    const cli::Language english(QLocale(QLocale::English, QLocale::UnitedStates));
     struct Case {
         QStringList args;
         int status;
@@ -301,12 +302,13 @@ TEST(CheckCommand, HelpAndMessagesInEnglishAndGerman) {
          "usage: schriftlich-check MODE TEXT1 TEXT2 --answer TEXT",
          {"  0  the answer is right", "  1  an operand was refused", "  2  usage error",
           "  3  the verdict could not be written", "  4  the answer is wrong"},
-         "schriftlich-check: division by 0 is not possible"},
+         // the same sentence as the window's, its source German
+         "schriftlich-check: Durch 0 kann man nicht teilen."},
         {"de_DE",
          "Aufruf: schriftlich-check ART TEXT1 TEXT2 --answer TEXT",
          {"  0  die Antwort ist richtig", "  1  eine Zahl wurde abgelehnt", "  2  falscher Aufruf",
           "  3  das Urteil konnte nicht geschrieben werden", "  4  die Antwort ist falsch"},
-         "schriftlich-check: durch 0 kann man nicht teilen"},
+         "schriftlich-check: Durch 0 kann man nicht teilen."},
     };
     for (const Case& c : cases) {
         const std::string name = c.locale ? c.locale : "the source";

@@ -372,8 +372,8 @@ TEST(CommandLine, HelpAndMessagesInEnglishAndGerman) {
     const CommandOutcome failed = RunInProcess(RunRender, {"division", "1", "7", "--png", missing});
     EXPECT_EQ(failed.exitCode, 3);
     EXPECT_EQ(QString::fromUtf8(failed.err).toStdString(),
-              QStringLiteral("schriftlich-render: %1 kann nicht geschrieben werden: Datei oder "
-                             "Ordner gibt es nicht\n")
+              QStringLiteral("schriftlich-render: %1 kann nicht geschrieben werden: Den Ordner "
+                             "gibt es nicht.\n")
                   .arg(missing)
                   .toStdString());
 }
@@ -381,6 +381,7 @@ TEST(CommandLine, HelpAndMessagesInEnglishAndGerman) {
 // --help and --version also among the options ("schriftlich-sheet division
 // --help"), but an operand or an option's value that reads "--help" is a text.
 TEST(CommandLine, HelpAmongTheOptionsButNotAsAText) {
+    const cli::Language english(QLocale(QLocale::English, QLocale::UnitedStates));
     QTemporaryDir folder;
     struct Case {
         cli::Command command;
@@ -496,6 +497,7 @@ TEST(CommandLine, NamesOfStandardOutputAppendToWhatTheShellOpened) {
 // a full device, a pipe whose reader is gone (SIGPIPE), a file size limit
 // (SIGXFSZ); the programs do not die of the signal. Nothing else is left behind.
 TEST(CommandLine, FailedWritesEndInStatus3WithOneMessage) {
+    const cli::Language english(QLocale(QLocale::English, QLocale::UnitedStates));
     enum class Out { DevFull, ClosedPipe, FileSizeLimit };
     struct Case {
         QString program;

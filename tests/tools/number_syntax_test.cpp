@@ -27,12 +27,12 @@ const QString kCheck = QStringLiteral(CHECK_COMMAND);
 const QString kLong = QStringLiteral("12345678901234");
 
 struct Language {
-    const char* locale; // nullptr: the texts as written, English
+    const char* locale;
     const char* notANumber;
     const char* negative;
 };
 const Language kLanguages[] = {
-    {nullptr, "'%1' is not a number.",
+    {"en_US", "'%1' is not a number.",
      "'%1' is negative: please enter numbers without a minus sign."},
     {"de_DE", "‚%1‘ ist keine Zahl.", "‚%1‘ ist negativ: Bitte nur Zahlen ohne Minus eingeben."},
 };
@@ -202,6 +202,7 @@ TEST(NumberSyntax, OptionsOfAnotherMethodAreRefusedAlikeByEveryProgram) {
 // Control characters of a refused text or an unknown option reach the terminal
 // escaped, and a sheet's title carries none into the PDF's metadata.
 TEST(NumberSyntax, ControlCharactersAreEscapedInMessagesAndLeftOutOfPdfTitles) {
+    const cli::Language english(QLocale(QLocale::English, QLocale::UnitedStates));
     const CommandOutcome render = RunInProcess(RunRender, {"addition", "\x1b[2J\x07", "1"});
     EXPECT_EQ(render.exitCode, 1);
     EXPECT_EQ(render.err.toStdString(), "'\\x1b[2J\\x07' is not a number.\n");

@@ -41,6 +41,7 @@ protected:
 
 // Usage errors and their exact messages: command_line_test.cpp, with the sheet's.
 TEST_F(RenderCommand, ExitCodesTellDrawnBlankAndRefused) {
+    const cli::Language english(QLocale(QLocale::English, QLocale::UnitedStates));
     struct Case {
         QStringList args;
         int exitCode;
@@ -144,6 +145,7 @@ TEST_F(RenderCommand, ProcessExitsWithTheStatusAndWritesNothingOnAUsageError) {
 // naming the output and the reason, a refused operand is reported all the same,
 // and no file of the run is left behind, not even outputs that could be written.
 TEST_F(RenderCommand, OutputsThatCannotBeWrittenFailTheRunAndLeaveNothing) {
+    const cli::Language english(QLocale(QLocale::English, QLocale::UnitedStates));
     enum class Where {
         InProcess,     // RunRender with the arguments
         FullStdout,    // RunRender with standard output on a full device

@@ -71,6 +71,7 @@ TEST_F(RenderSteps, TextIsOneSentencePerStepInUtf8UpToTheStage) {
 // with its sentences, a refused operand with its German message and status 1,
 // an unknown layout a usage error.
 TEST_F(RenderSteps, LayoutsAndTheirOptions) {
+    const cli::Language english(QLocale(QLocale::English, QLocale::UnitedStates));
     const CommandOutcome school =
         Render({"division", "17", "5", "--layout", "school", "--remainder", "--text", "-"});
     EXPECT_EQ(school.exitCode, kExitDrawn);

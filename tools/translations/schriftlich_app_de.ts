@@ -16,34 +16,6 @@
         <translation>SVG-Grafik (*.svg)</translation>
     </message>
     <message>
-        <source>Keine Berechtigung, dort zu schreiben.</source>
-        <translation>Keine Berechtigung, dort zu schreiben.</translation>
-    </message>
-    <message>
-        <source>Auf dem Datenträger ist kein Platz mehr frei.</source>
-        <translation>Auf dem Datenträger ist kein Platz mehr frei.</translation>
-    </message>
-    <message>
-        <source>Der zugeteilte Speicherplatz ist aufgebraucht.</source>
-        <translation>Der zugeteilte Speicherplatz ist aufgebraucht.</translation>
-    </message>
-    <message>
-        <source>Den Ordner gibt es nicht.</source>
-        <translation>Den Ordner gibt es nicht.</translation>
-    </message>
-    <message>
-        <source>Der Datenträger ist schreibgeschützt.</source>
-        <translation>Der Datenträger ist schreibgeschützt.</translation>
-    </message>
-    <message>
-        <source>Unter diesem Namen gibt es schon einen Ordner.</source>
-        <translation>Unter diesem Namen gibt es schon einen Ordner.</translation>
-    </message>
-    <message>
-        <source>Grund: %1</source>
-        <translation>Grund: %1</translation>
-    </message>
-    <message>
         <source>Bild kopieren</source>
         <translation>Bild kopieren</translation>
     </message>

@@ -16,34 +16,6 @@
         <translation>SVG drawing (*.svg)</translation>
     </message>
     <message>
-        <source>Keine Berechtigung, dort zu schreiben.</source>
-        <translation>No permission to write there.</translation>
-    </message>
-    <message>
-        <source>Auf dem Datenträger ist kein Platz mehr frei.</source>
-        <translation>There is no space left on the disk.</translation>
-    </message>
-    <message>
-        <source>Der zugeteilte Speicherplatz ist aufgebraucht.</source>
-        <translation>The disk quota is used up.</translation>
-    </message>
-    <message>
-        <source>Den Ordner gibt es nicht.</source>
-        <translation>The folder does not exist.</translation>
-    </message>
-    <message>
-        <source>Der Datenträger ist schreibgeschützt.</source>
-        <translation>The disk is write-protected.</translation>
-    </message>
-    <message>
-        <source>Unter diesem Namen gibt es schon einen Ordner.</source>
-        <translation>There is already a folder with this name.</translation>
-    </message>
-    <message>
-        <source>Grund: %1</source>
-        <translation>Reason: %1</translation>
-    </message>
-    <message>
         <source>Bild kopieren</source>
         <translation>Copy Picture</translation>
     </message>

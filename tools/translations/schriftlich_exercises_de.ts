@@ -176,4 +176,85 @@
         <translation>Minuend und Subtrahend haben</translation>
     </message>
 </context>
+<context>
+    <name>Numbers</name>
+    <message>
+        <source>‚%1‘ ist keine Zahl.</source>
+        <translation>‚%1‘ ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>‚%1‘ ist negativ: Bitte nur Zahlen ohne Minus eingeben.</source>
+        <translation>‚%1‘ ist negativ: Bitte nur Zahlen ohne Minus eingeben.</translation>
+    </message>
+</context>
+<context>
+    <name>Output</name>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr frei.</source>
+        <translation>Auf dem Datenträger ist kein Platz mehr frei.</translation>
+    </message>
+    <message>
+        <source>Der zugeteilte Speicherplatz ist aufgebraucht.</source>
+        <translation>Der zugeteilte Speicherplatz ist aufgebraucht.</translation>
+    </message>
+    <message>
+        <source>Die Datei wäre zu groß.</source>
+        <translation>Die Datei wäre zu groß.</translation>
+    </message>
+    <message>
+        <source>Den Ordner gibt es nicht.</source>
+        <translation>Den Ordner gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>Ein Teil des Pfades ist kein Ordner.</source>
+        <translation>Ein Teil des Pfades ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>Unter diesem Namen gibt es schon einen Ordner.</source>
+        <translation>Unter diesem Namen gibt es schon einen Ordner.</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung, dort zu schreiben.</source>
+        <translation>Keine Berechtigung, dort zu schreiben.</translation>
+    </message>
+    <message>
+        <source>Das ist dort nicht erlaubt.</source>
+        <translation>Das ist dort nicht erlaubt.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt.</source>
+        <translation>Der Datenträger ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Der Empfänger hat die Ausgabe geschlossen.</source>
+        <translation>Der Empfänger hat die Ausgabe geschlossen.</translation>
+    </message>
+    <message>
+        <source>Die Ausgabe ist nicht geöffnet.</source>
+        <translation>Die Ausgabe ist nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schreiben auf den Datenträger.</source>
+        <translation>Fehler beim Schreiben auf den Datenträger.</translation>
+    </message>
+    <message>
+        <source>Der Dateiname ist zu lang.</source>
+        <translation>Der Dateiname ist zu lang.</translation>
+    </message>
+</context>
+<context>
+    <name>Practice</name>
+    <message>
+        <source>Es fehlt eine Zahl.</source>
+        <translation>Es fehlt eine Zahl.</translation>
+    </message>
+    <message>
+        <source>„%1“ hat zu viele Ziffern.</source>
+        <translation>„%1“ hat zu viele Ziffern.</translation>
+    </message>
+    <message>
+        <source>Durch 0 kann man nicht teilen.</source>
+        <translation>Durch 0 kann man nicht teilen.</translation>
+    </message>
+</context>
 </TS>

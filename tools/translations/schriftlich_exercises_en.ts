@@ -176,4 +176,85 @@
         <translation>a minuend and a subtrahend have</translation>
     </message>
 </context>
+<context>
+    <name>Numbers</name>
+    <message>
+        <source>‚%1‘ ist keine Zahl.</source>
+        <translation>&apos;%1&apos; is not a number.</translation>
+    </message>
+    <message>
+        <source>‚%1‘ ist negativ: Bitte nur Zahlen ohne Minus eingeben.</source>
+        <translation>&apos;%1&apos; is negative: please enter numbers without a minus sign.</translation>
+    </message>
+</context>
+<context>
+    <name>Output</name>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr frei.</source>
+        <translation>No space left on device</translation>
+    </message>
+    <message>
+        <source>Der zugeteilte Speicherplatz ist aufgebraucht.</source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>Die Datei wäre zu groß.</source>
+        <translation>File too large</translation>
+    </message>
+    <message>
+        <source>Den Ordner gibt es nicht.</source>
+        <translation>No such file or directory</translation>
+    </message>
+    <message>
+        <source>Ein Teil des Pfades ist kein Ordner.</source>
+        <translation>Not a directory</translation>
+    </message>
+    <message>
+        <source>Unter diesem Namen gibt es schon einen Ordner.</source>
+        <translation>Is a directory</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung, dort zu schreiben.</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>Das ist dort nicht erlaubt.</source>
+        <translation>Operation not permitted</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt.</source>
+        <translation>Read-only file system</translation>
+    </message>
+    <message>
+        <source>Der Empfänger hat die Ausgabe geschlossen.</source>
+        <translation>Broken pipe</translation>
+    </message>
+    <message>
+        <source>Die Ausgabe ist nicht geöffnet.</source>
+        <translation>Bad file descriptor</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schreiben auf den Datenträger.</source>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <source>Der Dateiname ist zu lang.</source>
+        <translation>File name too long</translation>
+    </message>
+</context>
+<context>
+    <name>Practice</name>
+    <message>
+        <source>Es fehlt eine Zahl.</source>
+        <translation>a number is missing</translation>
+    </message>
+    <message>
+        <source>„%1“ hat zu viele Ziffern.</source>
+        <translation>&apos;%1&apos; has too many digits</translation>
+    </message>
+    <message>
+        <source>Durch 0 kann man nicht teilen.</source>
+        <translation>division by 0 is not possible</translation>
+    </message>
+</context>
 </TS>

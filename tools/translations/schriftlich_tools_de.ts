@@ -4,20 +4,8 @@
 <context>
     <name>Check</name>
     <message>
-        <source>a number is missing</source>
-        <translation>es fehlt eine Zahl</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; has too many digits</source>
-        <translation>„%1“ hat zu viele Ziffern</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos;: a division with a comma needs --layout school or short</source>
         <translation>„%1“: eine Division mit Komma braucht --layout school oder short</translation>
-    </message>
-    <message>
-        <source>division by 0 is not possible</source>
-        <translation>durch 0 kann man nicht teilen</translation>
     </message>
     <message>
         <source>MODE</source>
@@ -131,58 +119,6 @@ Reihenfolge unten), mit einem Satz für das Kind als Text. Die IDs:</translation
 <context>
     <name>Frame</name>
     <message>
-        <source>No space left on device</source>
-        <translation>Auf dem Gerät ist kein Platz mehr frei</translation>
-    </message>
-    <message>
-        <source>Disk quota exceeded</source>
-        <translation>Der zugeteilte Speicherplatz ist aufgebraucht</translation>
-    </message>
-    <message>
-        <source>File too large</source>
-        <translation>Die Datei ist zu groß</translation>
-    </message>
-    <message>
-        <source>No such file or directory</source>
-        <translation>Datei oder Ordner gibt es nicht</translation>
-    </message>
-    <message>
-        <source>Not a directory</source>
-        <translation>Das ist kein Ordner</translation>
-    </message>
-    <message>
-        <source>Is a directory</source>
-        <translation>Das ist ein Ordner</translation>
-    </message>
-    <message>
-        <source>Permission denied</source>
-        <translation>Keine Berechtigung</translation>
-    </message>
-    <message>
-        <source>Operation not permitted</source>
-        <translation>Nicht erlaubt</translation>
-    </message>
-    <message>
-        <source>Read-only file system</source>
-        <translation>Das Dateisystem ist schreibgeschützt</translation>
-    </message>
-    <message>
-        <source>Broken pipe</source>
-        <translation>Die Leitung ist geschlossen (niemand liest mehr)</translation>
-    </message>
-    <message>
-        <source>Bad file descriptor</source>
-        <translation>Der Ausgabekanal ist nicht offen</translation>
-    </message>
-    <message>
-        <source>Input/output error</source>
-        <translation>Ein-/Ausgabefehler</translation>
-    </message>
-    <message>
-        <source>File name too long</source>
-        <translation>Der Dateiname ist zu lang</translation>
-    </message>
-    <message>
         <source>standard output</source>
         <translation>Standardausgabe</translation>
     </message>
@@ -253,14 +189,6 @@ Reihenfolge unten), mit einem Satz für das Kind als Text. Die IDs:</translation
     <message>
         <source>SOURCE_DATE_EPOCH must be whole seconds from 1970 to the end of 9999</source>
         <translation>SOURCE_DATE_EPOCH muss ganze Sekunden von 1970 bis zum Ende von 9999 angeben</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a number.</source>
-        <translation>‚%1‘ ist keine Zahl.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is negative: please enter numbers without a minus sign.</source>
-        <translation>‚%1‘ ist negativ: Bitte nur Zahlen ohne Minus eingeben.</translation>
     </message>
     <message>
         <source>--%1 is for division only</source>

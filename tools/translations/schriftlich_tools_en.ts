@@ -4,20 +4,8 @@
 <context>
     <name>Check</name>
     <message>
-        <source>a number is missing</source>
-        <translation>a number is missing</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; has too many digits</source>
-        <translation>&apos;%1&apos; has too many digits</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos;: a division with a comma needs --layout school or short</source>
         <translation>&apos;%1&apos;: a division with a comma needs --layout school or short</translation>
-    </message>
-    <message>
-        <source>division by 0 is not possible</source>
-        <translation>division by 0 is not possible</translation>
     </message>
     <message>
         <source>MODE</source>
@@ -137,58 +125,6 @@ the order below), its text a German sentence for the pupil. The IDs:</translatio
         <translation>standard error</translation>
     </message>
     <message>
-        <source>No space left on device</source>
-        <translation>No space left on device</translation>
-    </message>
-    <message>
-        <source>Disk quota exceeded</source>
-        <translation>Disk quota exceeded</translation>
-    </message>
-    <message>
-        <source>File too large</source>
-        <translation>File too large</translation>
-    </message>
-    <message>
-        <source>No such file or directory</source>
-        <translation>No such file or directory</translation>
-    </message>
-    <message>
-        <source>Not a directory</source>
-        <translation>Not a directory</translation>
-    </message>
-    <message>
-        <source>Is a directory</source>
-        <translation>Is a directory</translation>
-    </message>
-    <message>
-        <source>Permission denied</source>
-        <translation>Permission denied</translation>
-    </message>
-    <message>
-        <source>Operation not permitted</source>
-        <translation>Operation not permitted</translation>
-    </message>
-    <message>
-        <source>Read-only file system</source>
-        <translation>Read-only file system</translation>
-    </message>
-    <message>
-        <source>Broken pipe</source>
-        <translation>Broken pipe</translation>
-    </message>
-    <message>
-        <source>Bad file descriptor</source>
-        <translation>Bad file descriptor</translation>
-    </message>
-    <message>
-        <source>Input/output error</source>
-        <translation>Input/output error</translation>
-    </message>
-    <message>
-        <source>File name too long</source>
-        <translation>File name too long</translation>
-    </message>
-    <message>
         <source>usage:</source>
         <translation>usage:</translation>
     </message>
@@ -251,14 +187,6 @@ the order below), its text a German sentence for the pupil. The IDs:</translatio
     <message>
         <source>SOURCE_DATE_EPOCH must be whole seconds from 1970 to the end of 9999</source>
         <translation>SOURCE_DATE_EPOCH must be whole seconds from 1970 to the end of 9999</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a number.</source>
-        <translation>&apos;%1&apos; is not a number.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is negative: please enter numbers without a minus sign.</source>
-        <translation>&apos;%1&apos; is negative: please enter numbers without a minus sign.</translation>
     </message>
     <message>
         <source>--%1 is for division only</source>
