@@ -477,5 +477,147 @@
         <source>Schritt für Schritt</source>
         <translation>Step by Step</translation>
     </message>
+    <message>
+        <source>Übungsprotokoll</source>
+        <translation>Practice Log</translation>
+    </message>
+    <message>
+        <source>&amp;Üben</source>
+        <translation>&amp;Practice</translation>
+    </message>
+    <message>
+        <source>Neue Aufgabe</source>
+        <translation>New Task</translation>
+    </message>
+    <message>
+        <source>Aufgabenreihe …</source>
+        <translation>Series of Tasks …</translation>
+    </message>
+    <message>
+        <source>Name …</source>
+        <translation>Name …</translation>
+    </message>
+    <message>
+        <source>Übungsprotokoll …</source>
+        <translation>Practice Log …</translation>
+    </message>
+    <message>
+        <source>Aufgabenreihe</source>
+        <translation>Series of Tasks</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Wer übt? (leer: ohne Namen)</source>
+        <translation>Who is practising? (empty: no name)</translation>
+    </message>
+    <message>
+        <source>Alle %1 Aufgaben von Blatt Nr. %2 sind geübt: %3.</source>
+        <translation>All %1 tasks of sheet no. %2 are practised: %3.</translation>
+    </message>
+    <message>
+        <source>keine geprüft</source>
+        <translation>none checked</translation>
+    </message>
+    <message>
+        <source>Das Übungsprotokoll „%1“ kann nicht geschrieben werden: %2
+
+Das Üben geht weiter, die Antworten werden aber nicht aufgeschrieben.</source>
+        <translation>The practice log “%1” cannot be written: %2
+
+Practice goes on, but the answers are not recorded.</translation>
+    </message>
+    <message>
+        <source>Das Übungsprotokoll „%1“ kann nicht gelesen werden: %2</source>
+        <translation>The practice log “%1” cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>leer: immer neue Aufgaben</source>
+        <translation>empty: always new tasks</translation>
+    </message>
+    <message>
+        <source>Die Nummer eines Übungsblatts: seine Aufgaben der Reihe nach</source>
+        <translation>The number of an exercise sheet: its tasks in order</translation>
+    </message>
+    <message>
+        <source>Aufgaben</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <source>Antworten geprüft</source>
+        <translation>Answers checked</translation>
+    </message>
+    <message>
+        <source>richtig</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>Fehler, die sich wiederholen</source>
+        <translation>Recurring mistakes</translation>
+    </message>
+    <message>
+        <source>(ohne Namen)</source>
+        <translation>(no name)</translation>
+    </message>
+    <message>
+        <source>Noch keine geprüften Antworten.</source>
+        <translation>No answers checked yet.</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern …</source>
+        <translation>Save as CSV …</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Übungsprotokoll speichern</source>
+        <translation>Save Practice Log</translation>
+    </message>
+    <message>
+        <source>Übungsprotokoll.csv</source>
+        <translation>Practice-log.csv</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Zeit (UTC)</source>
+        <translation>Time (UTC)</translation>
+    </message>
+    <message>
+        <source>Methode</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Antwort</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Richtig</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Mistake</translation>
+    </message>
+    <message>
+        <source>Das Übungsprotokoll wurde nicht gespeichert.
+
+„%1“
+%2</source>
+        <translation>The practice log was not saved.
+
+“%1”
+%2</translation>
+    </message>
 </context>
 </TS>
