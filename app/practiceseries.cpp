@@ -128,13 +128,17 @@ void PracticeSeries::SetPupil(const QString& name) {
 }
 
 void PracticeSeries::Choose(const ExerciseOptions& options, bool fromSheet) {
-    auto series = std::make_unique<Series>(options, fromSheet, FreshSeed());
-    series_ = std::move(series);
+    series_ = std::make_unique<Series>(options, fromSheet, FreshSeed());
+    chosen_ = true;
     NewTask();
 }
 
 void PracticeSeries::NewTask() {
+    // The series the window made up follows the method on show; one chosen
+    // in "Aufgabenreihe …" stays until another is chosen.
+    if (series_ && !chosen_ && series_->Options().mode != form_->CurrentMode()) series_.reset();
     if (!series_) {
+        chosen_ = false;
         // Tasks like a fresh sheet's of the method on show, the division as
         // the window writes it.
         ExerciseOptions options = DefaultOptions(form_->CurrentMode());

@@ -55,7 +55,7 @@ public:
     // ExerciseError for choices no sheet allows.
     void Choose(const ExerciseOptions& options, bool fromSheet);
     // The next task of the series; without one chosen, tasks like the exercise
-    // sheet's defaults of the window's method.
+    // sheet's defaults of the window's method, following it when it changes.
     void NewTask();
     const Series* CurrentSeries() const { return series_.get(); }
 
@@ -81,6 +81,7 @@ private:
     bool logFailed_ = false; // reported; no further tries this run
     Reporter report_;
     std::unique_ptr<Series> series_;
+    bool chosen_ = false; // in "Aufgabenreihe …", not made up for the method on show
     std::optional<TaskInput> seriesTask_; // the task the series set last
 };
 

@@ -136,6 +136,13 @@ TEST_F(PracticeSeriesTest, NewTaskByCtrlNStartsASeriesOfTheMethodOnShow) {
     EXPECT_TRUE(Practice().Running());
     EXPECT_NE(form->FirstField()->text(), first);
     EXPECT_EQ(series->CurrentSeries()->Counted(), 1);
+
+    // Another method chosen: the next task is one of it, and its count starts anew.
+    form->ModeChoice()->SetItemIndex(static_cast<int>(Mode::Multiplication));
+    Key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(Practice().Running());
+    EXPECT_EQ(form->CurrentMode(), Mode::Multiplication);
+    EXPECT_EQ(series->CurrentSeries()->Counted(), 0);
 }
 
 // "Nr. 7": the printed sheet's tasks in its order, then the end of the sheet.
