@@ -73,10 +73,9 @@ PracticeSeries::PracticeSeries(TFalgebra* form, QWidget* window)
     name_->setObjectName(QStringLiteral("pupilAction"));
     showLog_->setObjectName(QStringLiteral("practiceLogAction"));
     // No field of the window edits with Ctrl+N, so it can work wherever the
-    // keyboard is.
+    // keyboard is; the next task is offered on the worksheet's menu too.
     newTask_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    newTask_->setShortcutContext(Qt::WindowShortcut);
-    window_->addAction(newTask_);
+    form_->AddWorksheetAction(newTask_);
     for (QAction* action : {newTask_, choose_, name_})
         menu_->addAction(action);
     menu_->addSeparator();
@@ -148,9 +147,20 @@ void PracticeSeries::NewTask() {
             options.minus = shown.minus;
             options.remainder = shown.remainder && shown.layout != DivisionLayout::Compact;
         }
-        series_ = std::make_unique<Series>(options, false, FreshSeed());
+        try {
+            series_ = std::make_unique<Series>(options, false, FreshSeed());
+        } catch (const ExerciseError& error) {
+            report_(QCoreApplication::translate("Window", "Neue Aufgabe"), error.Message());
+            return;
+        }
     }
-    const std::optional<ExerciseTask> next = series_->Next();
+    std::optional<ExerciseTask> next;
+    try {
+        next = series_->Next();
+    } catch (const ExerciseError& error) {
+        report_(QCoreApplication::translate("Window", "Neue Aufgabe"), error.Message());
+        return;
+    }
     if (!next) {
         QMessageBox::information(
             window_, QCoreApplication::translate("Window", "Neue Aufgabe"),

@@ -34,10 +34,11 @@ TaskInput TaskOf(const ExerciseOptions& options, const ExerciseTask& exercise) {
 
 Series::Series(const ExerciseOptions& options, bool fromSheet, std::uint64_t seed)
     : options_(options), fromSheet_(fromSheet), rng_(seed) {
+    // Choices too narrow for a sheet are refused here, not at the first task.
     if (fromSheet_)
         sheet_ = GenerateExercises(options_);
     else
-        CheckOptions(options_);
+        Draw();
 }
 
 std::optional<ExerciseTask> Series::Next() {
@@ -68,15 +69,17 @@ std::optional<ExerciseTask> Series::Next() {
     return task;
 }
 
+void Series::Draw() {
+    ExerciseOptions draw = options_;
+    draw.seed = rng_();
+    const std::vector<ExerciseTask> tasks = GenerateExercises(draw);
+    batch_.assign(tasks.begin(), tasks.end());
+    // The same task twice in a row looks like a fault of the program.
+    if (last_ && batch_.size() > 1 && batch_.front() == *last_) batch_.pop_front();
+}
+
 ExerciseTask Series::Fresh() {
-    if (batch_.empty()) {
-        ExerciseOptions draw = options_;
-        draw.seed = rng_();
-        const std::vector<ExerciseTask> tasks = GenerateExercises(draw);
-        batch_.assign(tasks.begin(), tasks.end());
-        // The same task twice in a row looks like a fault of the program.
-        if (last_ && batch_.size() > 1 && batch_.front() == *last_) batch_.pop_front();
-    }
+    if (batch_.empty()) Draw();
     ExerciseTask task = batch_.front();
     batch_.pop_front();
     return task;

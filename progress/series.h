@@ -36,7 +36,8 @@ class Series {
 public:
     // Throws ExerciseError when the options allow no sheet. `seed` draws the
     // fresh tasks (and is ignored for a sheet); the options' own seed is the
-    // sheet's number.
+    // sheet's number. Next may throw ExerciseError too, where a later round of
+    // fresh tasks is not found (choices that allow hardly more than a sheet).
     Series(const ExerciseOptions& options, bool fromSheet, std::uint64_t seed);
 
     const ExerciseOptions& Options() const { return options_; }
@@ -58,6 +59,8 @@ public:
     std::optional<Mistake> Aim() const { return aim_; }
 
 private:
+    // A round of fresh tasks, as one sheet of the choices with a new seed.
+    void Draw();
     ExerciseTask Fresh();
 
     ExerciseOptions options_;

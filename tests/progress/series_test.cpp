@@ -27,11 +27,16 @@ TEST(Series, FromASheetNumberGivesTheSheetsTasksInOrderThenStops) {
 }
 
 TEST(Series, RefusesChoicesNoSheetAllows) {
-    ExerciseOptions options = DefaultOptions(Mode::Division);
-    options.digits1 = 1;
-    options.digits2 = 2; // a dividend shorter than its divisor
-    EXPECT_THROW(Series(options, false, 1), ExerciseError);
-    EXPECT_THROW(Series(options, true, 1), ExerciseError);
+    ExerciseOptions shortDividend = DefaultOptions(Mode::Division);
+    shortDividend.digits1 = 1;
+    shortDividend.digits2 = 2;
+    ExerciseOptions tooFew = DefaultOptions(Mode::Division); // 6 exact 1:1 divisions, not 40
+    tooFew.digits1 = tooFew.digits2 = 1;
+    tooFew.kind = DivisionKind::Exact;
+    tooFew.count = 40;
+    for (const ExerciseOptions& options : {shortDividend, tooFew})
+        for (const bool fromSheet : {false, true})
+            EXPECT_THROW(Series(options, fromSheet, 1), ExerciseError);
 }
 
 TEST(Series, CountsEachTaskOnceByItsFirstCheck) {
