@@ -56,6 +56,63 @@ std::uint64_t FreshSeed() {
     return (std::uint64_t{device()} << 32) | device();
 }
 
+// A mistake in the teacher's words, by the ID the log keeps; an ID this
+// program does not know (a newer one's) as it is.
+QString MistakeLabel(const QString& id) {
+    const auto words = [](Mistake mistake) -> const char* {
+        switch (mistake) {
+        case Mistake::CarryForgotten:
+            return QT_TRANSLATE_NOOP("Window", "Übertrag vergessen");
+        case Mistake::LastCarryDropped:
+            return QT_TRANSLATE_NOOP("Window", "letzten Übertrag weggelassen");
+        case Mistake::SmallerFromLarger:
+            return QT_TRANSLATE_NOOP("Window", "kleinere von größerer Ziffer abgezogen");
+        case Mistake::BorrowNotRepaid:
+            return QT_TRANSLATE_NOOP("Window", "entbündelt, nächste Ziffer nicht verringert");
+        case Mistake::BorrowAcrossZero:
+            return QT_TRANSLATE_NOOP("Window", "Entbündeln über eine 0");
+        case Mistake::ZeroMinusDigit:
+            return QT_TRANSLATE_NOOP("Window", "0 minus Ziffer als Ziffer geschrieben");
+        case Mistake::PartialNotShifted:
+            return QT_TRANSLATE_NOOP("Window", "Teilergebnisse nicht eingerückt");
+        case Mistake::ZeroRowSkipped:
+            return QT_TRANSLATE_NOOP("Window", "Zeile der 0 weggelassen");
+        case Mistake::DecimalPlaces:
+            return QT_TRANSLATE_NOOP("Window", "Komma an der falschen Stelle");
+        case Mistake::CommasNotAligned:
+            return QT_TRANSLATE_NOOP("Window", "Komma nicht unter Komma");
+        case Mistake::ZeroInQuotientForgotten:
+            return QT_TRANSLATE_NOOP("Window", "0 im Ergebnis vergessen");
+        case Mistake::RemainderMissing:
+            return QT_TRANSLATE_NOOP("Window", "Rest vergessen");
+        case Mistake::PeriodMissing:
+            return QT_TRANSLATE_NOOP("Window", "Periode vergessen");
+        case Mistake::FactError:
+            return QT_TRANSLATE_NOOP("Window", "einzelner Rechenfehler");
+        case Mistake::Unknown:
+            return QT_TRANSLATE_NOOP("Window", "nicht erkannter Fehler");
+        case Mistake::RemainderAsDecimals:
+            return QT_TRANSLATE_NOOP("Window", "Rest als Nachkommastellen geschrieben");
+        case Mistake::CommaNotShifted:
+            return QT_TRANSLATE_NOOP("Window", "Komma nicht verschoben");
+        case Mistake::StoppedAtRemainder:
+            return QT_TRANSLATE_NOOP("Window", "beim Rest aufgehört");
+        case Mistake::CarryAlwaysOne:
+            return QT_TRANSLATE_NOOP("Window", "Übertrag immer als 1");
+        case Mistake::ZeroTimesDigit:
+            return QT_TRANSLATE_NOOP("Window", "0 mal Ziffer als Ziffer genommen");
+        case Mistake::PeriodWrong:
+            return QT_TRANSLATE_NOOP("Window", "Periodenstrich über den falschen Ziffern");
+        }
+        return nullptr;
+    };
+    for (const Mistake mistake : kMistakes)
+        if (MistakeId(mistake) == id)
+            if (const char* text = words(mistake))
+                return QCoreApplication::translate("Window", text);
+    return id;
+}
+
 } // namespace
 
 PracticeSeries::PracticeSeries(TFalgebra* form, QWidget* window)
@@ -324,7 +381,7 @@ PracticeLogDialog::PracticeLogDialog(std::vector<LogEntry> entries, QWidget* par
         const PupilSummary& p = pupils[static_cast<std::size_t>(row)];
         QStringList recurring;
         for (const MistakeCount& m : p.recurring)
-            recurring << QStringLiteral("%1 (%2×)").arg(m.mistake).arg(m.times);
+            recurring << QStringLiteral("%1 (%2×)").arg(MistakeLabel(m.mistake)).arg(m.times);
         const int percent = p.answers == 0 ? 0 : (100 * p.right + p.answers / 2) / p.answers;
         const QStringList cells = {
             p.pupil.isEmpty() ? QCoreApplication::translate("Window", "(ohne Namen)") : p.pupil,

@@ -53,9 +53,13 @@ std::vector<PupilSummary> Summarise(const std::vector<LogEntry>& entries) {
             if (mistake.times >= kRecurring) tally.summary.recurring.push_back(mistake);
         summaries.push_back(std::move(tally.summary));
     }
-    // The map sorts the empty name first; it goes last.
-    if (!summaries.empty() && summaries.front().pupil.isEmpty())
-        std::rotate(summaries.begin(), summaries.begin() + 1, summaries.end());
+    // As a class list is sorted ("Ärger" before "Zorn"), the answers without a
+    // name last.
+    std::stable_sort(summaries.begin(), summaries.end(),
+                     [](const PupilSummary& a, const PupilSummary& b) {
+                         if (a.pupil.isEmpty() != b.pupil.isEmpty()) return b.pupil.isEmpty();
+                         return QString::localeAwareCompare(a.pupil, b.pupil) < 0;
+                     });
     return summaries;
 }
 

@@ -32,8 +32,8 @@ struct PupilSummary {
 // A mistake counts as recurring from this many findings on.
 inline constexpr int kRecurring = 2;
 
-// One summary per pupil, in alphabetical order of the names, the answers
-// without a name last.
+// One summary per pupil, in the alphabetical order of the user's language,
+// the answers without a name last.
 std::vector<PupilSummary> Summarise(const std::vector<LogEntry>& entries);
 
 // The log as CSV (RFC 4180: comma separated, CRLF, quotes where needed) in

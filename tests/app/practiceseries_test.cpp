@@ -176,7 +176,7 @@ TEST_F(PracticeSeriesTest, TheLogViewSummarisesAndExportsTheCsv) {
     EXPECT_EQ(table->item(1, 0)->text(), "Ben");
     EXPECT_EQ(table->item(1, 1)->text(), "1"); // one task, checked twice
     EXPECT_EQ(table->item(1, 3)->text(), "0 %");
-    EXPECT_EQ(table->item(1, 4)->text(), "zero-in-quotient-forgotten (2×)");
+    EXPECT_EQ(table->item(1, 4)->text(), "0 im Ergebnis vergessen (2×)");
     EXPECT_EQ(table->item(0, 4)->text(), QString());
 
     const QString csv = dir.filePath(QStringLiteral("protokoll.csv"));

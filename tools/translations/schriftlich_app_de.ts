@@ -619,5 +619,89 @@ Das Üben geht weiter, die Antworten werden aber nicht aufgeschrieben.</translat
 „%1“
 %2</translation>
     </message>
+    <message>
+        <source>Übertrag vergessen</source>
+        <translation>Übertrag vergessen</translation>
+    </message>
+    <message>
+        <source>letzten Übertrag weggelassen</source>
+        <translation>letzten Übertrag weggelassen</translation>
+    </message>
+    <message>
+        <source>kleinere von größerer Ziffer abgezogen</source>
+        <translation>kleinere von größerer Ziffer abgezogen</translation>
+    </message>
+    <message>
+        <source>entbündelt, nächste Ziffer nicht verringert</source>
+        <translation>entbündelt, nächste Ziffer nicht verringert</translation>
+    </message>
+    <message>
+        <source>Entbündeln über eine 0</source>
+        <translation>Entbündeln über eine 0</translation>
+    </message>
+    <message>
+        <source>0 minus Ziffer als Ziffer geschrieben</source>
+        <translation>0 minus Ziffer als Ziffer geschrieben</translation>
+    </message>
+    <message>
+        <source>Teilergebnisse nicht eingerückt</source>
+        <translation>Teilergebnisse nicht eingerückt</translation>
+    </message>
+    <message>
+        <source>Zeile der 0 weggelassen</source>
+        <translation>Zeile der 0 weggelassen</translation>
+    </message>
+    <message>
+        <source>Komma an der falschen Stelle</source>
+        <translation>Komma an der falschen Stelle</translation>
+    </message>
+    <message>
+        <source>Komma nicht unter Komma</source>
+        <translation>Komma nicht unter Komma</translation>
+    </message>
+    <message>
+        <source>0 im Ergebnis vergessen</source>
+        <translation>0 im Ergebnis vergessen</translation>
+    </message>
+    <message>
+        <source>Rest vergessen</source>
+        <translation>Rest vergessen</translation>
+    </message>
+    <message>
+        <source>Periode vergessen</source>
+        <translation>Periode vergessen</translation>
+    </message>
+    <message>
+        <source>einzelner Rechenfehler</source>
+        <translation>einzelner Rechenfehler</translation>
+    </message>
+    <message>
+        <source>nicht erkannter Fehler</source>
+        <translation>nicht erkannter Fehler</translation>
+    </message>
+    <message>
+        <source>Rest als Nachkommastellen geschrieben</source>
+        <translation>Rest als Nachkommastellen geschrieben</translation>
+    </message>
+    <message>
+        <source>Komma nicht verschoben</source>
+        <translation>Komma nicht verschoben</translation>
+    </message>
+    <message>
+        <source>beim Rest aufgehört</source>
+        <translation>beim Rest aufgehört</translation>
+    </message>
+    <message>
+        <source>Übertrag immer als 1</source>
+        <translation>Übertrag immer als 1</translation>
+    </message>
+    <message>
+        <source>0 mal Ziffer als Ziffer genommen</source>
+        <translation>0 mal Ziffer als Ziffer genommen</translation>
+    </message>
+    <message>
+        <source>Periodenstrich über den falschen Ziffern</source>
+        <translation>Periodenstrich über den falschen Ziffern</translation>
+    </message>
 </context>
 </TS>

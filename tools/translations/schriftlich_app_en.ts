@@ -619,5 +619,89 @@ Practice goes on, but the answers are not recorded.</translation>
 “%1”
 %2</translation>
     </message>
+    <message>
+        <source>Übertrag vergessen</source>
+        <translation>carry forgotten</translation>
+    </message>
+    <message>
+        <source>letzten Übertrag weggelassen</source>
+        <translation>last carry dropped</translation>
+    </message>
+    <message>
+        <source>kleinere von größerer Ziffer abgezogen</source>
+        <translation>smaller digit taken from the larger</translation>
+    </message>
+    <message>
+        <source>entbündelt, nächste Ziffer nicht verringert</source>
+        <translation>unbundled, next digit not reduced</translation>
+    </message>
+    <message>
+        <source>Entbündeln über eine 0</source>
+        <translation>unbundling across a 0</translation>
+    </message>
+    <message>
+        <source>0 minus Ziffer als Ziffer geschrieben</source>
+        <translation>0 minus a digit written as the digit</translation>
+    </message>
+    <message>
+        <source>Teilergebnisse nicht eingerückt</source>
+        <translation>partial products not shifted</translation>
+    </message>
+    <message>
+        <source>Zeile der 0 weggelassen</source>
+        <translation>row of a 0 left out</translation>
+    </message>
+    <message>
+        <source>Komma an der falschen Stelle</source>
+        <translation>comma in the wrong place</translation>
+    </message>
+    <message>
+        <source>Komma nicht unter Komma</source>
+        <translation>commas not aligned</translation>
+    </message>
+    <message>
+        <source>0 im Ergebnis vergessen</source>
+        <translation>0 in the quotient forgotten</translation>
+    </message>
+    <message>
+        <source>Rest vergessen</source>
+        <translation>remainder missing</translation>
+    </message>
+    <message>
+        <source>Periode vergessen</source>
+        <translation>period missing</translation>
+    </message>
+    <message>
+        <source>einzelner Rechenfehler</source>
+        <translation>a single slip in a basic step</translation>
+    </message>
+    <message>
+        <source>nicht erkannter Fehler</source>
+        <translation>mistake not recognised</translation>
+    </message>
+    <message>
+        <source>Rest als Nachkommastellen geschrieben</source>
+        <translation>remainder written as decimals</translation>
+    </message>
+    <message>
+        <source>Komma nicht verschoben</source>
+        <translation>comma not shifted</translation>
+    </message>
+    <message>
+        <source>beim Rest aufgehört</source>
+        <translation>stopped at the remainder</translation>
+    </message>
+    <message>
+        <source>Übertrag immer als 1</source>
+        <translation>carry always taken as 1</translation>
+    </message>
+    <message>
+        <source>0 mal Ziffer als Ziffer genommen</source>
+        <translation>0 times a digit taken as the digit</translation>
+    </message>
+    <message>
+        <source>Periodenstrich über den falschen Ziffern</source>
+        <translation>period bar over the wrong digits</translation>
+    </message>
 </context>
 </TS>
