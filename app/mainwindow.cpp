@@ -5,6 +5,7 @@
 #include "app/falgebra.h"
 #include "app/language.h"
 #include "app/practicemode.h"
+#include "app/practiceseries.h"
 #include "app/stepmode.h"
 #include "app/subtractionchoice.h"
 
@@ -177,7 +178,10 @@ void MainWindow::BuildMenus() {
     help->addAction(shortcuts_);
     help->addAction(about_);
 
-    for (QMenu* menu : {file, edit, view, help})
+    // "Üben": the series of tasks, the pupil's name and the practice log.
+    auto* series = new PracticeSeries(form_, this);
+
+    for (QMenu* menu : {file, edit, view, series->Menu(), help})
         menuBar()->addMenu(menu);
     // The window's own keys work wherever the keyboard is in it.
     for (QAction* action :

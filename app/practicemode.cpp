@@ -1,6 +1,7 @@
 #include "app/practicemode.h"
 
 #include "app/band.h"
+#include "app/controls.h"
 #include "app/falgebra.h"
 #include "app/language.h"
 #include "app/stepmode.h"
@@ -9,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <exception>
 
 namespace schriftlich {
@@ -77,6 +79,7 @@ void PracticeMode::Start() {
     state_.typed.assign(sheet_->Cells().size(), QChar());
     verdict_.reset();
     checked_.clear();
+    seriesLine_.clear(); // a series sets its line after it started its task
     showSolution_ = false;
     running_ = true;
     solution_->setEnabled(true);
@@ -85,6 +88,23 @@ void PracticeMode::Start() {
     form_->Worksheet()->setFocusPolicy(Qt::StrongFocus);
     form_->Worksheet()->setFocus(Qt::ShortcutFocusReason);
     Present();
+}
+
+void PracticeMode::StartOn(const TaskInput& task) {
+    Leave();
+    // The method first: choosing one puts its default operands in the fields.
+    form_->ModeChoice()->SetItemIndex(static_cast<int>(task.mode));
+    if (task.mode == Mode::Division) form_->SetDivisionChoice(task.division);
+    if (task.mode == Mode::Subtraction) form_->SetSubtractionMethod(task.subtraction);
+    form_->FirstField()->setText(task.text1);
+    form_->SecondField()->setText(task.text2);
+    Start();
+}
+
+void PracticeMode::SetSeriesLine(const QString& line) {
+    if (line == seriesLine_) return;
+    seriesLine_ = line;
+    if (running_) Present();
 }
 
 void PracticeMode::Leave() {
@@ -191,6 +211,7 @@ void PracticeMode::Check() {
         said << QStringLiteral("Tipp – Schritt %1: %2").arg(hint).arg(sentences_[hint - 1]);
     checked_ = said.join(u' ');
     Present();
+    emit checked(practice_, *verdict_);
 }
 
 void PracticeMode::ToggleSolution() {
@@ -251,8 +272,10 @@ QRect PracticeMode::CursorShown() const {
 
 QString PracticeMode::Caption() const {
     if (!running_) return {};
-    if (showSolution_) return QStringLiteral("Lösung: %1. F7: zurück zum Üben.").arg(line_);
-    return checked_.isEmpty() ? kHowTo : checked_;
+    const QString words = showSolution_
+                              ? QStringLiteral("Lösung: %1. F7: zurück zum Üben.").arg(line_)
+                              : (checked_.isEmpty() ? kHowTo : checked_);
+    return seriesLine_.isEmpty() ? words : seriesLine_ + QStringLiteral(". ") + words;
 }
 
 QString PracticeMode::Spoken() const {
@@ -266,6 +289,7 @@ QString PracticeMode::Spoken() const {
     said += QStringLiteral(" Kästchen: %1, %2.")
                 .arg(cell.name, typed.isNull() ? QStringLiteral("leer") : QString(typed));
     if (!checked_.isEmpty()) said += u' ' + checked_;
+    if (!seriesLine_.isEmpty()) said += u' ' + seriesLine_ + u'.';
     return said;
 }
 

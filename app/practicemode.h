@@ -39,6 +39,12 @@ public:
     bool Running() const { return running_; }
     void Start();
     void Leave();
+    // Puts `task` into the window (method, fields, division layout or
+    // subtraction method) and starts practising it: the next task of a series.
+    void StartOn(const TaskInput& task);
+    // A line the band shows before its words while a series runs ("3 von 4
+    // richtig"); empty: none.
+    void SetSeriesLine(const QString& line);
 
     // The pupil's keys, as the worksheet receives them.
     void Type(QChar digit);
@@ -71,6 +77,11 @@ public:
     QAction* Action() const { return action_; }
     QAction* SolutionAction() const { return solution_; }
 
+signals:
+    // After each check of a begun answer: the task practised and the verdict,
+    // which holds the pupil's answer as the check read it.
+    void checked(const TaskInput& task, const Verdict& verdict);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -98,6 +109,7 @@ private:
     std::optional<Verdict> verdict_;
     QString checked_;    // the band's words after the last check
     QString typedWords_; // "1 geschrieben in …" after a digit, for the screen reader
+    QString seriesLine_;
     QPointer<QWidget> focusBefore_;
     BandPlace band_;
 };

@@ -9,6 +9,7 @@ set(SCHRIFTLICH_LAYERS
     redraw
     output,practice
     exercises
+    progress
     app,tools
     bench,fuzz)
 # The folders that hold no library of their own: the programs' benchmarks and

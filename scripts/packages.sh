@@ -27,9 +27,10 @@ ensure_packages() {
 # qt6-translations-l10n makes Qt's own dialogs (save, print) speak German; the
 # command-line programs' German and English are built with Qt's lupdate and
 # lrelease (qt6-tools-dev for CMake, qt6-l10n-tools and qt6-tools-dev-tools for
-# the tools themselves).
+# the tools themselves). The window keeps its practice log with Qt SQL's SQLite
+# driver (libqt6sql6-sqlite; Qt SQL itself comes with qt6-base-dev).
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-dejavu-core
-    qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools)
+    qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools libqt6sql6-sqlite)
 # The tests: GoogleTest; ccache, so that the build without tests reuses what the
 # test build compiled with the same flags. The
 # window tests run the real program under Xvfb, type with xdotool and compare

@@ -25,7 +25,8 @@ TITLE = ("Written multiplication and division" if ENGLISH
 FIRST, SECOND = ("Number 1 =", "Number 2 =") if ENGLISH else ("Zahl 1 =", "Zahl 2 =")
 METHODS = (["Multiplication", "Division", "Addition", "Subtraction"] if ENGLISH
            else ["Multiplikation", "Division", "Addition", "Subtraktion"])
-MENUS = ["File", "Edit", "View", "Help"] if ENGLISH else ["Datei", "Bearbeiten", "Ansicht", "Hilfe"]
+MENUS = (["File", "Edit", "View", "Practice", "Help"] if ENGLISH
+         else ["Datei", "Bearbeiten", "Ansicht", "Üben", "Hilfe"])
 
 
 def nodes(node, found):

@@ -64,6 +64,10 @@ done
 pids+=($!)
 
 mkdir -m 700 "$work/runtime"
+# What the program keeps in the user's data folder (the practice log) stays
+# here, where the script can read it.
+XDG_DATA_HOME="$work/data"
+export XDG_DATA_HOME
 XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
     "$program" >"$work/app.out" 2>"$work/app.err" &
 pids+=($!)

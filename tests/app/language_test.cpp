@@ -68,7 +68,7 @@ void ExpectTexts(const MainWindow& window, const Texts& expected) {
         menus << menu->text();
     EXPECT_EQ(menus.value(0), expected.file);
     EXPECT_EQ(menus.value(2), expected.view);
-    EXPECT_EQ(menus.value(3), expected.help);
+    EXPECT_EQ(menus.value(menus.size() - 1), expected.help); // the last, as everywhere
     EXPECT_EQ(window.menuBar()->actions().value(0)->menu()->actions().value(0)->text(),
               expected.save);
     bool steps = false;

@@ -30,6 +30,8 @@ depends=$(dpkg-deb --field "$deb" Depends)
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
     [[ ", $depends," == *", $library "* ]] || fail "Depends lacks $library: $depends"
 done
+# The SQLite driver of the practice log is a plugin, named by hand.
+[[ ", $depends," == *", libqt6sql6-sqlite,"* ]] || fail "Depends lacks libqt6sql6-sqlite: $depends"
 
 dpkg -x "$deb" "$work/root"
 packaged="$work/root/usr/bin/schriftlich-render"

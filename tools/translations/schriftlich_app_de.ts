@@ -449,5 +449,231 @@
         <source>Schritt für Schritt</source>
         <translation>Schritt für Schritt</translation>
     </message>
+    <message>
+        <source>Übungsprotokoll</source>
+        <translation>Übungsprotokoll</translation>
+    </message>
+    <message>
+        <source>&amp;Üben</source>
+        <translation>&amp;Üben</translation>
+    </message>
+    <message>
+        <source>Neue Aufgabe</source>
+        <translation>Neue Aufgabe</translation>
+    </message>
+    <message>
+        <source>Aufgabenreihe …</source>
+        <translation>Aufgabenreihe …</translation>
+    </message>
+    <message>
+        <source>Name …</source>
+        <translation>Name …</translation>
+    </message>
+    <message>
+        <source>Übungsprotokoll …</source>
+        <translation>Übungsprotokoll …</translation>
+    </message>
+    <message>
+        <source>Aufgabenreihe</source>
+        <translation>Aufgabenreihe</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Wer übt? (leer: ohne Namen)</source>
+        <translation>Wer übt? (leer: ohne Namen)</translation>
+    </message>
+    <message>
+        <source>Alle %1 Aufgaben von Blatt Nr. %2 sind geübt: %3.</source>
+        <translation>Alle %1 Aufgaben von Blatt Nr. %2 sind geübt: %3.</translation>
+    </message>
+    <message>
+        <source>keine geprüft</source>
+        <translation>keine geprüft</translation>
+    </message>
+    <message>
+        <source>Das Übungsprotokoll „%1“ kann nicht geschrieben werden: %2
+
+Das Üben geht weiter, die Antworten werden aber nicht aufgeschrieben.</source>
+        <translation>Das Übungsprotokoll „%1“ kann nicht geschrieben werden: %2
+
+Das Üben geht weiter, die Antworten werden aber nicht aufgeschrieben.</translation>
+    </message>
+    <message>
+        <source>Das Übungsprotokoll „%1“ kann nicht gelesen werden: %2</source>
+        <translation>Das Übungsprotokoll „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>leer: immer neue Aufgaben</source>
+        <translation>leer: immer neue Aufgaben</translation>
+    </message>
+    <message>
+        <source>Die Nummer eines Übungsblatts: seine Aufgaben der Reihe nach</source>
+        <translation>Die Nummer eines Übungsblatts: seine Aufgaben der Reihe nach</translation>
+    </message>
+    <message>
+        <source>Aufgaben</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>Antworten geprüft</source>
+        <translation>Antworten geprüft</translation>
+    </message>
+    <message>
+        <source>richtig</source>
+        <translation>richtig</translation>
+    </message>
+    <message>
+        <source>Fehler, die sich wiederholen</source>
+        <translation>Fehler, die sich wiederholen</translation>
+    </message>
+    <message>
+        <source>(ohne Namen)</source>
+        <translation>(ohne Namen)</translation>
+    </message>
+    <message>
+        <source>Noch keine geprüften Antworten.</source>
+        <translation>Noch keine geprüften Antworten.</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern …</source>
+        <translation>Als CSV speichern …</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Übungsprotokoll speichern</source>
+        <translation>Übungsprotokoll speichern</translation>
+    </message>
+    <message>
+        <source>Übungsprotokoll.csv</source>
+        <translation>Übungsprotokoll.csv</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Zeit (UTC)</source>
+        <translation>Zeit (UTC)</translation>
+    </message>
+    <message>
+        <source>Methode</source>
+        <translation>Methode</translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Antwort</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>Richtig</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Das Übungsprotokoll wurde nicht gespeichert.
+
+„%1“
+%2</source>
+        <translation>Das Übungsprotokoll wurde nicht gespeichert.
+
+„%1“
+%2</translation>
+    </message>
+    <message>
+        <source>Übertrag vergessen</source>
+        <translation>Übertrag vergessen</translation>
+    </message>
+    <message>
+        <source>letzten Übertrag weggelassen</source>
+        <translation>letzten Übertrag weggelassen</translation>
+    </message>
+    <message>
+        <source>kleinere von größerer Ziffer abgezogen</source>
+        <translation>kleinere von größerer Ziffer abgezogen</translation>
+    </message>
+    <message>
+        <source>entbündelt, nächste Ziffer nicht verringert</source>
+        <translation>entbündelt, nächste Ziffer nicht verringert</translation>
+    </message>
+    <message>
+        <source>Entbündeln über eine 0</source>
+        <translation>Entbündeln über eine 0</translation>
+    </message>
+    <message>
+        <source>0 minus Ziffer als Ziffer geschrieben</source>
+        <translation>0 minus Ziffer als Ziffer geschrieben</translation>
+    </message>
+    <message>
+        <source>Teilergebnisse nicht eingerückt</source>
+        <translation>Teilergebnisse nicht eingerückt</translation>
+    </message>
+    <message>
+        <source>Zeile der 0 weggelassen</source>
+        <translation>Zeile der 0 weggelassen</translation>
+    </message>
+    <message>
+        <source>Komma an der falschen Stelle</source>
+        <translation>Komma an der falschen Stelle</translation>
+    </message>
+    <message>
+        <source>Komma nicht unter Komma</source>
+        <translation>Komma nicht unter Komma</translation>
+    </message>
+    <message>
+        <source>0 im Ergebnis vergessen</source>
+        <translation>0 im Ergebnis vergessen</translation>
+    </message>
+    <message>
+        <source>Rest vergessen</source>
+        <translation>Rest vergessen</translation>
+    </message>
+    <message>
+        <source>Periode vergessen</source>
+        <translation>Periode vergessen</translation>
+    </message>
+    <message>
+        <source>einzelner Rechenfehler</source>
+        <translation>einzelner Rechenfehler</translation>
+    </message>
+    <message>
+        <source>nicht erkannter Fehler</source>
+        <translation>nicht erkannter Fehler</translation>
+    </message>
+    <message>
+        <source>Rest als Nachkommastellen geschrieben</source>
+        <translation>Rest als Nachkommastellen geschrieben</translation>
+    </message>
+    <message>
+        <source>Komma nicht verschoben</source>
+        <translation>Komma nicht verschoben</translation>
+    </message>
+    <message>
+        <source>beim Rest aufgehört</source>
+        <translation>beim Rest aufgehört</translation>
+    </message>
+    <message>
+        <source>Übertrag immer als 1</source>
+        <translation>Übertrag immer als 1</translation>
+    </message>
+    <message>
+        <source>0 mal Ziffer als Ziffer genommen</source>
+        <translation>0 mal Ziffer als Ziffer genommen</translation>
+    </message>
+    <message>
+        <source>Periodenstrich über den falschen Ziffern</source>
+        <translation>Periodenstrich über den falschen Ziffern</translation>
+    </message>
 </context>
 </TS>

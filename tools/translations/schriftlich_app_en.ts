@@ -449,5 +449,231 @@
         <source>Schritt für Schritt</source>
         <translation>Step by Step</translation>
     </message>
+    <message>
+        <source>Übungsprotokoll</source>
+        <translation>Practice Log</translation>
+    </message>
+    <message>
+        <source>&amp;Üben</source>
+        <translation>&amp;Practice</translation>
+    </message>
+    <message>
+        <source>Neue Aufgabe</source>
+        <translation>New Task</translation>
+    </message>
+    <message>
+        <source>Aufgabenreihe …</source>
+        <translation>Series of Tasks …</translation>
+    </message>
+    <message>
+        <source>Name …</source>
+        <translation>Name …</translation>
+    </message>
+    <message>
+        <source>Übungsprotokoll …</source>
+        <translation>Practice Log …</translation>
+    </message>
+    <message>
+        <source>Aufgabenreihe</source>
+        <translation>Series of Tasks</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Wer übt? (leer: ohne Namen)</source>
+        <translation>Who is practising? (empty: no name)</translation>
+    </message>
+    <message>
+        <source>Alle %1 Aufgaben von Blatt Nr. %2 sind geübt: %3.</source>
+        <translation>All %1 tasks of sheet no. %2 are practised: %3.</translation>
+    </message>
+    <message>
+        <source>keine geprüft</source>
+        <translation>none checked</translation>
+    </message>
+    <message>
+        <source>Das Übungsprotokoll „%1“ kann nicht geschrieben werden: %2
+
+Das Üben geht weiter, die Antworten werden aber nicht aufgeschrieben.</source>
+        <translation>The practice log “%1” cannot be written: %2
+
+Practice goes on, but the answers are not recorded.</translation>
+    </message>
+    <message>
+        <source>Das Übungsprotokoll „%1“ kann nicht gelesen werden: %2</source>
+        <translation>The practice log “%1” cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>leer: immer neue Aufgaben</source>
+        <translation>empty: always new tasks</translation>
+    </message>
+    <message>
+        <source>Die Nummer eines Übungsblatts: seine Aufgaben der Reihe nach</source>
+        <translation>The number of an exercise sheet: its tasks in order</translation>
+    </message>
+    <message>
+        <source>Aufgaben</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <source>Antworten geprüft</source>
+        <translation>Answers checked</translation>
+    </message>
+    <message>
+        <source>richtig</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>Fehler, die sich wiederholen</source>
+        <translation>Recurring mistakes</translation>
+    </message>
+    <message>
+        <source>(ohne Namen)</source>
+        <translation>(no name)</translation>
+    </message>
+    <message>
+        <source>Noch keine geprüften Antworten.</source>
+        <translation>No answers checked yet.</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern …</source>
+        <translation>Save as CSV …</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Übungsprotokoll speichern</source>
+        <translation>Save Practice Log</translation>
+    </message>
+    <message>
+        <source>Übungsprotokoll.csv</source>
+        <translation>Practice-log.csv</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Zeit (UTC)</source>
+        <translation>Time (UTC)</translation>
+    </message>
+    <message>
+        <source>Methode</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Antwort</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Richtig</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Mistake</translation>
+    </message>
+    <message>
+        <source>Das Übungsprotokoll wurde nicht gespeichert.
+
+„%1“
+%2</source>
+        <translation>The practice log was not saved.
+
+“%1”
+%2</translation>
+    </message>
+    <message>
+        <source>Übertrag vergessen</source>
+        <translation>carry forgotten</translation>
+    </message>
+    <message>
+        <source>letzten Übertrag weggelassen</source>
+        <translation>last carry dropped</translation>
+    </message>
+    <message>
+        <source>kleinere von größerer Ziffer abgezogen</source>
+        <translation>smaller digit taken from the larger</translation>
+    </message>
+    <message>
+        <source>entbündelt, nächste Ziffer nicht verringert</source>
+        <translation>unbundled, next digit not reduced</translation>
+    </message>
+    <message>
+        <source>Entbündeln über eine 0</source>
+        <translation>unbundling across a 0</translation>
+    </message>
+    <message>
+        <source>0 minus Ziffer als Ziffer geschrieben</source>
+        <translation>0 minus a digit written as the digit</translation>
+    </message>
+    <message>
+        <source>Teilergebnisse nicht eingerückt</source>
+        <translation>partial products not shifted</translation>
+    </message>
+    <message>
+        <source>Zeile der 0 weggelassen</source>
+        <translation>row of a 0 left out</translation>
+    </message>
+    <message>
+        <source>Komma an der falschen Stelle</source>
+        <translation>comma in the wrong place</translation>
+    </message>
+    <message>
+        <source>Komma nicht unter Komma</source>
+        <translation>commas not aligned</translation>
+    </message>
+    <message>
+        <source>0 im Ergebnis vergessen</source>
+        <translation>0 in the quotient forgotten</translation>
+    </message>
+    <message>
+        <source>Rest vergessen</source>
+        <translation>remainder missing</translation>
+    </message>
+    <message>
+        <source>Periode vergessen</source>
+        <translation>period missing</translation>
+    </message>
+    <message>
+        <source>einzelner Rechenfehler</source>
+        <translation>a single slip in a basic step</translation>
+    </message>
+    <message>
+        <source>nicht erkannter Fehler</source>
+        <translation>mistake not recognised</translation>
+    </message>
+    <message>
+        <source>Rest als Nachkommastellen geschrieben</source>
+        <translation>remainder written as decimals</translation>
+    </message>
+    <message>
+        <source>Komma nicht verschoben</source>
+        <translation>comma not shifted</translation>
+    </message>
+    <message>
+        <source>beim Rest aufgehört</source>
+        <translation>stopped at the remainder</translation>
+    </message>
+    <message>
+        <source>Übertrag immer als 1</source>
+        <translation>carry always taken as 1</translation>
+    </message>
+    <message>
+        <source>0 mal Ziffer als Ziffer genommen</source>
+        <translation>0 times a digit taken as the digit</translation>
+    </message>
+    <message>
+        <source>Periodenstrich über den falschen Ziffern</source>
+        <translation>period bar over the wrong digits</translation>
+    </message>
 </context>
 </TS>
