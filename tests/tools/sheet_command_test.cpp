@@ -79,6 +79,7 @@ TEST_F(SheetCommand, PagesHoldEveryTaskAndEverySolution) {
     division.digits2 = 2;
     division.kind = DivisionKind::Repeating;
     division.seed = 777;
+    SettleDefaults(division, true, false, false);
     ExerciseOptions multiplication = DefaultOptions(Mode::Multiplication);
     multiplication.count = 14;
     multiplication.decimals1 = 1;
@@ -251,8 +252,8 @@ TEST_F(SheetCommand, RefusalsWriteNothing) {
           QStringLiteral("--digits"), QStringLiteral("1:1"), QStringLiteral("--kind"),
           QStringLiteral("repeating"), QStringLiteral("--max-period"), QStringLiteral("1")},
          2,
-         "there are only 20 different divisions with 1:1 digits and a repeating quotient (a "
-         "period of 1 digit), not 40"},
+         "there are only 6 different divisions with 1:1 digits and a repeating quotient (a "
+         "period of 1 digit), every quotient at least 1, not 40"},
         {{QStringLiteral("multiplication"), QStringLiteral("--kind"), QStringLiteral("exact")},
          2,
          "--kind is for division only"},
@@ -330,11 +331,12 @@ TEST(SheetChoices, RefusedInEnglishAndInTheWindowsGerman) {
         {{"division", "--kind", "exact", "--digits", "1:1", "--count", "40"},
          "there are only 6 different divisions with 1:1 digits and a whole quotient, not 40"},
         {{"division", "--kind", "terminating", "--digits", "1:1", "--count", "40"},
-         "there are only 30 different divisions with 1:1 digits and a finite quotient that is not "
-         "whole, not 40"},
+         "there are only 14 different divisions with 1:1 digits and a finite quotient that is not "
+         "whole, every quotient at least 1, not 40"},
         {{"division", "--digits", "9:9", "--kind", "repeating", "--count", "40", "--seed", "1"},
-         "divisions with 9:9 digits and a repeating quotient (a period of 1 to 24 digits) without "
-         "divisors like 10, 20 or 100 are too rare: 1000000 tries found only"},
+         "divisions with 9:9 digits and a repeating quotient (a period of 1 to 6 digits) without "
+         "divisors like 10, 20 or 100, every quotient at least 1 are too rare: 1000000 tries "
+         "found only"},
         {{"division", "--digits", "2:2", "--decimals", "3:0"},
          "a dividend and a divisor have at most as many decimals as digits, not 3:0 with 2:2 "
          "digits"},
@@ -356,8 +358,8 @@ TEST(SheetChoices, RefusedInEnglishAndInTheWindowsGerman) {
         {{"division", "--max-period", "30"}, "the longest period has 1 to 24 digits, not 30"},
         {{"division", "--digits", "1:1", "--kind", "repeating", "--max-period", "1", "--count",
           "40"},
-         "there are only 20 different divisions with 1:1 digits and a repeating quotient (a "
-         "period of 1 digit), not 40"},
+         "there are only 6 different divisions with 1:1 digits and a repeating quotient (a "
+         "period of 1 digit), every quotient at least 1, not 40"},
         {{"division", "--digits", "3:2", "--decimals", "1:1", "--kind", "exact", "--max-period",
           "3", "--count", "40"},
          "a longest period goes only with a repeating or any quotient, not with a whole "
@@ -409,6 +411,9 @@ TEST(SheetChoices, RefusedInEnglishAndInTheWindowsGerman) {
                 }
                 o.roundDivisors = c.args.contains(QStringLiteral("--round-divisors"));
                 o.remainder = c.args.contains(QStringLiteral("--remainder"));
+                SettleDefaults(o, c.args.contains(QStringLiteral("--kind")),
+                               c.args.contains(QStringLiteral("--max-period")),
+                               c.args.contains(QStringLiteral("--below-one")));
                 return o;
             }();
             GenerateExercises(options);
