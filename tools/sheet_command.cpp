@@ -359,7 +359,7 @@ const cli::ExitStatus kExits[] = {
 };
 
 QString About() {
-    return Sheet::tr("  MODE   the method: %1;\n"
+    return Sheet::tr("  MODE   the method: %1 (or its German name, in any case);\n"
                      "         several joined by commas mix their tasks on one sheet\n"
                      "         (multiplication,division)")
         .arg(MethodNames());

@@ -629,14 +629,6 @@ sheet then holds the tasks alone</source>
 dann nur die Aufgaben</translation>
     </message>
     <message>
-        <source>  MODE   the method: %1;
-         several joined by commas mix their tasks on one sheet
-         (multiplication,division)</source>
-        <translation>  ART    das Verfahren: %1;
-         mehrere, mit Kommas verbunden, mischen ihre Aufgaben auf
-         einem Blatt (multiplication,division)</translation>
-    </message>
-    <message>
         <source>digits of the first and the second number, each 1 to 9
 (default 3:2 for multiplication, 3:1 for division,
 4:3 for addition and subtraction, in a mix the first
@@ -734,6 +726,14 @@ schriftlich.“; leer: keine)</translation>
 of its results (and on the key)</source>
         <translation>„Kontrollsumme: N“ auf jeder Seite der Kinder, die
 Summe ihrer Ergebnisse (auch bei den Lösungen)</translation>
+    </message>
+    <message>
+        <source>  MODE   the method: %1 (or its German name, in any case);
+         several joined by commas mix their tasks on one sheet
+         (multiplication,division)</source>
+        <translation>  ART    das Verfahren: %1 (oder sein deutscher Name, in
+         beliebiger Schreibung); mehrere, mit Kommas verbunden,
+         mischen ihre Aufgaben auf einem Blatt (multiplication,division)</translation>
     </message>
 </context>
 </TS>

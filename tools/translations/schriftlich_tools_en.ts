@@ -623,14 +623,6 @@ sheet then holds the tasks alone</source>
 sheet then holds the tasks alone</translation>
     </message>
     <message>
-        <source>  MODE   the method: %1;
-         several joined by commas mix their tasks on one sheet
-         (multiplication,division)</source>
-        <translation>  MODE   the method: %1;
-         several joined by commas mix their tasks on one sheet
-         (multiplication,division)</translation>
-    </message>
-    <message>
         <source>digits of the first and the second number, each 1 to 9
 (default 3:2 for multiplication, 3:1 for division,
 4:3 for addition and subtraction, in a mix the first
@@ -727,6 +719,14 @@ schriftlich.&quot;; empty: none)</translation>
 of its results (and on the key)</source>
         <translation>&quot;Kontrollsumme: N&quot; on each pupils&apos; page, the sum
 of its results (and on the key)</translation>
+    </message>
+    <message>
+        <source>  MODE   the method: %1 (or its German name, in any case);
+         several joined by commas mix their tasks on one sheet
+         (multiplication,division)</source>
+        <translation>  MODE   the method: %1 (or its German name, in any case);
+         several joined by commas mix their tasks on one sheet
+         (multiplication,division)</translation>
     </message>
 </context>
 </TS>
