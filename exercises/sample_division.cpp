@@ -47,6 +47,9 @@ bool Allowed(const ExerciseOptions& o, i64 a, i64 b) {
     // Divided with a remainder, whole numbers stop after the dividend's last
     // digit: never cut short, and something is left.
     if (o.kind == DivisionKind::Remainder) return a % b != 0;
+    // Answered with its remainder, any quotient ends after the dividend's last
+    // digit, however long the period of its decimals would be.
+    if (o.AnswersWithRemainder() && o.kind == DivisionKind::Any) return true;
     const auto kind = ShownKind(o, x, y);
     if (!kind || (o.kind != DivisionKind::Any && *kind != o.kind)) return false;
     return o.maxPeriod == 0 || *kind != DivisionKind::Repeating ||

@@ -736,3 +736,18 @@ TEST(SettleDefaults, OnlyWhatWasNotChosen) {
     SettleDefaults(addition, false, false, false);
     EXPECT_EQ(addition, DefaultOptions(Mode::Addition)) << "nothing of divisions without them";
 }
+
+// Answered with a remainder, a division never reaches its decimals: divisors
+// whose period would be too long for the bar (29, 47, 97) come up too.
+TEST(GenerateExercises, RemaindersTakeEveryDivisor) {
+    std::set<long long> longPeriods;
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+        ExerciseOptions o = Division(40, 3, 2, DivisionKind::Any, seed);
+        o.remainder = true;
+        for (const ExerciseTask& task : GenerateExercises(o)) {
+            const long long b = Read(task.second).value;
+            if (!Expand(1, b).known || Expand(1, b).period.size() > 24) longPeriods.insert(b);
+        }
+    }
+    EXPECT_FALSE(longPeriods.empty());
+}
