@@ -156,7 +156,12 @@ ExerciseSheetDialog::ExerciseSheetDialog(Mode initial, QWidget* parent) : QDialo
         ownRows_.push_back({digitsName, digitsField, decimalsName, decimalsField});
     }
     form->addRow(QCoreApplication::translate("Window", "Größtes Ergebnis:"), maxResult);
-    form->addRow(QCoreApplication::translate("Window", "Überträge:"), carry);
+    {
+        // Divisions alone have no carries to choose.
+        auto* name = new QLabel(QCoreApplication::translate("Window", "Überträge:"));
+        form->addRow(name, carry);
+        carryRows_ = {name, carry};
+    }
     {
         auto* name = new QLabel(QCoreApplication::translate("Window", "Subtraktion als:"));
         form->addRow(name, subtraction);
@@ -248,6 +253,8 @@ void ExerciseSheetDialog::MixChanged() {
         row->setVisible(options.Has(Mode::Division));
     for (QWidget* row : subtractionRows_)
         row->setVisible(options.Has(Mode::Subtraction));
+    for (QWidget* row : carryRows_)
+        row->setVisible(options.mode != Mode::Division || !options.mix.empty());
     // A method mixed in starts from the sheet's numbers.
     for (size_t i = 0; i < own.size(); ++i) {
         const bool mixed = static_cast<int>(i) != mode->currentIndex() && mix[i]->isChecked();
@@ -290,7 +297,8 @@ ExerciseOptions ExerciseSheetDialog::Options() const {
             options.decimalsOf[method] = decimals;
     }
     options.maxResult = maxResult->value();
-    options.carry = static_cast<CarryRule>(carry->currentIndex());
+    if (options.mode != Mode::Division || !options.mix.empty())
+        options.carry = static_cast<CarryRule>(carry->currentIndex());
     if (options.Has(Mode::Subtraction))
         options.subtraction = static_cast<SubtractionMethod>(subtraction->currentIndex());
     if (options.Has(Mode::Division)) {

@@ -91,10 +91,11 @@ private:
     void KindFollows();
     void PeriodApplies();
 
-    // The rows that belong to divisions only, to subtractions only, and to each
-    // method mixed in.
+    // The rows that belong to divisions only, to subtractions only, to sheets
+    // with carries, and to each method mixed in.
     std::vector<QWidget*> divisionRows_;
     std::vector<QWidget*> subtractionRows_;
+    std::vector<QWidget*> carryRows_;
     std::vector<std::vector<QWidget*>> ownRows_;
     bool kindChosen_ = false;
     QString defaultTitle_;

@@ -333,9 +333,19 @@ TEST(ExerciseSheetDialog, OffersTheControlsWithTheCommandsDefaults) {
         reports.push_back({caption, text});
     });
     dialog.SetPathChooser([](QWidget*, const QString&) { return QString(); });
-    dialog.carry->setCurrentIndex(int(CarryRule::None));
-    dialog.accept();
+    // Divisions alone have no carries to choose.
+    EXPECT_FALSE(dialog.carry->isVisibleTo(&dialog));
+    dialog.carry->setCurrentIndex(int(CarryRule::Some));
+    EXPECT_EQ(dialog.Options().carry, CarryRule::Any);
+    // Unbundling across a zero on a mix: refused in German.
+    mixed.SetReporter([&](const QString& caption, const QString& text) {
+        reports.push_back({caption, text});
+    });
+    mixed.SetPathChooser([](QWidget*, const QString&) { return QString(); });
+    mixed.checkSum->setChecked(false);
+    mixed.carry->setCurrentIndex(int(CarryRule::Zero));
+    mixed.accept();
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].text, QStringLiteral("Überträge gibt es bei Addition, Subtraktion und "
-                                              "Multiplikation, nicht bei der Division."));
+    EXPECT_EQ(reports[0].text, QStringLiteral("Entbündeln über eine Null gibt es nur auf einem "
+                                              "Blatt mit Subtraktionen allein."));
 }
