@@ -80,7 +80,8 @@ ExerciseSheetDialog::ExerciseSheetDialog(Mode initial, QWidget* parent) : QDialo
     kind = new QComboBox;
     for (const DivisionKindName& name : DivisionKinds())
         kind->addItem(WindowText(LowerLayerText(name.label)));
-    maxPeriod = Spin(0, kLongestPeriodBar, 0);
+    kind->setCurrentIndex(static_cast<int>(DivisionKind::Exact));
+    maxPeriod = Spin(0, kLongestPeriodBar, kDefaultMaxPeriod);
     maxPeriod->setSpecialValueText(QCoreApplication::translate("Window", "ohne Grenze"));
     maxPeriod->setSuffix(QCoreApplication::translate("Window", " Stellen"));
     roundDivisors =
@@ -94,6 +95,27 @@ ExerciseSheetDialog::ExerciseSheetDialog(Mode initial, QWidget* parent) : QDialo
         new QCheckBox(QCoreApplication::translate("Window", "Subtrahenden ohne Minuszeichen"));
     remainder =
         new QCheckBox(QCoreApplication::translate("Window", "Ergebnis mit Rest statt mit Komma"));
+    belowOne = new QCheckBox(
+        QCoreApplication::translate("Window", "auch Ergebnisse unter 1 (wie 19 : 79)"));
+    maxResult = Spin(0, 999999999, 0);
+    maxResult->setSpecialValueText(QCoreApplication::translate("Window", "ohne Grenze"));
+    // In the order of CarryRule.
+    carry = new QComboBox;
+    carry->addItems({QCoreApplication::translate("Window", "beliebig"),
+                     QCoreApplication::translate("Window", "ohne Übertrag"),
+                     QCoreApplication::translate("Window", "mit Übertrag"),
+                     QCoreApplication::translate("Window", "Entbündeln über eine Null")});
+    // In the order of SubtractionMethod.
+    subtraction = new QComboBox;
+    subtraction->addItems({QCoreApplication::translate("Window", "Abziehen mit Entbündeln"),
+                           QCoreApplication::translate("Window", "Ergänzen mit Erweitern")});
+    for (size_t i = 0; i < Methods().size(); ++i)
+        own.push_back({Spin(kMinNumberDigits, kMaxNumberDigits, defaults.digits1),
+                       Spin(kMinNumberDigits, kMaxNumberDigits, defaults.digits2),
+                       Spin(0, kMaxNumberDigits, 0), Spin(0, kMaxNumberDigits, 0)});
+    instruction = new QLineEdit(kDefaultInstruction);
+    checkSum = new QCheckBox(QCoreApplication::translate(
+        "Window", "Kontrollsumme auf jeder Seite (Summe der Ergebnisse)"));
     perPage = Spin(0, kMaxPerPage, 0);
     perPage->setSpecialValueText(QCoreApplication::translate("Window", "so viele, wie passen"));
     solutionsApart =
@@ -122,12 +144,39 @@ ExerciseSheetDialog::ExerciseSheetDialog(Mode initial, QWidget* parent) : QDialo
                  Pair(digits1, digits2));
     form->addRow(QCoreApplication::translate("Window", "Nachkommastellen:"),
                  Pair(decimals1, decimals2));
+    for (size_t i = 0; i < own.size(); ++i) {
+        const QString method = WindowText(LabelOf(static_cast<Mode>(i)));
+        auto* digitsName =
+            new QLabel(QCoreApplication::translate("Window", "Stellen bei %1:").arg(method));
+        auto* digitsField = Pair(own[i].digits1, own[i].digits2);
+        auto* decimalsName = new QLabel(
+            QCoreApplication::translate("Window", "Nachkommastellen bei %1:").arg(method));
+        auto* decimalsField = Pair(own[i].decimals1, own[i].decimals2);
+        form->addRow(digitsName, digitsField);
+        form->addRow(decimalsName, decimalsField);
+        ownRows_.push_back({digitsName, digitsField, decimalsName, decimalsField});
+    }
+    form->addRow(QCoreApplication::translate("Window", "Größtes Ergebnis:"), maxResult);
+    {
+        // Divisions alone have no carries to choose.
+        auto* name = new QLabel(QCoreApplication::translate("Window", "Überträge:"));
+        form->addRow(name, carry);
+        carryRows_ = {name, carry};
+    }
+    {
+        auto* name = new QLabel(QCoreApplication::translate("Window", "Subtraktion als:"));
+        form->addRow(name, subtraction);
+        subtractionRows_ = {name, subtraction};
+    }
     divisionRow(QCoreApplication::translate("Window", "Ergebnis:"), kind);
     divisionRow(QCoreApplication::translate("Window", "Längste Periode:"), maxPeriod);
     divisionRow(QString(), roundDivisors);
     divisionRow(QCoreApplication::translate("Window", "Lösungen als:"), layout);
     divisionRow(QString(), noMinus);
     divisionRow(QString(), remainder);
+    divisionRow(QString(), belowOne);
+    form->addRow(QCoreApplication::translate("Window", "Arbeitsauftrag:"), instruction);
+    form->addRow(QString(), checkSum);
     form->addRow(QCoreApplication::translate("Window", "Aufgaben je Seite:"), perPage);
     form->addRow(QString(), solutionsApart);
     form->addRow(QCoreApplication::translate("Window", "Nummer des Blatts:"), seed);
@@ -157,6 +206,33 @@ ExerciseSheetDialog::ExerciseSheetDialog(Mode initial, QWidget* parent) : QDialo
     mode->setCurrentIndex(static_cast<int>(initial));
     ModeChosen();
     connect(mode, &QComboBox::currentIndexChanged, this, [this] { ModeChosen(); });
+    // Chosen by the user (not by KindFollows), the kind stays.
+    connect(kind, &QComboBox::activated, this, [this] {
+        kindChosen_ = true;
+        KindFollows();
+    });
+    for (QSpinBox* decimals : {decimals1, decimals2, own[int(Mode::Division)].decimals1,
+                               own[int(Mode::Division)].decimals2})
+        connect(decimals, &QSpinBox::valueChanged, this, [this] { KindFollows(); });
+    connect(remainder, &QCheckBox::toggled, this, [this] { KindFollows(); });
+    connect(kind, &QComboBox::currentIndexChanged, this, [this] { PeriodApplies(); });
+    KindFollows();
+}
+
+void ExerciseSheetDialog::KindFollows() {
+    const ExerciseOptions division = Options().PartFor(Mode::Division);
+    if (!kindChosen_) {
+        const bool decimals = division.decimals1 > 0 || division.decimals2 > 0;
+        kind->setCurrentIndex(static_cast<int>(
+            decimals || remainder->isChecked() ? DivisionKind::Any : DivisionKind::Exact));
+    }
+    PeriodApplies();
+}
+
+void ExerciseSheetDialog::PeriodApplies() {
+    const auto chosen = static_cast<DivisionKind>(kind->currentIndex());
+    maxPeriod->setEnabled(!remainder->isChecked() &&
+                          (chosen == DivisionKind::Any || chosen == DivisionKind::Repeating));
 }
 
 void ExerciseSheetDialog::ModeChosen() {
@@ -176,6 +252,22 @@ void ExerciseSheetDialog::MixChanged() {
     const ExerciseOptions options = Options();
     for (QWidget* row : divisionRows_)
         row->setVisible(options.Has(Mode::Division));
+    for (QWidget* row : subtractionRows_)
+        row->setVisible(options.Has(Mode::Subtraction));
+    for (QWidget* row : carryRows_)
+        row->setVisible(options.mode != Mode::Division || !options.mix.empty());
+    // A method mixed in starts from the sheet's numbers.
+    for (size_t i = 0; i < own.size(); ++i) {
+        const bool mixed = static_cast<int>(i) != mode->currentIndex() && mix[i]->isChecked();
+        if (mixed && !ownRows_[i].front()->isVisibleTo(this)) {
+            own[i].digits1->setValue(digits1->value());
+            own[i].digits2->setValue(digits2->value());
+            own[i].decimals1->setValue(decimals1->value());
+            own[i].decimals2->setValue(decimals2->value());
+        }
+        for (QWidget* row : ownRows_[i])
+            row->setVisible(mixed);
+    }
     // A title the user has not changed follows the methods.
     if (title->text() == defaultTitle_) {
         title->setText(DefaultTitle(options));
@@ -195,6 +287,21 @@ ExerciseOptions ExerciseSheetDialog::Options() const {
     options.digits2 = digits2->value();
     options.decimals1 = decimals1->value();
     options.decimals2 = decimals2->value();
+    // A method mixed in whose numbers differ from the sheet's has its own.
+    for (const Mode method : options.mix) {
+        const OwnNumbers& numbers = own[static_cast<int>(method)];
+        const std::pair digits{numbers.digits1->value(), numbers.digits2->value()};
+        const std::pair decimals{numbers.decimals1->value(), numbers.decimals2->value()};
+        if (digits != std::pair{options.digits1, options.digits2})
+            options.digitsOf[method] = digits;
+        if (decimals != std::pair{options.decimals1, options.decimals2})
+            options.decimalsOf[method] = decimals;
+    }
+    options.maxResult = maxResult->value();
+    if (options.mode != Mode::Division || !options.mix.empty())
+        options.carry = static_cast<CarryRule>(carry->currentIndex());
+    if (options.Has(Mode::Subtraction))
+        options.subtraction = static_cast<SubtractionMethod>(subtraction->currentIndex());
     if (options.Has(Mode::Division)) {
         options.kind = static_cast<DivisionKind>(kind->currentIndex());
         options.maxPeriod = maxPeriod->value();
@@ -202,6 +309,8 @@ ExerciseOptions ExerciseSheetDialog::Options() const {
         options.layout = static_cast<DivisionLayout>(layout->currentIndex());
         options.minus = !noMinus->isChecked();
         options.remainder = remainder->isChecked();
+        options.quotientFromOne = !belowOne->isChecked();
+        if (!maxPeriod->isEnabled()) options.maxPeriod = 0;
     }
     options.seed = ParseSeed(seed->text()).value_or(0);
     return options;
@@ -217,6 +326,8 @@ SheetOptions ExerciseSheetDialog::Sheet() const {
     SheetOptions sheet;
     sheet.title = title->text();
     sheet.perPage = perPage->value();
+    sheet.instruction = instruction->text();
+    sheet.checkSum = checkSum->isChecked();
     sheet.separateSolutions = solutionsApart->isChecked();
     return sheet;
 }

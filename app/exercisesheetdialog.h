@@ -54,11 +54,23 @@ public:
     QSpinBox* decimals1;
     QSpinBox* decimals2;
     QComboBox* kind;
-    QSpinBox* maxPeriod;       // 0: no limit
-    QCheckBox* roundDivisors;  // divisors like 10, 20 or 100 too
-    QComboBox* layout;         // of the divisions' solutions, in the order of DivisionLayout
-    QCheckBox* noMinus;        // the solutions' subtrahends without their minus sign
-    QCheckBox* remainder;      // a quotient that does not come out with its remainder
+    QSpinBox* maxPeriod;      // 0: no limit
+    QCheckBox* roundDivisors; // divisors like 10, 20 or 100 too
+    QComboBox* layout;        // of the divisions' solutions, in the order of DivisionLayout
+    QCheckBox* noMinus;       // the solutions' subtrahends without their minus sign
+    QCheckBox* remainder;     // a quotient that does not come out with its remainder
+    QCheckBox* belowOne;      // quotients below 1 too
+    QSpinBox* maxResult;      // 0: no limit
+    QComboBox* carry;         // in the order of CarryRule
+    QComboBox* subtraction;   // the subtractions' method, in the order of SubtractionMethod
+    // The digits and decimals of a method mixed in, in the order of Mode; shown
+    // while it is mixed in, preset to the sheet's when it is checked.
+    struct OwnNumbers {
+        QSpinBox *digits1, *digits2, *decimals1, *decimals2;
+    };
+    std::vector<OwnNumbers> own;
+    QLineEdit* instruction;
+    QCheckBox* checkSum;       // "Kontrollsumme" on each pupils' page
     QSpinBox* perPage;         // 0: as many as fit
     QCheckBox* solutionsApart; // the solutions in a file of their own
     QLineEdit* seed;
@@ -73,8 +85,19 @@ private:
     // typed follows the methods.
     void MixChanged();
 
-    // The rows that belong to divisions only.
+    // The kind follows the decimals and the remainder (whole divisions that
+    // come out by default) until it is chosen; the longest period applies to
+    // quotients that may repeat.
+    void KindFollows();
+    void PeriodApplies();
+
+    // The rows that belong to divisions only, to subtractions only, to sheets
+    // with carries, and to each method mixed in.
     std::vector<QWidget*> divisionRows_;
+    std::vector<QWidget*> subtractionRows_;
+    std::vector<QWidget*> carryRows_;
+    std::vector<std::vector<QWidget*>> ownRows_;
+    bool kindChosen_ = false;
     QString defaultTitle_;
     PathChooser choosePath_;
     Reporter report_;

@@ -74,6 +74,49 @@ void PlaceInRows(const std::vector<Column>& columns, const std::vector<int>& row
     }
 }
 
+// Items in a grid of equal cells, page by page: each page takes as many items
+// as fit at the size of the largest of them, `down` to a column; the cells share
+// out the page (what does not divide evenly stays empty at the right and the
+// foot).
+std::vector<ItemPlace> PackSameSize(const std::vector<ItemSize>& sizes, const ColumnRules& rules) {
+    std::vector<ItemPlace> places;
+    const int count = static_cast<int>(sizes.size());
+    int first = 0;
+    for (int page = 0; first < count; ++page) {
+        const int height = page == 0 ? rules.firstHeight : rules.height;
+        const int most = rules.perPage > 0 ? std::min(rules.perPage, count - first) : count - first;
+        int placed = 1, across = 1, down = 1;
+        ItemSize cell{};
+        for (int n = most; n >= 1; --n) {
+            ItemSize largest{};
+            for (int k = first; k < first + n; ++k)
+                largest = {std::max(largest.width, sizes[k].width),
+                           std::max(largest.height, sizes[k].height)};
+            const int perColumn = std::max(1, (height + rules.gap) / (largest.height + rules.gap));
+            const int columns = (n + perColumn - 1) / perColumn;
+            if (n > 1 && columns * largest.width + (columns - 1) * rules.gap > rules.width)
+                continue;
+            if (n > 1 && largest.height > height) continue;
+            placed = n;
+            across = columns;
+            down = (n + columns - 1) / columns;
+            cell = largest;
+            break;
+        }
+        // Nothing fits below the first page's header: the next page.
+        if (page == 0 && rules.firstHeight < rules.height && cell.height > height) continue;
+        if (rules.stretch) {
+            cell.width = std::max(cell.width, (rules.width - rules.gap * (across - 1)) / across);
+            cell.height = std::max(cell.height, (height - rules.gap * (down - 1)) / down);
+        }
+        for (int i = 0; i < placed; ++i)
+            places.push_back({page, (i / down) * (cell.width + rules.gap),
+                              (i % down) * (cell.height + rules.gap), cell.width, cell.height});
+        first += placed;
+    }
+    return places;
+}
+
 } // namespace
 
 std::vector<ItemPlace> PackInColumns(const std::vector<ItemSize>& items, const ColumnRules& rules) {
@@ -81,6 +124,7 @@ std::vector<ItemPlace> PackInColumns(const std::vector<ItemSize>& items, const C
     std::vector<ItemSize> sizes;
     for (const ItemSize& item : items)
         sizes.push_back({std::min(item.width, rules.width), std::min(item.height, rules.height)});
+    if (rules.sameSize) return PackSameSize(sizes, rules);
 
     std::vector<ItemPlace> places;
     const int count = static_cast<int>(sizes.size());

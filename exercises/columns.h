@@ -27,6 +27,10 @@ struct ColumnRules {
     int gap = 0;          // between columns, and between items in a column
     int perPage = 0;      // items on a page at most; 0: as many as fit
     bool stretch = false; // items share out the room left on their page
+    // Every item of a page as large as the page's largest (its widest and its
+    // tallest), in a grid of equal cells that share out the page, so that an
+    // item's room tells nothing of it.
+    bool sameSize = false;
 };
 
 // Packs the items in order into columns, top to bottom and left to right, a new
@@ -39,7 +43,8 @@ struct ColumnRules {
 // one before it, items side by side as high as the highest of them), they
 // stand in rows. An item larger than a page's area is given the whole area; on
 // the first page, an item that does not fit below what stands there begins the
-// next page.
+// next page. With `sameSize`, each page takes as many items as fit at the size
+// of their largest, in equal cells as large as the page allows.
 std::vector<ItemPlace> PackInColumns(const std::vector<ItemSize>& items, const ColumnRules& rules);
 
 } // namespace schriftlich

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <optional>
 #include <random>
+#include <tuple>
 
 namespace schriftlich {
 
@@ -37,6 +38,42 @@ bool ExerciseOptions::Has(Mode method) const {
     return std::find(modes.begin(), modes.end(), method) != modes.end();
 }
 
+ExerciseOptions ExerciseOptions::PartFor(Mode method) const {
+    ExerciseOptions part = *this;
+    part.mode = method;
+    part.mix.clear();
+    part.digitsOf.clear();
+    part.decimalsOf.clear();
+    if (const auto digits = digitsOf.find(method); digits != digitsOf.end())
+        std::tie(part.digits1, part.digits2) = digits->second;
+    if (const auto decimals = decimalsOf.find(method); decimals != decimalsOf.end())
+        std::tie(part.decimals1, part.decimals2) = decimals->second;
+    if (method != Mode::Division) {
+        const ExerciseOptions defaults = DefaultOptions(method);
+        part.kind = defaults.kind;
+        part.maxPeriod = defaults.maxPeriod;
+        part.roundDivisors = defaults.roundDivisors;
+        part.remainder = defaults.remainder;
+        part.quotientFromOne = defaults.quotientFromOne;
+    } else {
+        // Carries belong to the other methods of a mix.
+        part.carry = CarryRule::Any;
+    }
+    return part;
+}
+
+void SettleDefaults(ExerciseOptions& o, bool kindChosen, bool periodChosen, bool belowOne) {
+    if (!o.Has(Mode::Division)) return;
+    const ExerciseOptions division = o.PartFor(Mode::Division);
+    const bool decimals = division.decimals1 > 0 || division.decimals2 > 0;
+    // A longest period asked for says that quotients may repeat.
+    if (!kindChosen && !periodChosen && !decimals && !o.remainder) o.kind = DivisionKind::Exact;
+    if (!periodChosen && !o.AnswersWithRemainder() &&
+        (o.kind == DivisionKind::Any || o.kind == DivisionKind::Repeating))
+        o.maxPeriod = kDefaultMaxPeriod;
+    o.quotientFromOne = !belowOne;
+}
+
 ExerciseOptions DefaultOptions(Mode mode) {
     ExerciseOptions options;
     options.mode = mode;
@@ -46,19 +83,48 @@ ExerciseOptions DefaultOptions(Mode mode) {
     return options;
 }
 
-void CheckOptions(const ExerciseOptions& o) {
+namespace {
+
+// The numbers of one method's tasks.
+void CheckNumbers(const ExerciseOptions& o) {
     using Problem = ExerciseError::Problem;
-    if (o.count < kMinTasks || o.count > kMaxTasks) throw ExerciseError(Problem::Count, o);
     for (const int digits : {o.digits1, o.digits2})
         if (digits < kMinNumberDigits || digits > kMaxNumberDigits)
             throw ExerciseError(Problem::Digits, o);
     if (o.decimals1 < 0 || o.decimals2 < 0 || o.decimals1 > o.digits1 || o.decimals2 > o.digits2)
         throw ExerciseError(Problem::Decimals, o);
+    if (o.mode == Mode::Division && o.digits1 < o.digits2)
+        throw ExerciseError(Problem::ShortDividend, o);
+}
+
+} // namespace
+
+void CheckOptions(const ExerciseOptions& o) {
+    using Problem = ExerciseError::Problem;
+    if (o.count < kMinTasks || o.count > kMaxTasks) throw ExerciseError(Problem::Count, o);
     const std::vector<Mode> modes = o.Modes();
     for (size_t i = 0; i < modes.size(); ++i)
         if (std::find(modes.begin(), modes.begin() + i, modes[i]) != modes.begin() + i)
             throw ExerciseError(Problem::MixTwice, o);
+    for (const auto* own : {&o.digitsOf, &o.decimalsOf})
+        for (const auto& [method, numbers] : *own)
+            if (!o.Has(method)) throw ExerciseError(Problem::NumbersForOther, o.PartFor(method));
+    if (o.digitsOf.empty() && o.decimalsOf.empty()) {
+        CheckNumbers(o);
+    } else {
+        for (const Mode method : modes)
+            CheckNumbers(o.PartFor(method));
+        CheckNumbers(o.PartFor(o.mode));
+    }
     if (o.count < static_cast<int>(modes.size())) throw ExerciseError(Problem::MixCount, o);
+    if (o.maxResult < 0) throw ExerciseError(Problem::MaxResult, o);
+    const bool onlyDivisions = modes.size() == 1 && o.mode == Mode::Division;
+    if (o.carry != CarryRule::Any && onlyDivisions)
+        throw ExerciseError(Problem::CarryForDivision, o);
+    if (o.carry == CarryRule::Zero && !(modes.size() == 1 && o.mode == Mode::Subtraction))
+        throw ExerciseError(Problem::CarryZero, o);
+    if (o.subtraction != SubtractionMethod::Unbundle && !o.Has(Mode::Subtraction))
+        throw ExerciseError(Problem::MethodForSubtraction, o);
     if (!o.Has(Mode::Division)) {
         if (o.kind != DivisionKind::Any) throw ExerciseError(Problem::KindForMultiplication, o);
         if (o.maxPeriod != 0) throw ExerciseError(Problem::PeriodForMultiplication, o);
@@ -66,13 +132,13 @@ void CheckOptions(const ExerciseOptions& o) {
         if (o.remainder) throw ExerciseError(Problem::RemainderForMultiplication, o);
         return;
     }
-    if (o.digits1 < o.digits2) throw ExerciseError(Problem::ShortDividend, o);
-    if (o.AnswersWithRemainder() && (o.decimals1 > 0 || o.decimals2 > 0))
-        throw ExerciseError(Problem::RemainderWithDecimals, o);
+    const ExerciseOptions d = o.PartFor(Mode::Division);
+    if (o.AnswersWithRemainder() && (d.decimals1 > 0 || d.decimals2 > 0))
+        throw ExerciseError(Problem::RemainderWithDecimals, d);
     if (o.remainder && (o.kind == DivisionKind::Terminating || o.kind == DivisionKind::Repeating))
         throw ExerciseError(Problem::RemainderForKind, o);
     if (o.layout == DivisionLayout::Compact &&
-        (o.AnswersWithRemainder() || o.decimals1 > 0 || o.decimals2 > 0))
+        (o.AnswersWithRemainder() || d.decimals1 > 0 || d.decimals2 > 0))
         throw ExerciseError(Problem::CompactLayout, o);
     if (o.maxPeriod != 0) {
         if (o.kind != DivisionKind::Repeating && o.kind != DivisionKind::Any)
@@ -84,7 +150,7 @@ void CheckOptions(const ExerciseOptions& o) {
 
 std::vector<ExerciseTask> GenerateExercises(const ExerciseOptions& options) {
     CheckOptions(options);
-    if (options.mix.empty()) return ExercisesOfOneMethod(options);
+    if (options.mix.empty()) return ExercisesOfOneMethod(options.PartFor(options.mode));
 
     // A mix: the tasks shared out among the methods as evenly as they go, the
     // first ones taking one more; each method's tasks drawn from a seed of its
@@ -93,17 +159,9 @@ std::vector<ExerciseTask> GenerateExercises(const ExerciseOptions& options) {
     const int parts = static_cast<int>(modes.size());
     std::vector<ExerciseTask> exercises;
     for (int i = 0; i < parts; ++i) {
-        ExerciseOptions part = options;
-        part.mode = modes[i];
-        part.mix.clear();
+        ExerciseOptions part = options.PartFor(modes[i]);
         part.count = options.count / parts + (i < options.count % parts ? 1 : 0);
         part.seed = options.seed ^ (u64{0x9E3779B97F4A7C15} * static_cast<u64>(i));
-        if (part.mode != Mode::Division) {
-            const ExerciseOptions defaults = DefaultOptions(part.mode);
-            part.kind = defaults.kind;
-            part.maxPeriod = defaults.maxPeriod;
-            part.roundDivisors = defaults.roundDivisors;
-        }
         const std::vector<ExerciseTask> own = ExercisesOfOneMethod(part);
         exercises.insert(exercises.end(), own.begin(), own.end());
     }

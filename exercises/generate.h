@@ -3,13 +3,28 @@
 #include "division/kind.h"
 #include "redraw/redraw.h"
 
+#include "subtraction/options.h"
+
 #include <QString>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <vector>
 
 namespace schriftlich {
+
+// Which carries a sheet's tasks have: any; none in any column; at least one in
+// each task; (subtraction) at least one unbundling across a 0 of the minuend in
+// each task. A multiplication's carries are those of its partial products.
+enum class CarryRule { Any, None, Some, Zero };
+
+// The digits and decimals of a method's two numbers.
+struct NumberShape {
+    int digits1 = 0, digits2 = 0;
+    int decimals1 = 0, decimals2 = 0;
+    bool operator==(const NumberShape&) const = default;
+};
 
 // The choices of an exercise sheet. Digits count every digit of a number as a
 // pupil writes it, decimals included, but not the "0" of "0,5": a number with as
@@ -39,6 +54,16 @@ struct ExerciseOptions {
     // remainder ("17 : 5 = 3 Rest 2"), not with decimals; the kind remainder
     // always is.
     bool remainder = false;
+    // Division only: quotients of at least 1, so that no task reads "19 : 79 = 0 Rest 19".
+    bool quotientFromOne = false;
+    // Every result at most this (0: no limit).
+    std::int64_t maxResult = 0;
+    CarryRule carry = CarryRule::Any;
+    // How the subtractions' solutions are written.
+    SubtractionMethod subtraction = SubtractionMethod::Unbundle;
+    // The digits (first) and decimals (second) of one method of a mix, where
+    // they differ from those above.
+    std::map<Mode, std::pair<int, int>> digitsOf, decimalsOf;
     std::uint64_t seed = 0;
     bool operator==(const ExerciseOptions&) const = default;
 
@@ -46,13 +71,29 @@ struct ExerciseOptions {
     // `mode`, then the methods mixed in.
     std::vector<Mode> Modes() const;
     bool Has(Mode method) const;
+    // The options of the tasks of one method of the sheet: that method alone,
+    // with its own digits and decimals.
+    ExerciseOptions PartFor(Mode method) const;
 };
+
+// The longest period of a repeating quotient when none is asked for: long
+// periods fill a page with one task.
+inline constexpr int kDefaultMaxPeriod = 6;
+
+// The safe defaults of a sheet whose kind or longest period the user did not
+// choose: divisions of whole numbers that come out (unless decimals, a
+// remainder or a longest period are asked for), periods of at most kDefaultMaxPeriod digits,
+// quotients of at least 1 (unless `belowOne`). The command and the dialog both
+// settle their choices through this.
+void SettleDefaults(ExerciseOptions& options, bool kindChosen, bool periodChosen, bool belowOne);
 
 inline constexpr int kMinTasks = 1;
 inline constexpr int kMaxTasks = 40;
 inline constexpr int kDefaultTasks = 12;
 inline constexpr int kMinNumberDigits = 1;
 inline constexpr int kMaxNumberDigits = 9;
+// The largest of a largest result: products of two numbers of 9 digits stay below it.
+inline constexpr std::int64_t kLargestMaxResult = 999'999'999'999'999'999;
 
 // The defaults of a mode: 12 tasks, 3:2 digits for multiplication, 3:1 for
 // division (any kind), 4:3 for addition and subtraction; no decimals.
@@ -91,6 +132,12 @@ public:
         CompactLayout,              // decimals or a remainder for the compact sheet
         PeriodForKind,              // a longest period for a kind that does not repeat
         PeriodLength,               // a longest period out of 1..kLongestPeriodBar
+        MaxResult,                  // a largest result below 1
+        CarryForDivision,           // carries asked of a sheet of divisions alone
+        CarryZero,                  // unbundling across a zero asked without subtractions alone
+        CheckSum,                   // a check sum of results with a period or a remainder
+        NumbersForOther,            // digits or decimals of a method not on the sheet
+        MethodForSubtraction,       // a subtraction method asked without subtractions
         PerPage,                    // Found() tasks a page out of 1..kMaxTasks
         TitleTooLong,               // a title longer than Found() lines of its smallest size
         TooFew,                     // the options allow only Found() distinct tasks

@@ -24,6 +24,30 @@ QString KindPhrase(DivisionKind kind) {
     return MessageText(NameOf(kind).phrase.toUtf8().constData());
 }
 
+// The largest result and the carries asked for, after the description of the
+// numbers.
+QString WithLimits(QString text, const ExerciseOptions& o) {
+    if (o.maxResult > 0)
+        text = MessageText(QT_TRANSLATE_NOOP("Exercises", "%1 und Ergebnissen bis %2"))
+                   .arg(text)
+                   .arg(o.maxResult);
+    switch (o.carry) {
+    case CarryRule::Any:
+        break;
+    case CarryRule::None:
+        text = MessageText(QT_TRANSLATE_NOOP("Exercises", "%1 ohne Übertrag")).arg(text);
+        break;
+    case CarryRule::Some:
+        text = MessageText(QT_TRANSLATE_NOOP("Exercises", "%1 mit Übertrag")).arg(text);
+        break;
+    case CarryRule::Zero:
+        text = MessageText(QT_TRANSLATE_NOOP("Exercises", "%1 mit Entbündeln über eine Null"))
+                   .arg(text);
+        break;
+    }
+    return text;
+}
+
 } // namespace
 
 QString MessageText(const char* source) {
@@ -41,7 +65,7 @@ QString DescribeNumbers(const ExerciseOptions& o) {
                        .arg(o.decimals2);
     if (method.positiveResult)
         text = MessageText(QT_TRANSLATE_NOOP("Exercises", "%1 ohne negatives Ergebnis")).arg(text);
-    return text;
+    return WithLimits(text, o);
 }
 
 QString DescribeDivisions(const ExerciseOptions& o) {
@@ -79,7 +103,13 @@ QString DescribeDivisions(const ExerciseOptions& o) {
     if (o.digits2 > 1 && !o.roundDivisors)
         text = MessageText(QT_TRANSLATE_NOOP("Exercises", "%1 ohne Divisoren wie 10, 20 oder 100"))
                    .arg(text);
-    return text;
+    // Named where a dividend may be smaller than its divisor (a whole quotient
+    // other than 1 is at least 2).
+    if (o.quotientFromOne && o.kind != DivisionKind::Exact &&
+        o.digits1 - o.decimals1 <= o.digits2 - o.decimals2)
+        text = MessageText(QT_TRANSLATE_NOOP("Exercises", "%1, jedes Ergebnis mindestens 1"))
+                   .arg(text);
+    return WithLimits(text, o);
 }
 
 namespace {
@@ -178,6 +208,31 @@ QString ProblemMessage(ExerciseError::Problem problem, const ExerciseOptions& o,
                                              "Die längste Periode hat 1 bis %1 Stellen, nicht %2."))
             .arg(kLongestPeriodBar)
             .arg(o.maxPeriod);
+    case Problem::MaxResult:
+        return MessageText(QT_TRANSLATE_NOOP("Exercises",
+                                             "Das größte Ergebnis ist eine Zahl ab 1, nicht %1."))
+            .arg(o.maxResult);
+    case Problem::CarryForDivision:
+        return MessageText(QT_TRANSLATE_NOOP(
+            "Exercises",
+            "Überträge gibt es bei Addition, Subtraktion und Multiplikation, nicht bei der "
+            "Division."));
+    case Problem::CarryZero:
+        return MessageText(QT_TRANSLATE_NOOP(
+            "Exercises", "Entbündeln über eine Null gibt es nur auf einem Blatt mit Subtraktionen "
+                         "allein."));
+    case Problem::CheckSum:
+        return MessageText(QT_TRANSLATE_NOOP(
+            "Exercises", "Eine Kontrollsumme geht nur mit Ergebnissen ohne Periode und ohne Rest; "
+                         "bitte bei der Division ‚ganzzahlig‘ oder ‚endlich‘ wählen."));
+    case Problem::NumbersForOther:
+        return MessageText(QT_TRANSLATE_NOOP("Exercises",
+                                             "Auf dem Blatt sind keine %1: Stellen oder "
+                                             "Nachkommastellen für sie passen nicht."))
+            .arg(MessageText(ExerciseMethodOf(o.mode).plural));
+    case Problem::MethodForSubtraction:
+        return MessageText(QT_TRANSLATE_NOOP(
+            "Exercises", "Ein Verfahren der Subtraktion gibt es nur mit Subtraktionen."));
     case Problem::PerPage:
         return MessageText(QT_TRANSLATE_NOOP("Exercises",
                                              "Auf einer Seite stehen 1 bis %1 Aufgaben, nicht %2."))

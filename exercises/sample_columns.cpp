@@ -14,7 +14,8 @@ namespace {
 
 bool ColumnAllowed(const ExerciseOptions& o, bool positive, i64 a, i64 b) {
     if ((o.decimals1 > 0 && a % 10 == 0) || (o.decimals2 > 0 && b % 10 == 0)) return false;
-    return !positive || a * Power10(o.decimals2) > b * Power10(o.decimals1);
+    if (positive && a * Power10(o.decimals2) <= b * Power10(o.decimals1)) return false;
+    return Fits(o, a, b);
 }
 
 } // namespace

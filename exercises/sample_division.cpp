@@ -15,15 +15,19 @@ namespace {
 // The kind of a / b as the worksheet that solves it shows it, or nothing when it
 // would cut the quotient short (its step limit, a period too long for its bar).
 // The compact sheet counts its steps its own way; the school and the short form
-// write one step per quotient digit.
+// write one step per quotient digit. A repeating quotient may be solved in the
+// school form on a compact sheet too (where the compact one marks its period
+// late), so it must fit both.
 std::optional<DivisionKind> ShownKind(const ExerciseOptions& o, const WrittenNumber& a,
                                       const WrittenNumber& b) {
+    const auto steps = SchoolSteps(a, b, kLongestPeriodBar);
     if (o.layout == DivisionLayout::Compact) {
         const DivisionKind kind = KindOf(a.digits, b.digits);
         if (kind == DivisionKind::Any) return std::nullopt;
+        if (kind == DivisionKind::Repeating && (!steps || *steps > kDivisionStepLimit))
+            return std::nullopt;
         return kind;
     }
-    const auto steps = SchoolSteps(a, b, kLongestPeriodBar);
     if (!steps || *steps > kDivisionStepLimit) return std::nullopt;
     const Expansion e = Expand(a, b, kLongestPeriodBar).value();
     if (!e.period.isEmpty()) return DivisionKind::Repeating;
@@ -38,9 +42,14 @@ bool Allowed(const ExerciseOptions& o, i64 a, i64 b) {
     if ((o.decimals1 > 0 && a % 10 == 0) || (o.decimals2 > 0 && b % 10 == 0)) return false;
     if (!o.roundDivisors && b % 10 == 0) return false;
     if (a * Power10(o.decimals2) == b * Power10(o.decimals1)) return false;
+    if (o.quotientFromOne && a * Power10(o.decimals2) < b * Power10(o.decimals1)) return false;
+    if (!Fits(o, a, b)) return false;
     // Divided with a remainder, whole numbers stop after the dividend's last
     // digit: never cut short, and something is left.
     if (o.kind == DivisionKind::Remainder) return a % b != 0;
+    // Answered with its remainder, any quotient ends after the dividend's last
+    // digit, however long the period of its decimals would be.
+    if (o.AnswersWithRemainder() && o.kind == DivisionKind::Any) return true;
     const auto kind = ShownKind(o, x, y);
     if (!kind || (o.kind != DivisionKind::Any && *kind != o.kind)) return false;
     return o.maxPeriod == 0 || *kind != DivisionKind::Repeating ||

@@ -54,15 +54,31 @@ std::vector<ExerciseTask> Multiplications(const ExerciseOptions& o, std::mt19937
     const u64 n1 = FactorCount(o.digits1, o.decimals1);
     const u64 n2 = FactorCount(o.digits2, o.decimals2);
     const u64 total = n1 * n2;
-    if (total < static_cast<u64>(o.count)) TooFew(o, total);
-    std::vector<ExerciseTask> exercises;
-    for (const u64 index : DistinctIndices(rng, total, o.count)) {
-        const i64 first = FactorAt(o.digits1, o.decimals1, index / n2);
-        const i64 second = FactorAt(o.digits2, o.decimals2, index % n2);
-        exercises.push_back({WrittenNumber{first, o.decimals1}.Text(),
-                             WrittenNumber{second, o.decimals2}.Text(), o.mode});
+    const auto pair = [&](u64 index) {
+        return Pair{FactorAt(o.digits1, o.decimals1, index / n2),
+                    FactorAt(o.digits2, o.decimals2, index % n2)};
+    };
+    std::vector<Pair> pairs;
+    if (o.maxResult == 0 && o.carry == CarryRule::Any) {
+        if (total < static_cast<u64>(o.count)) TooFew(o, total);
+        for (const u64 index : DistinctIndices(rng, total, o.count))
+            pairs.push_back(pair(index));
+    } else if (total <= kEnumerateLimit) {
+        // Only some products keep to the largest result or the carries.
+        std::vector<Pair> all;
+        for (u64 index = 0; index < total; ++index)
+            if (const Pair p = pair(index); Fits(o, p.first, p.second)) all.push_back(p);
+        pairs = DrawFromList(o, std::move(all), rng);
+    } else {
+        std::set<u64> seen;
+        for (int tries = 0; static_cast<int>(pairs.size()) < o.count; ++tries) {
+            if (tries == kMaxProposals) TooRare(o, pairs.size());
+            const u64 index = Uniform(rng, total);
+            const Pair p = pair(index);
+            if (Fits(o, p.first, p.second) && seen.insert(index).second) pairs.push_back(p);
+        }
     }
-    return exercises;
+    return ExercisesOf(o, pairs);
 }
 
 } // namespace schriftlich::sampling

@@ -2,6 +2,8 @@
 
 #include "exercises/answer.h"
 
+#include <algorithm>
+
 namespace schriftlich::sampling {
 
 i64 Power10(int exponent) {
@@ -48,6 +50,100 @@ std::vector<Pair> DrawFromList(const ExerciseOptions& o, std::vector<Pair> all,
         pairs.push_back(all[i]);
     }
     return pairs;
+}
+
+namespace {
+
+// Products of a result of 18 digits and a power of ten need more than 64 bits.
+__extension__ typedef __int128 i128;
+
+i128 Scaled(i64 value, int by) {
+    i128 scaled = value;
+    for (int i = 0; i < by; ++i)
+        scaled *= 10;
+    return scaled;
+}
+
+// The result's value compared with the largest asked for, both times the
+// same power of ten.
+bool WithinMaxResult(const ExerciseOptions& o, i64 a, i64 b) {
+    if (o.maxResult == 0) return true;
+    const int decimals = std::max(o.decimals1, o.decimals2);
+    const i128 x = Scaled(a, decimals - o.decimals1);
+    const i128 y = Scaled(b, decimals - o.decimals2);
+    switch (o.mode) {
+    case Mode::Addition:
+        return x + y <= Scaled(o.maxResult, decimals);
+    case Mode::Subtraction:
+        return x - y <= Scaled(o.maxResult, decimals);
+    case Mode::Multiplication:
+        return i128(a) * b <= Scaled(o.maxResult, o.decimals1 + o.decimals2);
+    case Mode::Division:
+        // a·10^-K1 : (b·10^-K2) <= N
+        return Scaled(a, o.decimals2) <= Scaled(o.maxResult, o.decimals1) * b;
+    }
+    return true;
+}
+
+// What the carries of a task are: none, some, and (subtraction) whether one
+// unbundling goes across a 0 of the minuend.
+struct Carries {
+    bool any = false;
+    bool acrossZero = false;
+};
+
+Carries CarriesOf(const ExerciseOptions& o, i64 a, i64 b) {
+    Carries c;
+    if (o.mode == Mode::Multiplication) {
+        // Each digit of the second factor times the first, from the right; a
+        // carry is what is passed on to the next digit.
+        for (i64 m = b; m > 0; m /= 10) {
+            const i64 digit = m % 10;
+            i64 carry = 0;
+            for (i64 f = a; f > 0; f /= 10) {
+                carry = (f % 10 * digit + carry) / 10;
+                if (carry > 0 && f >= 10) c.any = true;
+            }
+        }
+        return c;
+    }
+    // The two numbers in columns, commas under each other.
+    const int decimals = std::max(o.decimals1, o.decimals2);
+    i64 x = static_cast<i64>(Scaled(a, decimals - o.decimals1));
+    i64 y = static_cast<i64>(Scaled(b, decimals - o.decimals2));
+    i64 carry = 0;
+    for (; x > 0 || y > 0; x /= 10, y /= 10) {
+        const i64 top = x % 10, bottom = y % 10;
+        if (o.mode == Mode::Addition) {
+            carry = (top + bottom + carry) / 10;
+            if (carry > 0) c.any = true;
+            continue;
+        }
+        // A unit unbundled into this column goes across a 0 of the minuend.
+        if (carry > 0 && top == 0) c.acrossZero = true;
+        carry = top - carry < bottom ? 1 : 0;
+        if (carry > 0) c.any = true;
+    }
+    return c;
+}
+
+} // namespace
+
+bool Fits(const ExerciseOptions& o, i64 a, i64 b) {
+    if (!WithinMaxResult(o, a, b)) return false;
+    if (o.carry == CarryRule::Any || o.mode == Mode::Division) return true;
+    const Carries c = CarriesOf(o, a, b);
+    switch (o.carry) {
+    case CarryRule::Any:
+        return true;
+    case CarryRule::None:
+        return !c.any;
+    case CarryRule::Some:
+        return c.any;
+    case CarryRule::Zero:
+        return c.acrossZero;
+    }
+    return true;
 }
 
 std::vector<ExerciseTask> ExercisesOf(const ExerciseOptions& o, const std::vector<Pair>& pairs) {

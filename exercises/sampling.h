@@ -47,6 +47,10 @@ using Pair = std::pair<i64, i64>;
 std::vector<Pair> DrawFromList(const ExerciseOptions& o, std::vector<Pair> all,
                                std::mt19937_64& rng);
 
+// Whether the task a (op) b of `o.mode`, with the decimals of `o`, keeps to the
+// largest result and the carries asked for.
+bool Fits(const ExerciseOptions& o, i64 a, i64 b);
+
 // The exercises of the pairs: their values as digit strings with the decimals
 // of `o`, under `o.mode`.
 std::vector<ExerciseTask> ExercisesOf(const ExerciseOptions& o, const std::vector<Pair>& pairs);

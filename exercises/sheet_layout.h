@@ -29,6 +29,10 @@ inline constexpr double kMarginTop = 14;
 inline constexpr double kTitleBelow = 2.5; // between the title's last line and the line below it
 inline constexpr double kNameLineHeight =
     10; // "Name: ____  Datum: ____", or the title on solutions
+// The instruction and the check sum below the name line, which then takes less
+// room, so that the paper loses no more than a row to them.
+inline constexpr double kInstructionHeight = 6;
+inline constexpr double kNameLineAboveInstruction = 8;
 inline constexpr double kFooterBaseline = 287; // footer text
 inline constexpr double kContentBottom = 280;  // nothing but the footer below
 inline constexpr double kContentWidth = kPageWidth - kMarginLeft - kMarginRight;

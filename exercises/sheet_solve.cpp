@@ -68,9 +68,19 @@ Solution Solve(const ExerciseOptions& options, const ExerciseTask& exercise, int
     TaskInput task{exercise.mode, exercise.first, exercise.second};
     task.ink = Ink::Paper;
     task.division = DivisionOptions{options.layout, options.minus, options.AnswersWithRemainder()};
+    task.subtraction = options.subtraction;
     task.size = NarrowestBox(task);
-    const WorksheetDrawing picture = LayOutWorksheet(task);
+    WorksheetDrawing picture = LayOutWorksheet(task);
     const KeyAnswer answer = AnswerOf(options, exercise);
+    // The compact sheet may mark a period later than its shortest form
+    // (1575,33 for 1575,3); such a task is solved in the school form, so that the
+    // key and the worked solution both say the shortest form.
+    if (exercise.mode == Mode::Division && task.division.layout == DivisionLayout::Compact &&
+        picture.facts && picture.facts->result != answer.text) {
+        task.division.layout = DivisionLayout::School;
+        task.size = NarrowestBox(task);
+        picture = LayOutWorksheet(task);
+    }
     const auto fault = [&](const char* what) {
         return std::logic_error(QStringLiteral("task %1 (%2): %3")
                                     .arg(number)
@@ -100,12 +110,7 @@ const char* QuotientDisagreement(const ExerciseOptions& options, const Worksheet
         (options.kind == DivisionKind::Terminating && (whole || marked)) ||
         (options.kind == DivisionKind::Repeating && !marked))
         return "the quotient is not of the kind asked for";
-    // The compact sheet may start the period later than the key does
-    // (13,33 for 13,3), never with another length; the school forms write
-    // the key's quotient.
-    const bool compact = options.layout == DivisionLayout::Compact;
-    if (int(facts.period.size()) != answer.periodDigits ||
-        ((!compact || !marked) && facts.result != answer.text))
+    if (int(facts.period.size()) != answer.periodDigits || facts.result != answer.text)
         return "the worksheet's quotient is not the key's";
     return nullptr;
 }

@@ -29,12 +29,49 @@ QString DefaultTitle(const ExerciseOptions& options) {
                                : QStringLiteral("Schriftliches Rechnen: gemischte Aufgaben");
 }
 
+namespace {
+
+__extension__ typedef __int128 i128;
+
+// The sum of results that end, in its shortest form: "1234,5".
+QString SumOf(const std::vector<KeyAnswer>& answers) {
+    std::vector<WrittenNumber> numbers;
+    int decimals = 0;
+    for (const KeyAnswer& answer : answers) {
+        numbers.push_back(Number(answer.text));
+        decimals = std::max(decimals, numbers.back().decimals);
+    }
+    // 40 products of two 9-digit numbers exceed 64 bits.
+    i128 sum = 0;
+    for (const WrittenNumber& number : numbers) {
+        i128 value = number.digits;
+        for (int i = number.decimals; i < decimals; ++i)
+            value *= 10;
+        sum += value;
+    }
+    for (; decimals > 0 && sum % 10 == 0; --decimals)
+        sum /= 10;
+    QString digits;
+    for (; sum > 0; sum /= 10)
+        digits.prepend(QChar(u'0' + char16_t(sum % 10)));
+    digits = digits.rightJustified(decimals + 1, u'0');
+    if (decimals > 0) digits.insert(digits.size() - decimals, u',');
+    return digits;
+}
+
+} // namespace
+
 SheetPdfs ExerciseSheetPdfs(const ExerciseOptions& options,
                             const std::vector<ExerciseTask>& exercises, const SheetOptions& sheet) {
     if (sheet.perPage < 0 || sheet.perPage > kMaxPerPage)
         throw ExerciseError(ExerciseError::Problem::PerPage, options,
                             static_cast<std::uint64_t>(sheet.perPage));
     if (exercises.empty()) throw std::invalid_argument("a sheet needs at least one task");
+    // A pupil sums results that end; a period or a remainder has no sum to check.
+    if (sheet.checkSum && options.Has(Mode::Division) &&
+        (options.AnswersWithRemainder() || options.kind == DivisionKind::Any ||
+         options.kind == DivisionKind::Repeating))
+        throw ExerciseError(ExerciseError::Problem::CheckSum, options);
     std::vector<Solution> solutions;
     for (size_t i = 0; i < exercises.size(); ++i)
         solutions.push_back(Solve(options, exercises[i], static_cast<int>(i) + 1));
@@ -60,11 +97,15 @@ SheetPdfs ExerciseSheetPdfs(const ExerciseOptions& options,
         if (ownSolutionsWriter)
             ownSolutionsWriter->setTitle(QStringLiteral("Lösungen: ") + documentTitle);
 
-        // The pupils' header: the title, then the line for name and date; the
-        // squared paper below it in whole squares.
+        // The pupils' header: the title, then the line for name, class and
+        // date, the instruction (and the page's check sum); the squared paper
+        // below it in whole squares.
         const TextBlock title = TitleBlock(sheet.title, options, &pupilsWriter);
         const double titleHeight = title.lines.isEmpty() ? 0 : title.Height() + kTitleBelow;
-        const double paperTop = kMarginTop + titleHeight + kNameLineHeight;
+        const bool instructionLine = !sheet.instruction.isEmpty() || sheet.checkSum;
+        const double nameLineHeight = instructionLine ? kNameLineAboveInstruction : kNameLineHeight;
+        const double instructionTop = kMarginTop + titleHeight + nameLineHeight;
+        const double paperTop = instructionTop + (instructionLine ? kInstructionHeight : 0);
         const int paperRows = static_cast<int>((kContentBottom - paperTop) / kSquare);
 
         std::vector<ItemSize> papers;
@@ -78,17 +119,36 @@ SheetPdfs ExerciseSheetPdfs(const ExerciseOptions& options,
         paperRules.firstHeight = paperRules.height = paperRows;
         paperRules.perPage = sheet.perPage;
         paperRules.stretch = true;
+        paperRules.sameSize = true;
         const std::vector<ItemPlace> cells = PackInColumns(papers, paperRules);
         const int pupilPages = cells.empty() ? 0 : cells.back().page + 1;
+        // Each page's sum of results, by exact arithmetic.
+        std::vector<QString> checkSums;
+        if (sheet.checkSum) {
+            std::vector<std::vector<KeyAnswer>> onPage(pupilPages);
+            for (size_t i = 0; i < cells.size(); ++i)
+                onPage[cells[i].page].push_back(AnswerOf(options, exercises[i]));
+            for (const auto& answers : onPage)
+                checkSums.push_back(SumOf(answers));
+        }
 
         QPainter p(&pupilsWriter);
         for (int page = 0; page < pupilPages; ++page) {
             if (page > 0) pupilsWriter.newPage();
             DrawBlock(p, title, kMarginTop);
             p.setFont(PageFont(kNameLinePoints));
-            p.drawText(Box(kMarginLeft, kMarginTop + titleHeight, kContentWidth, kNameLineHeight),
+            p.drawText(Box(kMarginLeft, kMarginTop + titleHeight, kContentWidth, nameLineHeight),
                        Qt::AlignLeft | Qt::AlignVCenter,
-                       QStringLiteral("Name: ____________________   Datum: ____________"));
+                       QStringLiteral(
+                           "Name: ____________________   Klasse: ______   Datum: ____________"));
+            if (instructionLine) {
+                const QRectF line =
+                    Box(kMarginLeft, instructionTop, kContentWidth, kInstructionHeight);
+                p.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, sheet.instruction);
+                if (sheet.checkSum)
+                    p.drawText(line, Qt::AlignRight | Qt::AlignVCenter,
+                               QStringLiteral("Kontrollsumme: %1").arg(checkSums[page]));
+            }
             DrawGrid(p, paperTop, paperRows);
             for (size_t i = 0; i < cells.size(); ++i)
                 if (cells[i].page == page)
@@ -115,6 +175,17 @@ SheetPdfs ExerciseSheetPdfs(const ExerciseOptions& options,
                         exercises[i].Text() + QStringLiteral(" = ") + solutions[i].answer.text,
                         solutions[i].answer.periodDigits};
             labelWidth = std::max(labelWidth, Mm(labelMetrics.horizontalAdvance(key.label)));
+            keyWidth = std::max(keyWidth, Mm(keyMetrics.horizontalAdvance(key.text)));
+            keys.push_back(key);
+        }
+        // The pupils' check sums after the tasks' lines.
+        for (size_t page = 0; page < checkSums.size(); ++page) {
+            KeyLine key{QString(),
+                        pupilPages == 1 ? QStringLiteral("Kontrollsumme: %1").arg(checkSums[page])
+                                        : QStringLiteral("Kontrollsumme Seite %1: %2")
+                                              .arg(page + 1)
+                                              .arg(checkSums[page]),
+                        0};
             keyWidth = std::max(keyWidth, Mm(keyMetrics.horizontalAdvance(key.text)));
             keys.push_back(key);
         }

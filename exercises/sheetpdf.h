@@ -19,6 +19,8 @@ QString DefaultTitle(const ExerciseOptions& options);
 // number out of range names this one.
 inline constexpr int kMaxPerPage = kMaxTasks;
 
+inline const QString kDefaultInstruction = QStringLiteral("Rechne schriftlich.");
+
 // How the sheet is printed.
 struct SheetOptions {
     QString title;   // above the tasks; long titles wrap, a line break starts a new line
@@ -27,6 +29,11 @@ struct SheetOptions {
     bool separateSolutions = false;
     // The PDFs' creation date; the same options and date give the same bytes.
     QDateTime created;
+    // The line above the tasks; empty: none.
+    QString instruction = kDefaultInstruction;
+    // "Kontrollsumme: N" on each pupils' page, the sum of its results, and the
+    // same sums on the key.
+    bool checkSum = false;
 };
 
 // The sheet's PDFs: the pupils' (with the solutions after the tasks, unless

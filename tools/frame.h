@@ -55,6 +55,8 @@ template <typename Settings> struct Option {
     bool output = false;
     bool required = false;
     Apply<Settings> apply = nullptr;
+    // May be given more than once; apply is called for each.
+    bool repeatable = false;
 };
 
 // A line of the help's list of exit statuses.
@@ -182,6 +184,7 @@ struct OptionView {
     QString help;  // translated
     bool output = false;
     bool required = false;
+    bool repeatable = false;
 };
 struct ProgramView {
     const char* name;
@@ -222,9 +225,9 @@ ProgramView ViewOf(const Program<Settings>& program, const Console& console) {
     for (const auto& operand : program.operands)
         view.operands << console.Tr(operand.name);
     for (const auto& option : program.options)
-        view.options.push_back(OptionView{QString::fromLatin1(option.name),
-                                          option.value ? console.Tr(option.value) : QString(),
-                                          console.Tr(option.help), option.output, option.required});
+        view.options.push_back(OptionView{
+            QString::fromLatin1(option.name), option.value ? console.Tr(option.value) : QString(),
+            console.Tr(option.help), option.output, option.required, option.repeatable});
     for (const ExitStatus& exit : program.exits)
         view.exits.emplace_back(exit.status, console.Tr(exit.meaning));
     return view;

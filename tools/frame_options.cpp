@@ -67,7 +67,8 @@ std::optional<QString> MatchOptions(const ProgramView& program, const QStringLis
             value = args[++i];
         }
         for (const Given& earlier : given)
-            if (earlier.option == index) return Frame::tr("--%1 is given more than once").arg(name);
+            if (earlier.option == index && !found->repeatable)
+                return Frame::tr("--%1 is given more than once").arg(name);
         if (found->output && value->isEmpty())
             return Frame::tr("--%1 needs a file name (- for standard output)").arg(name);
         given.push_back(Given{index, *value});

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -25,7 +26,13 @@ using Refusal = std::optional<QString>;
 struct SheetSettings {
     ExerciseOptions options;
     bool seedGiven = false;
+    // Chosen by the user, so not to be settled by the safe defaults.
+    bool kindChosen = false, periodChosen = false, belowOne = false;
+    // The plain --digits and --decimals, once each.
+    bool digitsGiven = false, decimalsGiven = false;
     std::optional<QString> title;
+    std::optional<QString> instruction;
+    bool checkSum = false;
     int perPage = 0;
     QString pdf, solutions;
 };
@@ -37,12 +44,53 @@ QString MethodNames() {
     return names.join(QStringLiteral(", "));
 }
 
+// The method of a name as the command writes it ("addition") or as the window
+// does ("Addition"), in any case.
+const Method* MethodNamed(const QString& name) {
+    for (const Method& method : Methods())
+        if (name.compare(method.name, Qt::CaseInsensitive) == 0 ||
+            name.compare(method.label, Qt::CaseInsensitive) == 0)
+            return &method;
+    return nullptr;
+}
+
 // "3:2" -> (3, 2); the ranges are checked with the other options.
 std::optional<std::pair<int, int>> ParsePair(const QString& text) {
     static const QRegularExpression form(QStringLiteral("^([0-9]{1,2}):([0-9]{1,2})$"));
     const auto match = form.match(text);
     if (!match.hasMatch()) return std::nullopt;
     return std::pair{match.captured(1).toInt(), match.captured(2).toInt()};
+}
+
+// "3:2" for every method of the sheet, or "addition=3:2" for one of them; each
+// once.
+struct MethodPairRead {
+    bool refused = false, twice = false;
+    std::optional<std::pair<int, int>> all;
+};
+
+MethodPairRead MethodPair(const QString& text, std::map<Mode, std::pair<int, int>>& own,
+                          bool& plainGiven) {
+    MethodPairRead read;
+    const qsizetype equals = text.indexOf(u'=');
+    const auto pair = ParsePair(equals < 0 ? text : text.mid(equals + 1));
+    if (!pair) {
+        read.refused = true;
+        return read;
+    }
+    if (equals < 0) {
+        read.twice = plainGiven;
+        plainGiven = true;
+        read.all = pair;
+        return read;
+    }
+    const Method* method = MethodNamed(text.left(equals));
+    if (!method) {
+        read.refused = true;
+        return read;
+    }
+    read.twice = !own.emplace(method->mode, *pair).second;
+    return read;
 }
 
 QString KindNames() {
@@ -65,7 +113,7 @@ const cli::Operand<SheetSettings> kOperands[] = {
          // One method, or several joined by commas for a mix.
          std::vector<Mode> modes;
          for (const QString& name : names.split(u',')) {
-             const Method* method = FindMethod(name);
+             const Method* method = MethodNamed(name);
              if (!method)
                  return Sheet::tr("unknown mode '%1' (one of: %2)").arg(name, MethodNames());
              modes.push_back(method->mode);
@@ -94,24 +142,30 @@ const cli::Option<SheetSettings> kOptions[] = {
                                         "(default 3:2 for multiplication, 3:1 for division,\n"
                                         "4:3 for addition and subtraction, in a mix the first\n"
                                         "method's; a dividend has at least as many digits as\n"
-                                        "its divisor)"),
+                                        "its divisor); METHOD=D1:D2 for one method of a mix,\n"
+                                        "once per method (addition=3:3)"),
      .apply = [](const QString& value, SheetSettings& s) -> Refusal {
-         const auto digits = ParsePair(value);
-         if (!digits) return Sheet::tr("--digits takes D1:D2, such as 4:2");
-         std::tie(s.options.digits1, s.options.digits2) = *digits;
+         const auto own = MethodPair(value, s.options.digitsOf, s.digitsGiven);
+         if (own.refused) return Sheet::tr("--digits takes D1:D2 or METHOD=D1:D2, such as 4:2");
+         if (own.twice) return Sheet::tr("--digits names the same numbers twice");
+         if (own.all) std::tie(s.options.digits1, s.options.digits2) = *own.all;
          return {};
-     }},
+     },
+     .repeatable = true},
     {.name = "decimals",
      .value = QT_TRANSLATE_NOOP("Sheet", "K1:K2"),
      .help = QT_TRANSLATE_NOOP("Sheet", "decimals of each number, at most its digits\n"
                                         "(default 0:0; as many as its digits make it\n"
-                                        "\"0,...\"); a division shifts both commas"),
+                                        "\"0,...\"); a division shifts both commas;\n"
+                                        "METHOD=K1:K2 for one method of a mix"),
      .apply = [](const QString& value, SheetSettings& s) -> Refusal {
-         const auto decimals = ParsePair(value);
-         if (!decimals) return Sheet::tr("--decimals takes K1:K2, such as 1:1");
-         std::tie(s.options.decimals1, s.options.decimals2) = *decimals;
+         const auto own = MethodPair(value, s.options.decimalsOf, s.decimalsGiven);
+         if (own.refused) return Sheet::tr("--decimals takes K1:K2 or METHOD=K1:K2, such as 1:1");
+         if (own.twice) return Sheet::tr("--decimals names the same numbers twice");
+         if (own.all) std::tie(s.options.decimals1, s.options.decimals2) = *own.all;
          return {};
-     }},
+     },
+     .repeatable = true},
     {.name = "kind",
      .value = QT_TRANSLATE_NOOP("Sheet", "KIND"),
      .help = QT_TRANSLATE_NOOP("Sheet", "division: exact, terminating, repeating,\n"
@@ -123,6 +177,7 @@ const cli::Option<SheetSettings> kOptions[] = {
          const auto kind = DivisionKindNamed(value);
          if (!kind) return Sheet::tr("--kind takes one of: %1").arg(KindNames());
          s.options.kind = *kind;
+         s.kindChosen = true;
          return {};
      }},
     {.name = "max-period",
@@ -136,6 +191,7 @@ const cli::Option<SheetSettings> kOptions[] = {
          s.options.maxPeriod = value.toInt(&ok);
          if (!ok || s.options.maxPeriod < 1)
              return Sheet::tr("--max-period takes a number from 1 to %1").arg(kLongestPeriodBar);
+         s.periodChosen = true;
          return {};
      }},
     {.name = "round-divisors",
@@ -177,6 +233,54 @@ const cli::Option<SheetSettings> kOptions[] = {
          s.options.remainder = true;
          return {};
      }},
+    {.name = "below-one",
+     .help = QT_TRANSLATE_NOOP("Sheet", "division: quotients below 1 too (\"19 : 79\");\n"
+                                        "by default every quotient is at least 1"),
+     .apply = [](const QString&, SheetSettings& s) -> Refusal {
+         if (!s.options.Has(Mode::Division))
+             return cli::OnlyFor(QStringLiteral("below-one"), Mode::Division);
+         s.belowOne = true;
+         return {};
+     }},
+    {.name = "max-result",
+     .value = QT_TRANSLATE_NOOP("Sheet", "N"),
+     .help = QT_TRANSLATE_NOOP("Sheet", "every result at most N (a whole number from 1)"),
+     .apply = [](const QString& value, SheetSettings& s) -> Refusal {
+         bool ok = false;
+         s.options.maxResult = value.toLongLong(&ok);
+         if (!ok || s.options.maxResult < 1 || s.options.maxResult > kLargestMaxResult)
+             return Sheet::tr("--max-result takes a whole number from 1 to %1")
+                 .arg(kLargestMaxResult);
+         return {};
+     }},
+    {.name = "carry",
+     .value = QT_TRANSLATE_NOOP("Sheet", "RULE"),
+     .help = QT_TRANSLATE_NOOP("Sheet", "none (no carry in any column), some (at least one\n"
+                                        "in each task) or zero (subtraction: unbundling\n"
+                                        "across a 0 of the minuend in each task); for a\n"
+                                        "multiplication the partial products' carries"),
+     .apply = [](const QString& value, SheetSettings& s) -> Refusal {
+         const std::pair<const char*, CarryRule> rules[] = {
+             {"none", CarryRule::None}, {"some", CarryRule::Some}, {"zero", CarryRule::Zero}};
+         for (const auto& [name, rule] : rules)
+             if (value == QLatin1String(name)) {
+                 s.options.carry = rule;
+                 return {};
+             }
+         return Sheet::tr("--carry takes none, some or zero");
+     }},
+    {.name = "method",
+     .value = QT_TRANSLATE_NOOP("Sheet", "METHOD"),
+     .help = QT_TRANSLATE_NOOP("Sheet", "how the subtractions' solutions are written:\n"
+                                        "unbundle (default) or complement"),
+     .apply = [](const QString& value, SheetSettings& s) -> Refusal {
+         if (!s.options.Has(Mode::Subtraction))
+             return cli::OnlyFor(QStringLiteral("method"), Mode::Subtraction);
+         const auto method = SubtractionMethodNamed(value);
+         if (!method) return Sheet::tr("--method takes unbundle or complement");
+         s.options.subtraction = *method;
+         return {};
+     }},
     {.name = "seed",
      .value = QT_TRANSLATE_NOOP("Sheet", "S"),
      .help = QT_TRANSLATE_NOOP("Sheet", "the same seed and options give the same sheet\n"
@@ -195,6 +299,21 @@ const cli::Option<SheetSettings> kOptions[] = {
                                         "break in it starts a new line"),
      .apply = [](const QString& value, SheetSettings& s) -> Refusal {
          s.title = value;
+         return {};
+     }},
+    {.name = "instruction",
+     .value = QT_TRANSLATE_NOOP("Sheet", "TEXT"),
+     .help = QT_TRANSLATE_NOOP("Sheet", "the line above the tasks (default \"Rechne\n"
+                                        "schriftlich.\"; empty: none)"),
+     .apply = [](const QString& value, SheetSettings& s) -> Refusal {
+         s.instruction = value;
+         return {};
+     }},
+    {.name = "check-sum",
+     .help = QT_TRANSLATE_NOOP("Sheet", "\"Kontrollsumme: N\" on each pupils' page, the sum\n"
+                                        "of its results (and on the key)"),
+     .apply = [](const QString&, SheetSettings& s) -> Refusal {
+         s.checkSum = true;
          return {};
      }},
     {.name = "per-page",
@@ -240,7 +359,7 @@ const cli::ExitStatus kExits[] = {
 };
 
 QString About() {
-    return Sheet::tr("  MODE   the method: %1;\n"
+    return Sheet::tr("  MODE   the method: %1 (or its German name, in any case);\n"
                      "         several joined by commas mix their tasks on one sheet\n"
                      "         (multiplication,division)")
         .arg(MethodNames());
@@ -256,6 +375,7 @@ int RunSheet(const QStringList& args, QIODevice& out, QIODevice& err) {
     SheetSettings settings;
     if (const auto status = cli::Parse(kSheet, args, console, settings)) return *status;
     ExerciseOptions& options = settings.options;
+    SettleDefaults(options, settings.kindChosen, settings.periodChosen, settings.belowOne);
     try {
         CheckOptions(options);
     } catch (const ExerciseError& e) {
@@ -268,6 +388,8 @@ int RunSheet(const QStringList& args, QIODevice& out, QIODevice& err) {
     SheetOptions sheet;
     sheet.title = settings.title.value_or(DefaultTitle(options));
     sheet.perPage = settings.perPage;
+    if (settings.instruction) sheet.instruction = *settings.instruction;
+    sheet.checkSum = settings.checkSum;
     sheet.separateSolutions = !settings.solutions.isEmpty();
     sheet.created = date->isValid() ? *date : QDateTime(QDate::currentDate(), QTime(0, 0), Qt::UTC);
 

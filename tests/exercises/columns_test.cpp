@@ -113,4 +113,49 @@ TEST(PackInColumns, ItemsStayApartAndInOrder) {
         }
 }
 
+// Boxes of one size: every item on a page as large as the others there, at
+// least as large as the largest of them, on the page and apart, in order; as
+// many on a page as fit at that size.
+TEST(PackInColumns, SameSizeOnEachPage) {
+    std::mt19937 rng(7);
+    for (int round = 0; round < 200; ++round) {
+        const int count = 1 + int(rng() % 40);
+        std::vector<ItemSize> items;
+        for (int i = 0; i < count; ++i)
+            items.push_back({6 + int(rng() % 14), 4 + int(rng() % 24)});
+        ColumnRules rules = Paper(round % 3 == 0 ? 1 + int(rng() % 8) : 0);
+        rules.sameSize = true;
+        const std::vector<ItemPlace> places = PackInColumns(items, rules);
+        ASSERT_EQ(places.size(), items.size());
+        for (int i = 0; i < count; ++i) {
+            const ItemPlace& p = places[i];
+            SCOPED_TRACE(testing::Message() << "round " << round << " item " << i);
+            EXPECT_GE(p.width, items[i].width);
+            EXPECT_GE(p.height, items[i].height);
+            EXPECT_LE(p.x + p.width, rules.width);
+            EXPECT_LE(p.y + p.height, rules.height);
+            if (i == 0) continue;
+            const ItemPlace& before = places[i - 1];
+            EXPECT_GE(p.page, before.page);
+            if (p.page != before.page) {
+                // The page before had no room for this one at its size.
+                int onPage = 0;
+                ItemSize largest = items[i];
+                for (int k = i - 1; k >= 0 && places[k].page == before.page; --k, ++onPage)
+                    largest = {std::max(largest.width, items[k].width),
+                               std::max(largest.height, items[k].height)};
+                const int down = rules.height / largest.height;
+                const int across = rules.width / largest.width;
+                EXPECT_TRUE(down * across < onPage + 1 || onPage == rules.perPage)
+                    << "room for " << down * across << " of " << onPage + 1;
+                continue;
+            }
+            EXPECT_EQ(p.width, before.width);
+            EXPECT_EQ(p.height, before.height);
+            // Column by column, top to bottom.
+            EXPECT_TRUE(p.x > before.x || (p.x == before.x && p.y >= before.y + before.height));
+        }
+    }
+}
+
 } // namespace

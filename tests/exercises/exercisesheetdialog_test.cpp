@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace schriftlich;
 
@@ -270,4 +271,81 @@ TEST(ExerciseSheetDialog, StartsWithTheWindowsDivisionLayout) {
     EXPECT_FALSE(options.minus);
     EXPECT_TRUE(options.remainder);
     dialog->close();
+}
+
+// The dialog starts from the command's safe defaults and offers its controls:
+// whole divisions that come out until decimals or a remainder are asked for,
+// periods of at most 6 digits, quotients from 1; the largest result, the
+// carries, the subtraction's method, digits of a method mixed in, the
+// instruction and the check sum. A refused choice is told in German.
+TEST(ExerciseSheetDialog, OffersTheControlsWithTheCommandsDefaults) {
+    ExerciseSheetDialog dialog(Mode::Division);
+    ExerciseOptions command = DefaultOptions(Mode::Division);
+    SettleDefaults(command, false, false, false);
+    EXPECT_EQ(dialog.Options(), command);
+    EXPECT_EQ(dialog.kind->currentIndex(), int(DivisionKind::Exact));
+    EXPECT_FALSE(dialog.maxPeriod->isEnabled());
+    EXPECT_EQ(dialog.Sheet().instruction, QStringLiteral("Rechne schriftlich."));
+    EXPECT_FALSE(dialog.Sheet().checkSum);
+
+    // Decimals: any quotient, with periods of at most 6 digits, as the command.
+    dialog.decimals1->setValue(1);
+    command.decimals1 = 1;
+    command.kind = DivisionKind::Any;
+    SettleDefaults(command, false, false, false);
+    EXPECT_EQ(dialog.Options(), command);
+    EXPECT_EQ(dialog.Options().maxPeriod, kDefaultMaxPeriod);
+    dialog.decimals1->setValue(0);
+    EXPECT_EQ(dialog.Options().kind, DivisionKind::Exact);
+    // A kind chosen stays.
+    dialog.kind->setCurrentIndex(int(DivisionKind::Repeating));
+    emit dialog.kind->activated(int(DivisionKind::Repeating));
+    dialog.decimals1->setValue(1);
+    EXPECT_EQ(dialog.Options().kind, DivisionKind::Repeating);
+    dialog.belowOne->setChecked(true);
+    EXPECT_FALSE(dialog.Options().quotientFromOne);
+
+    // A mix: the subtraction's method and digits of its own.
+    ExerciseSheetDialog mixed(Mode::Addition);
+    EXPECT_FALSE(mixed.subtraction->isVisibleTo(&mixed));
+    EXPECT_FALSE(mixed.own[int(Mode::Subtraction)].digits1->isVisibleTo(&mixed));
+    mixed.mix[int(Mode::Subtraction)]->setChecked(true);
+    EXPECT_TRUE(mixed.subtraction->isVisibleTo(&mixed));
+    EXPECT_TRUE(mixed.own[int(Mode::Subtraction)].digits1->isVisibleTo(&mixed));
+    EXPECT_EQ(mixed.own[int(Mode::Subtraction)].digits1->value(), 4) << "the sheet's digits";
+    EXPECT_TRUE(mixed.Options().digitsOf.empty());
+    mixed.own[int(Mode::Subtraction)].digits2->setValue(2);
+    mixed.subtraction->setCurrentIndex(int(SubtractionMethod::Complement));
+    mixed.maxResult->setValue(10000);
+    mixed.carry->setCurrentIndex(int(CarryRule::Some));
+    mixed.instruction->setText(QStringLiteral("Rechne und prüfe."));
+    mixed.checkSum->setChecked(true);
+    const ExerciseOptions options = mixed.Options();
+    EXPECT_EQ(options.digitsOf, (std::map<Mode, std::pair<int, int>>{{Mode::Subtraction, {4, 2}}}));
+    EXPECT_EQ(options.subtraction, SubtractionMethod::Complement);
+    EXPECT_EQ(options.maxResult, 10000);
+    EXPECT_EQ(options.carry, CarryRule::Some);
+    EXPECT_EQ(mixed.Sheet().instruction, QStringLiteral("Rechne und prüfe."));
+    EXPECT_TRUE(mixed.Sheet().checkSum);
+
+    std::vector<Report> reports;
+    dialog.SetReporter([&](const QString& caption, const QString& text) {
+        reports.push_back({caption, text});
+    });
+    dialog.SetPathChooser([](QWidget*, const QString&) { return QString(); });
+    // Divisions alone have no carries to choose.
+    EXPECT_FALSE(dialog.carry->isVisibleTo(&dialog));
+    dialog.carry->setCurrentIndex(int(CarryRule::Some));
+    EXPECT_EQ(dialog.Options().carry, CarryRule::Any);
+    // Unbundling across a zero on a mix: refused in German.
+    mixed.SetReporter([&](const QString& caption, const QString& text) {
+        reports.push_back({caption, text});
+    });
+    mixed.SetPathChooser([](QWidget*, const QString&) { return QString(); });
+    mixed.checkSum->setChecked(false);
+    mixed.carry->setCurrentIndex(int(CarryRule::Zero));
+    mixed.accept();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].text, QStringLiteral("Entbündeln über eine Null gibt es nur auf einem "
+                                              "Blatt mit Subtraktionen allein."));
 }

@@ -2,6 +2,7 @@
 #include "support/division_model.h"
 
 #include <QRegularExpression>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <map>
 #include <ostream>
@@ -432,6 +433,55 @@ TEST(GenerateExercises, ImpossibleChoicesAreRefusedNamingTheConflict) {
         {WithDecimals(Division(5, 3, 1, DivisionKind::Exact, 1), 1, 0),
          "Es gibt keine Divisionen mit 3:1 Stellen und 1:0 Nachkommastellen und ganzzahligem "
          "Ergebnis."},
+        {[] {
+             ExerciseOptions o = Division(12, 3, 1, DivisionKind::Exact, 1);
+             o.carry = CarryRule::Some;
+             return o;
+         }(),
+         "Überträge gibt es bei Addition, Subtraktion und Multiplikation, nicht bei der "
+         "Division."},
+        {[] {
+             ExerciseOptions o = Column(Mode::Subtraction, 12, 3, 2, 0, 0, 1);
+             o.mix = {Mode::Addition};
+             o.carry = CarryRule::Zero;
+             return o;
+         }(),
+         "Entbündeln über eine Null gibt es nur auf einem Blatt mit Subtraktionen allein."},
+        {[] {
+             ExerciseOptions o = Column(Mode::Addition, 12, 3, 2, 0, 0, 1);
+             o.digitsOf = {{Mode::Division, {3, 1}}};
+             return o;
+         }(),
+         "Auf dem Blatt sind keine Divisionen: Stellen oder Nachkommastellen für sie passen "
+         "nicht."},
+        {[] {
+             ExerciseOptions o = Column(Mode::Addition, 12, 3, 2, 0, 0, 1);
+             o.mix = {Mode::Division};
+             o.digitsOf = {{Mode::Division, {2, 3}}};
+             return o;
+         }(),
+         "Der Dividend braucht mindestens so viele Stellen wie der Divisor, nicht 2:3."},
+        {[] {
+             ExerciseOptions o = Column(Mode::Addition, 12, 3, 2, 0, 0, 1);
+             o.mix = {Mode::Multiplication};
+             o.decimalsOf = {{Mode::Multiplication, {4, 0}}};
+             return o;
+         }(),
+         "Ein Faktor hat höchstens so viele Nachkommastellen wie Stellen, nicht 4:0 bei 3:2 "
+         "Stellen."},
+        {[] {
+             ExerciseOptions o = Column(Mode::Addition, 12, 3, 2, 0, 0, 1);
+             o.subtraction = SubtractionMethod::Complement;
+             return o;
+         }(),
+         "Ein Verfahren der Subtraktion gibt es nur mit Subtraktionen."},
+        {[] {
+             ExerciseOptions o = Column(Mode::Addition, 12, 2, 2, 0, 0, 1);
+             o.maxResult = 15;
+             return o;
+         }(),
+         "Es gibt keine Additionen mit 2:2 Stellen und 0:0 Nachkommastellen und Ergebnissen bis "
+         "15."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -494,3 +544,210 @@ TEST(KindOf, AgreesWithTheDrawnWorksheet) {
 }
 
 } // namespace
+
+namespace {
+
+// The two numbers of a column task as a pupil writes them under each other:
+// digit strings of equal length, the commas under each other (missing decimals
+// as zeros, missing places in front as blanks read as 0).
+std::pair<QString, QString> InColumns(const QString& first, const QString& second) {
+    const Written x = Read(first), y = Read(second);
+    const int decimals = std::max(x.decimals, y.decimals);
+    QString a = QString(first).remove(u',') + QString(decimals - x.decimals, u'0');
+    QString b = QString(second).remove(u',') + QString(decimals - y.decimals, u'0');
+    const qsizetype width = std::max(a.size(), b.size());
+    return {a.rightJustified(width, u'0'), b.rightJustified(width, u'0')};
+}
+
+struct ColumnCarries {
+    bool any = false, acrossZero = false;
+};
+
+// Worked column by column from the right, as by hand.
+ColumnCarries CarriesByHand(const ExerciseTask& task) {
+    ColumnCarries c;
+    if (task.mode == Mode::Multiplication) {
+        // Each digit of the second factor times the first; a carry passed on to
+        // the next digit of the first factor.
+        const QString a = QString(task.first).remove(u',');
+        for (const QChar digit : QString(task.second).remove(u',')) {
+            int carry = 0;
+            for (qsizetype i = a.size() - 1; i >= 0; --i) {
+                carry = (a[i].digitValue() * digit.digitValue() + carry) / 10;
+                if (carry > 0 && i > 0) c.any = true;
+            }
+        }
+        return c;
+    }
+    const auto [top, bottom] = InColumns(task.first, task.second);
+    int carry = 0;
+    for (qsizetype i = top.size() - 1; i >= 0; --i) {
+        const int t = top[i].digitValue(), b = bottom[i].digitValue();
+        if (task.mode == Mode::Addition) {
+            carry = (t + b + carry) >= 10 ? 1 : 0;
+        } else {
+            // A ten unbundled from this column when it has a 0 goes across it.
+            if (carry == 1 && t == 0) c.acrossZero = true;
+            carry = t - carry < b ? 1 : 0;
+        }
+        c.any = c.any || carry == 1;
+    }
+    return c;
+}
+
+// The result's value times 10^decimals, by exact arithmetic.
+long double ResultValue(const ExerciseTask& task) {
+    const Written x = Read(task.first), y = Read(task.second);
+    const long double a = x.value / std::pow(10.0L, x.decimals);
+    const long double b = y.value / std::pow(10.0L, y.decimals);
+    switch (task.mode) {
+    case Mode::Addition:
+        return a + b;
+    case Mode::Subtraction:
+        return a - b;
+    case Mode::Multiplication:
+        return a * b;
+    case Mode::Division:
+        return a / b;
+    }
+    return 0;
+}
+
+ExerciseOptions Grade(ExerciseOptions o, std::int64_t maxResult, CarryRule carry) {
+    o.maxResult = maxResult;
+    o.carry = carry;
+    return o;
+}
+
+} // namespace
+
+// A sheet for each grade made with the controls a class needs: every task keeps
+// to its method's digits and decimals, to the largest result, and to the carries
+// asked for, worked out by hand column by column.
+TEST(GenerateExercises, GradeSheetsKeepToTheirControls) {
+    ExerciseOptions grade5 = Column(Mode::Addition, 18, 5, 4, 0, 0, 55);
+    grade5.mix = {Mode::Subtraction, Mode::Multiplication};
+    grade5.digitsOf = {{Mode::Subtraction, {5, 3}}, {Mode::Multiplication, {3, 2}}};
+    ExerciseOptions grade6 = Division(16, 3, 1, DivisionKind::Any, 66);
+    grade6.decimals1 = 1;
+    grade6.mix = {Mode::Multiplication};
+    grade6.digitsOf = {{Mode::Multiplication, {3, 2}}};
+    grade6.decimalsOf = {{Mode::Multiplication, {1, 1}}};
+    SettleDefaults(grade6, false, false, false);
+    ExerciseOptions grade4 = Division(20, 3, 1, DivisionKind::Any, 44);
+    SettleDefaults(grade4, false, false, false);
+    const ExerciseOptions cases[] = {
+        Grade(Column(Mode::Addition, 30, 3, 3, 0, 0, 31), 1000, CarryRule::Any),
+        Grade(Column(Mode::Addition, 30, 3, 3, 0, 0, 32), 1000, CarryRule::None),
+        Grade(Column(Mode::Addition, 30, 3, 3, 0, 0, 33), 1000, CarryRule::Some),
+        Grade(Column(Mode::Subtraction, 30, 3, 3, 0, 0, 34), 0, CarryRule::None),
+        Grade(Column(Mode::Subtraction, 30, 3, 2, 0, 0, 35), 0, CarryRule::Zero),
+        Grade(Column(Mode::Subtraction, 30, 4, 3, 0, 0, 36), 0, CarryRule::Some),
+        Grade(Column(Mode::Subtraction, 30, 5, 4, 2, 1, 37), 0, CarryRule::Zero),
+        Grade(Column(Mode::Addition, 30, 4, 3, 1, 2, 38), 0, CarryRule::None),
+        Grade(Multiplication(30, 3, 1, 0, 0, 41), 0, CarryRule::None),
+        Grade(Multiplication(30, 3, 1, 0, 0, 42), 5000, CarryRule::Some),
+        Grade(Multiplication(30, 4, 2, 1, 1, 43), 1000, CarryRule::Any),
+        grade4,
+        Grade(Division(30, 4, 1, DivisionKind::Exact, 45), 500, CarryRule::Any),
+        grade5,
+        grade6,
+        Grade(grade5, 100000, CarryRule::Some),
+    };
+    for (const ExerciseOptions& o : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << int(o.mode) << " seed " << o.seed);
+        const std::vector<ExerciseTask> tasks = GenerateExercises(o);
+        ASSERT_EQ(tasks.size(), size_t(o.count));
+        for (const ExerciseTask& task : tasks) {
+            SCOPED_TRACE(task.Text().toStdString());
+            const ExerciseOptions own = o.PartFor(task.mode);
+            EXPECT_EQ(Read(task.first).digits, own.digits1);
+            EXPECT_EQ(Read(task.second).digits, own.digits2);
+            EXPECT_EQ(Read(task.first).decimals, own.decimals1);
+            EXPECT_EQ(Read(task.second).decimals, own.decimals2);
+            const long double result = ResultValue(task);
+            if (o.maxResult > 0) {
+                EXPECT_LE(result, o.maxResult + 1e-9L);
+            }
+            if (task.mode == Mode::Division) {
+                EXPECT_GE(result, 1) << "a quotient below 1";
+                continue;
+            }
+            const ColumnCarries carries = CarriesByHand(task);
+            switch (o.carry) {
+            case CarryRule::Any:
+                break;
+            case CarryRule::None:
+                EXPECT_FALSE(carries.any) << "a carry";
+                break;
+            case CarryRule::Some:
+                EXPECT_TRUE(carries.any) << "no carry";
+                break;
+            case CarryRule::Zero:
+                EXPECT_TRUE(carries.acrossZero) << "no unbundling across a 0";
+                break;
+            }
+        }
+    }
+    // A largest result below what any task can have, and carries that none has.
+    ExerciseOptions none = Grade(Column(Mode::Addition, 5, 2, 2, 0, 0, 1), 15, CarryRule::Any);
+    EXPECT_THROW(GenerateExercises(none), ExerciseError);
+    none = Grade(Multiplication(5, 1, 1, 0, 0, 1), 0, CarryRule::Some);
+    EXPECT_THROW(GenerateExercises(none), ExerciseError) << "one digit times one has no carry";
+}
+
+// The safe defaults: whole divisions that come out unless decimals or a
+// remainder are asked for, periods of at most 6 digits where quotients may
+// repeat, quotients from 1 unless asked otherwise; what the user chose stays.
+TEST(SettleDefaults, OnlyWhatWasNotChosen) {
+    ExerciseOptions plain = DefaultOptions(Mode::Division);
+    SettleDefaults(plain, false, false, false);
+    EXPECT_EQ(plain.kind, DivisionKind::Exact);
+    EXPECT_EQ(plain.maxPeriod, 0);
+    EXPECT_TRUE(plain.quotientFromOne);
+
+    ExerciseOptions decimals = WithDecimals(DefaultOptions(Mode::Division), 1, 0);
+    SettleDefaults(decimals, false, false, true);
+    EXPECT_EQ(decimals.kind, DivisionKind::Any);
+    EXPECT_EQ(decimals.maxPeriod, kDefaultMaxPeriod);
+    EXPECT_FALSE(decimals.quotientFromOne);
+
+    ExerciseOptions remainder = DefaultOptions(Mode::Division);
+    remainder.remainder = true;
+    SettleDefaults(remainder, false, false, false);
+    EXPECT_EQ(remainder.kind, DivisionKind::Any);
+    EXPECT_EQ(remainder.maxPeriod, 0) << "a remainder has no period";
+
+    ExerciseOptions repeating = Division(12, 3, 1, DivisionKind::Repeating, 1);
+    SettleDefaults(repeating, true, false, false);
+    EXPECT_EQ(repeating.maxPeriod, kDefaultMaxPeriod);
+    repeating.maxPeriod = 12;
+    SettleDefaults(repeating, true, true, false);
+    EXPECT_EQ(repeating.maxPeriod, 12);
+
+    // Digits of a method mixed in decide for it.
+    ExerciseOptions mixed = DefaultOptions(Mode::Multiplication);
+    mixed.mix = {Mode::Division};
+    mixed.decimalsOf = {{Mode::Division, {1, 0}}};
+    SettleDefaults(mixed, false, false, false);
+    EXPECT_EQ(mixed.kind, DivisionKind::Any);
+
+    ExerciseOptions addition = DefaultOptions(Mode::Addition);
+    SettleDefaults(addition, false, false, false);
+    EXPECT_EQ(addition, DefaultOptions(Mode::Addition)) << "nothing of divisions without them";
+}
+
+// Answered with a remainder, a division never reaches its decimals: divisors
+// whose period would be too long for the bar (29, 47, 97) come up too.
+TEST(GenerateExercises, RemaindersTakeEveryDivisor) {
+    std::set<long long> longPeriods;
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+        ExerciseOptions o = Division(40, 3, 2, DivisionKind::Any, seed);
+        o.remainder = true;
+        for (const ExerciseTask& task : GenerateExercises(o)) {
+            const long long b = Read(task.second).value;
+            if (!Expand(1, b).known || Expand(1, b).period.size() > 24) longPeriods.insert(b);
+        }
+    }
+    EXPECT_FALSE(longPeriods.empty());
+}

@@ -1,3 +1,4 @@
+#include "exercises/sheet_solve.h"
 #include "exercises/sheetpdf.h"
 #include "support/division_model.h"
 #include "support/sheet_pages.h"
@@ -55,6 +56,46 @@ ExerciseOptions Multiplication(int count, int d1, int d2, int k1, int k2, std::u
     ExerciseOptions o = Options(Mode::Multiplication, count, d1, d2, seed);
     o.decimals1 = k1;
     o.decimals2 = k2;
+    return o;
+}
+
+// Sheets for grades 3 to 6 as a teacher makes them: sums up to 1000 with a
+// carry; divisions by one digit that come out, mixed with products without a
+// carry; a mix with digits of its own per method; divisions with a comma mixed
+// with products of decimals, under the safe defaults.
+ExerciseOptions GradeThree() {
+    ExerciseOptions o = Options(Mode::Addition, 16, 3, 3, 303);
+    o.mix = {Mode::Subtraction};
+    o.maxResult = 1000;
+    o.carry = CarryRule::Some;
+    o.subtraction = SubtractionMethod::Complement;
+    return o;
+}
+
+ExerciseOptions GradeFour() {
+    ExerciseOptions o = Options(Mode::Division, 16, 3, 1, 404);
+    o.mix = {Mode::Multiplication};
+    o.carry = CarryRule::None;
+    SettleDefaults(o, false, false, false);
+    return o;
+}
+
+ExerciseOptions GradeFive() {
+    ExerciseOptions o = Options(Mode::Addition, 18, 5, 4, 505);
+    o.mix = {Mode::Subtraction, Mode::Multiplication, Mode::Division};
+    o.digitsOf = {
+        {Mode::Subtraction, {5, 3}}, {Mode::Multiplication, {3, 2}}, {Mode::Division, {4, 2}}};
+    SettleDefaults(o, false, false, false);
+    return o;
+}
+
+ExerciseOptions GradeSix() {
+    ExerciseOptions o = Options(Mode::Division, 16, 3, 2, 606);
+    o.mix = {Mode::Multiplication};
+    o.decimals1 = 2;
+    o.decimals2 = 1;
+    o.decimalsOf = {{Mode::Multiplication, {1, 2}}};
+    SettleDefaults(o, false, false, false);
     return o;
 }
 
@@ -164,6 +205,11 @@ TEST_F(SheetPdf, KeyHasALinePerTaskWithTheExactResult) {
             o.mix = {Mode::Multiplication, Mode::Addition, Mode::Subtraction};
             return o;
         }(),
+        // A sheet per grade, made with the class's controls.
+        GradeThree(),
+        GradeFour(),
+        GradeFive(),
+        GradeSix(),
     };
     for (const ExerciseOptions& o : cases) {
         SCOPED_TRACE(testing::Message()
@@ -438,6 +484,115 @@ TEST_F(SheetPdf, SolutionTitlesShowTheTaskAsWritten) {
         // In the key and above the worked solution.
         EXPECT_EQ(text.count(title), 2) << title.toStdString();
     }
+}
+
+// "Kontrollsumme: N" on each pupils' page is the sum of the results of that
+// page's tasks, by exact arithmetic; the key gives the same sums.
+TEST_F(SheetPdf, CheckSumOfEachPageInTheKeyToo) {
+    ExerciseOptions o = GradeSix();
+    o.kind = DivisionKind::Terminating;
+    o.maxPeriod = 0;
+    o.count = 30;
+    SheetOptions sheet;
+    sheet.checkSum = true;
+    const Files files = Make(o, sheet);
+    const std::vector<ExerciseTask> tasks = GenerateExercises(o);
+    ASSERT_GE(Pages(files.pupils), 2);
+    QString key;
+    for (int page = 1; page <= Pages(files.solutions); ++page)
+        key += PageText(files.solutions, page);
+    static const QRegularExpression sumOn(QStringLiteral("Kontrollsumme: ([0-9,]+)"));
+    for (int page = 1; page <= Pages(files.pupils); ++page) {
+        const QString text = PageText(files.pupils, page);
+        EXPECT_TRUE(text.contains(QStringLiteral("Rechne schriftlich.")));
+        EXPECT_TRUE(text.contains(QStringLiteral("Klasse:")));
+        const auto printed = sumOn.match(text);
+        ASSERT_TRUE(printed.hasMatch()) << page;
+        // The tasks on this page, by their numbers; each result in billionths,
+        // where all of them end.
+        const QString squeezed = Squeezed(QString(text).remove(printed.captured(0)));
+        long long sum = 0;
+        for (size_t i = 0; i < tasks.size(); ++i) {
+            if (!squeezed.contains(
+                    QRegularExpression(QStringLiteral("(?<![0-9])%1\\)").arg(i + 1))))
+                continue;
+            const auto a = WrittenNumber::FromText(tasks[i].first).value();
+            const auto b = WrittenNumber::FromText(tasks[i].second).value();
+            constexpr int kBillionths = 9;
+            if (tasks[i].mode == Mode::Multiplication) {
+                sum += a.digits * b.digits *
+                       (long long)division_model::Power10(kBillionths - a.decimals - b.decimals);
+                continue;
+            }
+            const auto n = (unsigned long long)a.digits * division_model::Power10(b.decimals) *
+                           division_model::Power10(kBillionths);
+            const auto d = (unsigned long long)b.digits * division_model::Power10(a.decimals);
+            ASSERT_EQ(n % d, 0u) << "a quotient with more than 9 decimals";
+            sum += (long long)(n / d);
+        }
+        QString expected = QString::number(sum).rightJustified(10, u'0');
+        expected.insert(expected.size() - 9, u',');
+        while (expected.endsWith(u'0'))
+            expected.chop(1);
+        if (expected.endsWith(u',')) expected.chop(1);
+        EXPECT_EQ(printed.captured(1), expected) << page;
+        EXPECT_TRUE(
+            key.contains(QStringLiteral("Kontrollsumme Seite %1: %2").arg(page).arg(expected)))
+            << page;
+    }
+    // Quotients with a period or a remainder have no sum to check.
+    o.kind = DivisionKind::Any;
+    EXPECT_THROW(ExerciseSheetPdfs(o, tasks, sheet), ExerciseError);
+}
+
+// The default sheets fit on few pages: 20 divisions (whole numbers that come
+// out) on at most 2 pupils' pages, 12 repeating divisions of 4:2 digits (periods
+// of at most 6) on at most 6; on each page every task's box has one size.
+TEST_F(SheetPdf, DefaultSheetsTakeFewPages) {
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        ExerciseOptions divisions = Options(Mode::Division, 20, 3, 1, seed);
+        SettleDefaults(divisions, false, false, false);
+        EXPECT_LE(Pages(Make(divisions).pupils), 2) << seed;
+        ExerciseOptions repeating = Division(12, 4, 2, DivisionKind::Repeating, seed);
+        SettleDefaults(repeating, true, false, false);
+        EXPECT_LE(Pages(Make(repeating).pupils), 6) << seed;
+    }
+}
+
+// The key says what the worked solution says, in every layout, and in the
+// shortest form: a compact quotient whose period it marks late is solved in the
+// school form.
+TEST(Solutions, KeyIsTheWorkedSolutionInEveryLayout) {
+    int schoolInstead = 0;
+    for (const DivisionLayout layout :
+         {DivisionLayout::School, DivisionLayout::Short, DivisionLayout::Compact})
+        for (const auto& [d1, d2] : {std::pair{3, 1}, std::pair{4, 1}, std::pair{4, 2}})
+            for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+                ExerciseOptions o =
+                    InLayout(Division(40, d1, d2, DivisionKind::Repeating, seed), layout);
+                SettleDefaults(o, true, false, false);
+                const std::vector<ExerciseTask> tasks = GenerateExercises(o);
+                for (size_t i = 0; i < tasks.size(); ++i) {
+                    SCOPED_TRACE(tasks[i].Text().toStdString());
+                    const exercise_pdf::Solution solution =
+                        exercise_pdf::Solve(o, tasks[i], int(i) + 1);
+                    const Picture drawn = Redraw(solution.task);
+                    ASSERT_TRUE(drawn.facts);
+                    EXPECT_EQ(solution.answer.text, drawn.facts->result);
+                    EXPECT_EQ(solution.answer.periodDigits, drawn.facts->period.size());
+                    const auto a = WrittenNumber::FromText(tasks[i].first).value();
+                    const auto b = WrittenNumber::FromText(tasks[i].second).value();
+                    const auto e = division_model::Expand(a.digits, b.digits);
+                    EXPECT_EQ(solution.answer.text,
+                              QString::number(e.whole) + u',' + e.lead + e.period);
+                    if (solution.task.division.layout != layout) {
+                        EXPECT_EQ(layout, DivisionLayout::Compact);
+                        EXPECT_EQ(solution.task.division.layout, DivisionLayout::School);
+                        ++schoolInstead;
+                    }
+                }
+            }
+    EXPECT_GT(schoolInstead, 0) << "no compact quotient with a late period was met";
 }
 
 } // namespace

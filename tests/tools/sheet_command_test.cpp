@@ -79,6 +79,7 @@ TEST_F(SheetCommand, PagesHoldEveryTaskAndEverySolution) {
     division.digits2 = 2;
     division.kind = DivisionKind::Repeating;
     division.seed = 777;
+    SettleDefaults(division, true, false, false);
     ExerciseOptions multiplication = DefaultOptions(Mode::Multiplication);
     multiplication.count = 14;
     multiplication.decimals1 = 1;
@@ -251,8 +252,8 @@ TEST_F(SheetCommand, RefusalsWriteNothing) {
           QStringLiteral("--digits"), QStringLiteral("1:1"), QStringLiteral("--kind"),
           QStringLiteral("repeating"), QStringLiteral("--max-period"), QStringLiteral("1")},
          2,
-         "there are only 20 different divisions with 1:1 digits and a repeating quotient (a "
-         "period of 1 digit), not 40"},
+         "there are only 6 different divisions with 1:1 digits and a repeating quotient (a "
+         "period of 1 digit), every quotient at least 1, not 40"},
         {{QStringLiteral("multiplication"), QStringLiteral("--kind"), QStringLiteral("exact")},
          2,
          "--kind is for division only"},
@@ -272,6 +273,43 @@ TEST_F(SheetCommand, RefusalsWriteNothing) {
           QStringLiteral("--count"), QStringLiteral("3")},
          2,
          "--count is given more than once"},
+        {{QStringLiteral("division"), QStringLiteral("--carry"), QStringLiteral("some")},
+         2,
+         "carries are for addition, subtraction and multiplication, not for division"},
+        {{QStringLiteral("addition"), QStringLiteral("--carry"), QStringLiteral("zero")},
+         2,
+         "unbundling across a zero is only for a sheet of subtractions alone"},
+        {{QStringLiteral("addition"), QStringLiteral("--carry"), QStringLiteral("always")},
+         2,
+         "--carry takes none, some or zero"},
+        {{QStringLiteral("addition"), QStringLiteral("--method"), QStringLiteral("complement")},
+         2,
+         "--method is for subtraction only"},
+        {{QStringLiteral("subtraction"), QStringLiteral("--method"), QStringLiteral("borrow")},
+         2,
+         "--method takes unbundle or complement"},
+        {{QStringLiteral("addition"), QStringLiteral("--max-result"), QStringLiteral("0")},
+         2,
+         "--max-result takes a whole number from 1"},
+        {{QStringLiteral("addition"), QStringLiteral("--digits"), QStringLiteral("2:2"),
+          QStringLiteral("--max-result"), QStringLiteral("15")},
+         2,
+         "there are no additions with 2:2 digits and 0:0 decimals and results up to 15"},
+        {{QStringLiteral("addition"), QStringLiteral("--digits"), QStringLiteral("division=3:1")},
+         2,
+         "there are no divisions on the sheet: digits or decimals for them do not fit"},
+        {{QStringLiteral("addition,division"), QStringLiteral("--digits"),
+          QStringLiteral("division=3:1"), QStringLiteral("--digits"),
+          QStringLiteral("Division=4:1")},
+         2,
+         "--digits names the same numbers twice"},
+        {{QStringLiteral("addition"), QStringLiteral("--digits"), QStringLiteral("halving=3:1")},
+         2,
+         "--digits takes D1:D2 or METHOD=D1:D2"},
+        {{QStringLiteral("division"), QStringLiteral("--kind"), QStringLiteral("any"),
+          QStringLiteral("--check-sum")},
+         2,
+         "a check sum needs results without a period or a remainder"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(u' ').toStdString());
@@ -330,11 +368,12 @@ TEST(SheetChoices, RefusedInEnglishAndInTheWindowsGerman) {
         {{"division", "--kind", "exact", "--digits", "1:1", "--count", "40"},
          "there are only 6 different divisions with 1:1 digits and a whole quotient, not 40"},
         {{"division", "--kind", "terminating", "--digits", "1:1", "--count", "40"},
-         "there are only 30 different divisions with 1:1 digits and a finite quotient that is not "
-         "whole, not 40"},
+         "there are only 14 different divisions with 1:1 digits and a finite quotient that is not "
+         "whole, every quotient at least 1, not 40"},
         {{"division", "--digits", "9:9", "--kind", "repeating", "--count", "40", "--seed", "1"},
-         "divisions with 9:9 digits and a repeating quotient (a period of 1 to 24 digits) without "
-         "divisors like 10, 20 or 100 are too rare: 1000000 tries found only"},
+         "divisions with 9:9 digits and a repeating quotient (a period of 1 to 6 digits) without "
+         "divisors like 10, 20 or 100, every quotient at least 1 are too rare: 1000000 tries "
+         "found only"},
         {{"division", "--digits", "2:2", "--decimals", "3:0"},
          "a dividend and a divisor have at most as many decimals as digits, not 3:0 with 2:2 "
          "digits"},
@@ -356,8 +395,8 @@ TEST(SheetChoices, RefusedInEnglishAndInTheWindowsGerman) {
         {{"division", "--max-period", "30"}, "the longest period has 1 to 24 digits, not 30"},
         {{"division", "--digits", "1:1", "--kind", "repeating", "--max-period", "1", "--count",
           "40"},
-         "there are only 20 different divisions with 1:1 digits and a repeating quotient (a "
-         "period of 1 digit), not 40"},
+         "there are only 6 different divisions with 1:1 digits and a repeating quotient (a "
+         "period of 1 digit), every quotient at least 1, not 40"},
         {{"division", "--digits", "3:2", "--decimals", "1:1", "--kind", "exact", "--max-period",
           "3", "--count", "40"},
          "a longest period goes only with a repeating or any quotient, not with a whole "
@@ -409,6 +448,9 @@ TEST(SheetChoices, RefusedInEnglishAndInTheWindowsGerman) {
                 }
                 o.roundDivisors = c.args.contains(QStringLiteral("--round-divisors"));
                 o.remainder = c.args.contains(QStringLiteral("--remainder"));
+                SettleDefaults(o, c.args.contains(QStringLiteral("--kind")),
+                               c.args.contains(QStringLiteral("--max-period")),
+                               c.args.contains(QStringLiteral("--below-one")));
                 return o;
             }();
             GenerateExercises(options);
@@ -423,6 +465,48 @@ TEST(SheetChoices, RefusedInEnglishAndInTheWindowsGerman) {
         EXPECT_EQ(QString::fromUtf8(deutsch.err).section(u'\n', 0, 0).toStdString(),
                   ("schriftlich-sheet: " + window).toStdString())
             << name;
+    }
+}
+
+// Methods named as the window names them, in any case; digits and decimals of
+// their own for the methods of a mix, the plain ones for the rest; the page's
+// fields, the instruction and the check sum.
+TEST_F(SheetCommand, MethodsInGermanAndDigitsOfTheirOwn) {
+    const QString pdf = Path("mix.pdf");
+    const CommandOutcome run =
+        Sheet({QStringLiteral("Addition,subtraktion,MULTIPLIKATION"), QStringLiteral("--count"),
+               QStringLiteral("12"), QStringLiteral("--digits"), QStringLiteral("3:3"),
+               QStringLiteral("--digits"), QStringLiteral("multiplikation=2:1"),
+               QStringLiteral("--decimals"), QStringLiteral("subtraction=1:1"),
+               QStringLiteral("--max-result"), QStringLiteral("1000"), QStringLiteral("--seed"),
+               QStringLiteral("5"), QStringLiteral("--instruction"),
+               QStringLiteral("Rechne im Heft nach."), QStringLiteral("--check-sum"),
+               QStringLiteral("--pdf"), pdf});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QString text = PageText(pdf, 1);
+    for (const char* field :
+         {"Name:", "Klasse:", "Datum:", "Rechne im Heft nach.", "Kontrollsumme:"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(field))) << field;
+    ExerciseOptions o = DefaultOptions(Mode::Addition);
+    o.mix = {Mode::Subtraction, Mode::Multiplication};
+    o.count = 12;
+    o.digits1 = o.digits2 = 3;
+    o.digitsOf = {{Mode::Multiplication, {2, 1}}};
+    o.decimalsOf = {{Mode::Subtraction, {1, 1}}};
+    o.maxResult = 1000;
+    o.seed = 5;
+    const QString squeezed = Squeezed(text);
+    for (const ExerciseTask& task : GenerateExercises(o)) {
+        SCOPED_TRACE(task.Text().toStdString());
+        EXPECT_TRUE(squeezed.contains(Squeezed(task.Text()).remove(u',')) ||
+                    squeezed.contains(Squeezed(task.Text())));
+        if (task.mode == Mode::Multiplication) {
+            EXPECT_EQ(task.first.size(), 2);
+            EXPECT_EQ(task.second.size(), 1);
+        }
+        if (task.mode == Mode::Subtraction) {
+            EXPECT_TRUE(task.first.contains(u',') && task.second.contains(u','));
+        }
     }
 }
 

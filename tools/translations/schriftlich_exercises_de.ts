@@ -175,6 +175,50 @@
         <source>Minuend und Subtrahend haben</source>
         <translation>Minuend und Subtrahend haben</translation>
     </message>
+    <message>
+        <source>%1 und Ergebnissen bis %2</source>
+        <translation>%1 und Ergebnissen bis %2</translation>
+    </message>
+    <message>
+        <source>%1 ohne Übertrag</source>
+        <translation>%1 ohne Übertrag</translation>
+    </message>
+    <message>
+        <source>%1 mit Übertrag</source>
+        <translation>%1 mit Übertrag</translation>
+    </message>
+    <message>
+        <source>%1 mit Entbündeln über eine Null</source>
+        <translation>%1 mit Entbündeln über eine Null</translation>
+    </message>
+    <message>
+        <source>%1, jedes Ergebnis mindestens 1</source>
+        <translation>%1, jedes Ergebnis mindestens 1</translation>
+    </message>
+    <message>
+        <source>Das größte Ergebnis ist eine Zahl ab 1, nicht %1.</source>
+        <translation>Das größte Ergebnis ist eine Zahl ab 1, nicht %1.</translation>
+    </message>
+    <message>
+        <source>Überträge gibt es bei Addition, Subtraktion und Multiplikation, nicht bei der Division.</source>
+        <translation>Überträge gibt es bei Addition, Subtraktion und Multiplikation, nicht bei der Division.</translation>
+    </message>
+    <message>
+        <source>Entbündeln über eine Null gibt es nur auf einem Blatt mit Subtraktionen allein.</source>
+        <translation>Entbündeln über eine Null gibt es nur auf einem Blatt mit Subtraktionen allein.</translation>
+    </message>
+    <message>
+        <source>Eine Kontrollsumme geht nur mit Ergebnissen ohne Periode und ohne Rest; bitte bei der Division ‚ganzzahlig‘ oder ‚endlich‘ wählen.</source>
+        <translation>Eine Kontrollsumme geht nur mit Ergebnissen ohne Periode und ohne Rest; bitte bei der Division ‚ganzzahlig‘ oder ‚endlich‘ wählen.</translation>
+    </message>
+    <message>
+        <source>Auf dem Blatt sind keine %1: Stellen oder Nachkommastellen für sie passen nicht.</source>
+        <translation>Auf dem Blatt sind keine %1: Stellen oder Nachkommastellen für sie passen nicht.</translation>
+    </message>
+    <message>
+        <source>Ein Verfahren der Subtraktion gibt es nur mit Subtraktionen.</source>
+        <translation>Ein Verfahren der Subtraktion gibt es nur mit Subtraktionen.</translation>
+    </message>
 </context>
 <context>
     <name>Numbers</name>

@@ -175,6 +175,50 @@
         <source>Minuend und Subtrahend haben</source>
         <translation>a minuend and a subtrahend have</translation>
     </message>
+    <message>
+        <source>%1 und Ergebnissen bis %2</source>
+        <translation>%1 and results up to %2</translation>
+    </message>
+    <message>
+        <source>%1 ohne Übertrag</source>
+        <translation>%1 without a carry</translation>
+    </message>
+    <message>
+        <source>%1 mit Übertrag</source>
+        <translation>%1 with a carry</translation>
+    </message>
+    <message>
+        <source>%1 mit Entbündeln über eine Null</source>
+        <translation>%1 with unbundling across a zero</translation>
+    </message>
+    <message>
+        <source>%1, jedes Ergebnis mindestens 1</source>
+        <translation>%1, every quotient at least 1</translation>
+    </message>
+    <message>
+        <source>Das größte Ergebnis ist eine Zahl ab 1, nicht %1.</source>
+        <translation>the largest result is a number from 1, not %1</translation>
+    </message>
+    <message>
+        <source>Überträge gibt es bei Addition, Subtraktion und Multiplikation, nicht bei der Division.</source>
+        <translation>carries are for addition, subtraction and multiplication, not for division</translation>
+    </message>
+    <message>
+        <source>Entbündeln über eine Null gibt es nur auf einem Blatt mit Subtraktionen allein.</source>
+        <translation>unbundling across a zero is only for a sheet of subtractions alone</translation>
+    </message>
+    <message>
+        <source>Eine Kontrollsumme geht nur mit Ergebnissen ohne Periode und ohne Rest; bitte bei der Division ‚ganzzahlig‘ oder ‚endlich‘ wählen.</source>
+        <translation>a check sum needs results without a period or a remainder; please choose exact or terminating divisions</translation>
+    </message>
+    <message>
+        <source>Auf dem Blatt sind keine %1: Stellen oder Nachkommastellen für sie passen nicht.</source>
+        <translation>there are no %1 on the sheet: digits or decimals for them do not fit</translation>
+    </message>
+    <message>
+        <source>Ein Verfahren der Subtraktion gibt es nur mit Subtraktionen.</source>
+        <translation>a subtraction method is for subtractions only</translation>
+    </message>
 </context>
 <context>
     <name>Numbers</name>

@@ -416,16 +416,8 @@ complement (Ergänzen mit Erweitern)</translation>
         <translation>S1:S2</translation>
     </message>
     <message>
-        <source>--digits takes D1:D2, such as 4:2</source>
-        <translation>--digits nimmt S1:S2, etwa 4:2</translation>
-    </message>
-    <message>
         <source>K1:K2</source>
         <translation>K1:K2</translation>
-    </message>
-    <message>
-        <source>--decimals takes K1:K2, such as 1:1</source>
-        <translation>--decimals nimmt K1:K2, etwa 1:1</translation>
     </message>
     <message>
         <source>KIND</source>
@@ -480,14 +472,6 @@ heraus (ein Fehler des Programms; nichts geschrieben)</translation>
     <message>
         <source>--kind takes one of: %1</source>
         <translation>--kind nimmt eines von: %1</translation>
-    </message>
-    <message>
-        <source>decimals of each number, at most its digits
-(default 0:0; as many as its digits make it
-&quot;0,...&quot;); a division shifts both commas</source>
-        <translation>Nachkommastellen jeder Zahl, höchstens ihre Stellen
-(Vorgabe 0:0; so viele wie ihre Stellen ergeben
-„0,…“); eine Division verschiebt beide Kommas</translation>
     </message>
     <message>
         <source>division: exact, terminating, repeating,
@@ -577,20 +561,107 @@ dann nur die Aufgaben</translation>
 (default 3:2 for multiplication, 3:1 for division,
 4:3 for addition and subtraction, in a mix the first
 method&apos;s; a dividend has at least as many digits as
-its divisor)</source>
+its divisor); METHOD=D1:D2 for one method of a mix,
+once per method (addition=3:3)</source>
         <translation>Stellen der ersten und der zweiten Zahl, je 1 bis 9
 (Vorgabe 3:2 bei der Multiplikation, 3:1 bei der
 Division, 4:3 bei Addition und Subtraktion, bei einer
 Mischung die der ersten Rechenart; ein Dividend hat
-mindestens so viele Stellen wie sein Divisor)</translation>
+mindestens so viele Stellen wie sein Divisor);
+RECHENART=S1:S2 für eine Rechenart einer Mischung,
+je einmal (addition=3:3)</translation>
     </message>
     <message>
-        <source>  MODE   the method: %1;
+        <source>--digits takes D1:D2 or METHOD=D1:D2, such as 4:2</source>
+        <translation>--digits nimmt S1:S2 oder RECHENART=S1:S2, etwa 4:2</translation>
+    </message>
+    <message>
+        <source>--digits names the same numbers twice</source>
+        <translation>--digits nennt dieselben Zahlen zweimal</translation>
+    </message>
+    <message>
+        <source>decimals of each number, at most its digits
+(default 0:0; as many as its digits make it
+&quot;0,...&quot;); a division shifts both commas;
+METHOD=K1:K2 for one method of a mix</source>
+        <translation>Nachkommastellen jeder Zahl, höchstens ihre Stellen
+(Vorgabe 0:0; so viele wie ihre Stellen ergeben
+„0,…“); eine Division verschiebt beide Kommas;
+RECHENART=K1:K2 für eine Rechenart einer Mischung</translation>
+    </message>
+    <message>
+        <source>--decimals takes K1:K2 or METHOD=K1:K2, such as 1:1</source>
+        <translation>--decimals nimmt K1:K2 oder RECHENART=K1:K2, etwa 1:1</translation>
+    </message>
+    <message>
+        <source>--decimals names the same numbers twice</source>
+        <translation>--decimals nennt dieselben Zahlen zweimal</translation>
+    </message>
+    <message>
+        <source>division: quotients below 1 too (&quot;19 : 79&quot;);
+by default every quotient is at least 1</source>
+        <translation>Division: auch Ergebnisse unter 1 („19 : 79“);
+sonst ist jedes Ergebnis mindestens 1</translation>
+    </message>
+    <message>
+        <source>every result at most N (a whole number from 1)</source>
+        <translation>jedes Ergebnis höchstens N (eine ganze Zahl ab 1)</translation>
+    </message>
+    <message>
+        <source>--max-result takes a whole number from 1 to %1</source>
+        <translation>--max-result nimmt eine ganze Zahl von 1 bis %1</translation>
+    </message>
+    <message>
+        <source>RULE</source>
+        <translation>REGEL</translation>
+    </message>
+    <message>
+        <source>none (no carry in any column), some (at least one
+in each task) or zero (subtraction: unbundling
+across a 0 of the minuend in each task); for a
+multiplication the partial products&apos; carries</source>
+        <translation>none (in keiner Spalte ein Übertrag), some (in jeder
+Aufgabe mindestens einer) oder zero (Subtraktion: in
+jeder Aufgabe Entbündeln über eine 0 des Minuenden);
+bei der Multiplikation die Überträge der Teilprodukte</translation>
+    </message>
+    <message>
+        <source>--carry takes none, some or zero</source>
+        <translation>--carry nimmt none, some oder zero</translation>
+    </message>
+    <message>
+        <source>METHOD</source>
+        <translation>VERFAHREN</translation>
+    </message>
+    <message>
+        <source>how the subtractions&apos; solutions are written:
+unbundle (default) or complement</source>
+        <translation>wie die Lösungen der Subtraktionen geschrieben
+werden: unbundle (Vorgabe) oder complement</translation>
+    </message>
+    <message>
+        <source>--method takes unbundle or complement</source>
+        <translation>--method nimmt unbundle oder complement</translation>
+    </message>
+    <message>
+        <source>the line above the tasks (default &quot;Rechne
+schriftlich.&quot;; empty: none)</source>
+        <translation>die Zeile über den Aufgaben (Vorgabe „Rechne
+schriftlich.“; leer: keine)</translation>
+    </message>
+    <message>
+        <source>&quot;Kontrollsumme: N&quot; on each pupils&apos; page, the sum
+of its results (and on the key)</source>
+        <translation>„Kontrollsumme: N“ auf jeder Seite der Kinder, die
+Summe ihrer Ergebnisse (auch bei den Lösungen)</translation>
+    </message>
+    <message>
+        <source>  MODE   the method: %1 (or its German name, in any case);
          several joined by commas mix their tasks on one sheet
          (multiplication,division)</source>
-        <translation>  ART    das Verfahren: %1;
-         mehrere, mit Kommas verbunden, mischen ihre Aufgaben auf
-         einem Blatt (multiplication,division)</translation>
+        <translation>  ART    das Verfahren: %1 (oder sein deutscher Name, in
+         beliebiger Schreibung); mehrere, mit Kommas verbunden,
+         mischen ihre Aufgaben auf einem Blatt (multiplication,division)</translation>
     </message>
 </context>
 </TS>

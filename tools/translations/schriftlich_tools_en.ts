@@ -413,16 +413,8 @@ complement (counted up from below)</translation>
         <translation>D1:D2</translation>
     </message>
     <message>
-        <source>--digits takes D1:D2, such as 4:2</source>
-        <translation>--digits takes D1:D2, such as 4:2</translation>
-    </message>
-    <message>
         <source>K1:K2</source>
         <translation>K1:K2</translation>
-    </message>
-    <message>
-        <source>--decimals takes K1:K2, such as 1:1</source>
-        <translation>--decimals takes K1:K2, such as 1:1</translation>
     </message>
     <message>
         <source>KIND</source>
@@ -477,14 +469,6 @@ shows it as &quot;Nr. S&quot;</translation>
     <message>
         <source>Nr. %1 (the same sheet again: --seed %1)</source>
         <translation>Nr. %1 (the same sheet again: --seed %1)</translation>
-    </message>
-    <message>
-        <source>decimals of each number, at most its digits
-(default 0:0; as many as its digits make it
-&quot;0,...&quot;); a division shifts both commas</source>
-        <translation>decimals of each number, at most its digits
-(default 0:0; as many as its digits make it
-&quot;0,...&quot;); a division shifts both commas</translation>
     </message>
     <message>
         <source>division: exact, terminating, repeating,
@@ -571,18 +555,104 @@ sheet then holds the tasks alone</translation>
 (default 3:2 for multiplication, 3:1 for division,
 4:3 for addition and subtraction, in a mix the first
 method&apos;s; a dividend has at least as many digits as
-its divisor)</source>
+its divisor); METHOD=D1:D2 for one method of a mix,
+once per method (addition=3:3)</source>
         <translation>digits of the first and the second number, each 1 to 9
 (default 3:2 for multiplication, 3:1 for division,
 4:3 for addition and subtraction, in a mix the first
 method&apos;s; a dividend has at least as many digits as
-its divisor)</translation>
+its divisor); METHOD=D1:D2 for one method of a mix,
+once per method (addition=3:3)</translation>
     </message>
     <message>
-        <source>  MODE   the method: %1;
+        <source>--digits takes D1:D2 or METHOD=D1:D2, such as 4:2</source>
+        <translation>--digits takes D1:D2 or METHOD=D1:D2, such as 4:2</translation>
+    </message>
+    <message>
+        <source>--digits names the same numbers twice</source>
+        <translation>--digits names the same numbers twice</translation>
+    </message>
+    <message>
+        <source>decimals of each number, at most its digits
+(default 0:0; as many as its digits make it
+&quot;0,...&quot;); a division shifts both commas;
+METHOD=K1:K2 for one method of a mix</source>
+        <translation>decimals of each number, at most its digits
+(default 0:0; as many as its digits make it
+&quot;0,...&quot;); a division shifts both commas;
+METHOD=K1:K2 for one method of a mix</translation>
+    </message>
+    <message>
+        <source>--decimals takes K1:K2 or METHOD=K1:K2, such as 1:1</source>
+        <translation>--decimals takes K1:K2 or METHOD=K1:K2, such as 1:1</translation>
+    </message>
+    <message>
+        <source>--decimals names the same numbers twice</source>
+        <translation>--decimals names the same numbers twice</translation>
+    </message>
+    <message>
+        <source>division: quotients below 1 too (&quot;19 : 79&quot;);
+by default every quotient is at least 1</source>
+        <translation>division: quotients below 1 too (&quot;19 : 79&quot;);
+by default every quotient is at least 1</translation>
+    </message>
+    <message>
+        <source>every result at most N (a whole number from 1)</source>
+        <translation>every result at most N (a whole number from 1)</translation>
+    </message>
+    <message>
+        <source>--max-result takes a whole number from 1 to %1</source>
+        <translation>--max-result takes a whole number from 1 to %1</translation>
+    </message>
+    <message>
+        <source>RULE</source>
+        <translation>RULE</translation>
+    </message>
+    <message>
+        <source>none (no carry in any column), some (at least one
+in each task) or zero (subtraction: unbundling
+across a 0 of the minuend in each task); for a
+multiplication the partial products&apos; carries</source>
+        <translation>none (no carry in any column), some (at least one
+in each task) or zero (subtraction: unbundling
+across a 0 of the minuend in each task); for a
+multiplication the partial products&apos; carries</translation>
+    </message>
+    <message>
+        <source>--carry takes none, some or zero</source>
+        <translation>--carry takes none, some or zero</translation>
+    </message>
+    <message>
+        <source>METHOD</source>
+        <translation>METHOD</translation>
+    </message>
+    <message>
+        <source>how the subtractions&apos; solutions are written:
+unbundle (default) or complement</source>
+        <translation>how the subtractions&apos; solutions are written:
+unbundle (default) or complement</translation>
+    </message>
+    <message>
+        <source>--method takes unbundle or complement</source>
+        <translation>--method takes unbundle or complement</translation>
+    </message>
+    <message>
+        <source>the line above the tasks (default &quot;Rechne
+schriftlich.&quot;; empty: none)</source>
+        <translation>the line above the tasks (default &quot;Rechne
+schriftlich.&quot;; empty: none)</translation>
+    </message>
+    <message>
+        <source>&quot;Kontrollsumme: N&quot; on each pupils&apos; page, the sum
+of its results (and on the key)</source>
+        <translation>&quot;Kontrollsumme: N&quot; on each pupils&apos; page, the sum
+of its results (and on the key)</translation>
+    </message>
+    <message>
+        <source>  MODE   the method: %1 (or its German name, in any case);
          several joined by commas mix their tasks on one sheet
          (multiplication,division)</source>
-        <translation>  MODE   the method: %1;
+        <translation>  MODE   the method: %1 (or its German name, in any case);
          several joined by commas mix their tasks on one sheet
          (multiplication,division)</translation>
     </message>
