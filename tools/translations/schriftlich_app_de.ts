@@ -675,5 +675,49 @@ Das Üben geht weiter, die Antworten werden aber nicht aufgeschrieben.</translat
         <source>Periodenstrich über den falschen Ziffern</source>
         <translation>Periodenstrich über den falschen Ziffern</translation>
     </message>
+    <message>
+        <source>auch Ergebnisse unter 1 (wie 19 : 79)</source>
+        <translation>auch Ergebnisse unter 1 (wie 19 : 79)</translation>
+    </message>
+    <message>
+        <source>ohne Übertrag</source>
+        <translation>ohne Übertrag</translation>
+    </message>
+    <message>
+        <source>mit Übertrag</source>
+        <translation>mit Übertrag</translation>
+    </message>
+    <message>
+        <source>Entbündeln über eine Null</source>
+        <translation>Entbündeln über eine Null</translation>
+    </message>
+    <message>
+        <source>Kontrollsumme auf jeder Seite (Summe der Ergebnisse)</source>
+        <translation>Kontrollsumme auf jeder Seite (Summe der Ergebnisse)</translation>
+    </message>
+    <message>
+        <source>Stellen bei %1:</source>
+        <translation>Stellen bei %1:</translation>
+    </message>
+    <message>
+        <source>Nachkommastellen bei %1:</source>
+        <translation>Nachkommastellen bei %1:</translation>
+    </message>
+    <message>
+        <source>Größtes Ergebnis:</source>
+        <translation>Größtes Ergebnis:</translation>
+    </message>
+    <message>
+        <source>Überträge:</source>
+        <translation>Überträge:</translation>
+    </message>
+    <message>
+        <source>Subtraktion als:</source>
+        <translation>Subtraktion als:</translation>
+    </message>
+    <message>
+        <source>Arbeitsauftrag:</source>
+        <translation>Arbeitsauftrag:</translation>
+    </message>
 </context>
 </TS>

@@ -675,5 +675,49 @@ Practice goes on, but the answers are not recorded.</translation>
         <source>Periodenstrich über den falschen Ziffern</source>
         <translation>period bar over the wrong digits</translation>
     </message>
+    <message>
+        <source>auch Ergebnisse unter 1 (wie 19 : 79)</source>
+        <translation>quotients below 1 too (like 19 : 79)</translation>
+    </message>
+    <message>
+        <source>ohne Übertrag</source>
+        <translation>no carry</translation>
+    </message>
+    <message>
+        <source>mit Übertrag</source>
+        <translation>with a carry</translation>
+    </message>
+    <message>
+        <source>Entbündeln über eine Null</source>
+        <translation>unbundling across a zero</translation>
+    </message>
+    <message>
+        <source>Kontrollsumme auf jeder Seite (Summe der Ergebnisse)</source>
+        <translation>check sum on each page (the sum of the results)</translation>
+    </message>
+    <message>
+        <source>Stellen bei %1:</source>
+        <translation>Digits of %1:</translation>
+    </message>
+    <message>
+        <source>Nachkommastellen bei %1:</source>
+        <translation>Decimals of %1:</translation>
+    </message>
+    <message>
+        <source>Größtes Ergebnis:</source>
+        <translation>Largest result:</translation>
+    </message>
+    <message>
+        <source>Überträge:</source>
+        <translation>Carries:</translation>
+    </message>
+    <message>
+        <source>Subtraktion als:</source>
+        <translation>Subtraction as:</translation>
+    </message>
+    <message>
+        <source>Arbeitsauftrag:</source>
+        <translation>Instruction:</translation>
+    </message>
 </context>
 </TS>
