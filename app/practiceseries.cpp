@@ -6,6 +6,7 @@
 #include "app/practicemode.h"
 #include "app/subtractionchoice.h"
 #include "output/filewrite.h"
+#include "output/writereason.h"
 #include "practice/mistake.h"
 #include "progress/summary.h"
 #include "redraw/methods.h"
@@ -439,7 +440,7 @@ bool PracticeLogDialog::Export() {
         report_(LogCaption(),
                 QCoreApplication::translate(
                     "Window", "Das Übungsprotokoll wurde nicht gespeichert.\n\n„%1“\n%2")
-                    .arg(QDir::toNativeSeparators(error.Path()), GermanReason(error)));
+                    .arg(QDir::toNativeSeparators(error.Path()), WriteFailureReason(error)));
         return false;
     }
     return true;
