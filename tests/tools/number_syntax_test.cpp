@@ -149,18 +149,20 @@ TEST(NumberSyntax, OptionsOfAnotherMethodAreRefusedAlikeByEveryProgram) {
     const char* const division = "--%1 is for division only";
     const char* const divisionDe = "--%1 gibt es nur bei der Division";
     const char* const subtraction = "--%1 is for subtraction only";
+    const char* const twoMethods = "--%1 is for multiplication and division only";
+    const char* const twoMethodsDe = "--%1 gibt es nur bei der Multiplikation und der Division";
     const char* const subtractionDe = "--%1 gibt es nur bei der Subtraktion";
     QTemporaryDir folder;
     const QString pdf = folder.filePath("sheet.pdf");
     const Case cases[] = {
-        {RunRender, {"multiplication", "1", "2", "--layout", "school"}, division, divisionDe},
+        {RunRender, {"addition", "1", "2", "--layout", "school"}, twoMethods, twoMethodsDe},
         {RunRender, {"addition", "1", "2", "--remainder"}, division, divisionDe},
         {RunRender, {"subtraction", "3", "2", "--no-minus"}, division, divisionDe},
         {RunRender, {"division", "1", "2", "--method", "complement"}, subtraction, subtractionDe},
         {RunCheck,
          {"addition", "1", "2", "--answer", "3", "--layout", "school"},
-         division,
-         divisionDe},
+         twoMethods,
+         twoMethodsDe},
         {RunCheck,
          {"multiplication", "1", "2", "--answer", "2", "--remainder"},
          division,

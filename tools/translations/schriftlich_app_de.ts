@@ -477,5 +477,9 @@
         <source>Schritt für Schritt</source>
         <translation>Schritt für Schritt</translation>
     </message>
+    <message>
+        <source>Überschlag</source>
+        <translation>Überschlag</translation>
+    </message>
 </context>
 </TS>

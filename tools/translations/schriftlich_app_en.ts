@@ -477,5 +477,9 @@
         <source>Schritt für Schritt</source>
         <translation>Step by Step</translation>
     </message>
+    <message>
+        <source>Überschlag</source>
+        <translation>Estimate</translation>
+    </message>
 </context>
 </TS>

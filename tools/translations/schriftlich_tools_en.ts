@@ -40,12 +40,6 @@
         <translation>NAME</translation>
     </message>
     <message>
-        <source>division: compact (default; whole numbers), school or
-short (numbers with a decimal comma too)</source>
-        <translation>division: compact (default; whole numbers), school or
-short (numbers with a decimal comma too)</translation>
-    </message>
-    <message>
         <source>--layout takes compact, school or short</source>
         <translation>--layout takes compact, school or short</translation>
     </message>
@@ -124,6 +118,18 @@ the order below), its text a German sentence for the pupil. The IDs:</translatio
     <message>
         <source>the right answer is longer than %1 characters, the most an answer may have</source>
         <translation>the right answer is longer than %1 characters, the most an answer may have</translation>
+    </message>
+    <message>
+        <source>division: compact (default; whole numbers), school or
+short (numbers with a decimal comma too);
+multiplication: compact (default) or school</source>
+        <translation>division: compact (default; whole numbers), school or
+short (numbers with a decimal comma too);
+multiplication: compact (default) or school</translation>
+    </message>
+    <message>
+        <source>--layout takes compact or school</source>
+        <translation>--layout takes compact or school</translation>
     </message>
 </context>
 <context>
@@ -284,6 +290,10 @@ the order below), its text a German sentence for the pupil. The IDs:</translatio
         <source>--%1 names &apos;%2&apos;, the file standard error goes to</source>
         <translation>--%1 names &apos;%2&apos;, the file standard error goes to</translation>
     </message>
+    <message>
+        <source>--%1 is for multiplication and division only</source>
+        <translation>--%1 is for multiplication and division only</translation>
+    </message>
 </context>
 <context>
     <name>Render</name>
@@ -422,12 +432,6 @@ then both are reported)</translation>
         <translation>NAME</translation>
     </message>
     <message>
-        <source>how a division is written down: compact
-(default), school or short</source>
-        <translation>how a division is written down: compact
-(default), school or short</translation>
-    </message>
-    <message>
         <source>--layout takes compact, school or short</source>
         <translation>--layout takes compact, school or short</translation>
     </message>
@@ -456,6 +460,28 @@ complement (counted up from below)</translation>
     <message>
         <source>--method takes unbundle or complement</source>
         <translation>--method takes unbundle or complement</translation>
+    </message>
+    <message>
+        <source>how a division is written down: compact
+(default), school or short; a multiplication:
+compact (default) or school</source>
+        <translation>how a division is written down: compact
+(default), school or short; a multiplication:
+compact (default) or school</translation>
+    </message>
+    <message>
+        <source>--layout takes compact or school</source>
+        <translation>--layout takes compact or school</translation>
+    </message>
+    <message>
+        <source>an Überschlag beside the task, the factors
+rounded (multiplication, school)</source>
+        <translation>an Überschlag beside the task, the factors
+rounded (multiplication, school)</translation>
+    </message>
+    <message>
+        <source>--estimate needs --layout school</source>
+        <translation>--estimate needs --layout school</translation>
     </message>
 </context>
 <context>
