@@ -1,6 +1,7 @@
 #pragma once
 
 #include "division/kind.h"
+#include "multiplication/options.h"
 #include "redraw/redraw.h"
 
 #include <QString>
@@ -39,6 +40,9 @@ struct ExerciseOptions {
     // remainder ("17 : 5 = 3 Rest 2"), not with decimals; the kind remainder
     // always is.
     bool remainder = false;
+    // How a multiplication's solution is written: the window's compact sheet
+    // (the default) or the exercise book's squared paper.
+    MultiplicationLayout multiplicationLayout = MultiplicationLayout::Compact;
     std::uint64_t seed = 0;
     bool operator==(const ExerciseOptions&) const = default;
 

@@ -68,6 +68,7 @@ Solution Solve(const ExerciseOptions& options, const ExerciseTask& exercise, int
     TaskInput task{exercise.mode, exercise.first, exercise.second};
     task.ink = Ink::Paper;
     task.division = DivisionOptions{options.layout, options.minus, options.AnswersWithRemainder()};
+    task.multiplication.layout = options.multiplicationLayout;
     task.size = NarrowestBox(task);
     const WorksheetDrawing picture = LayOutWorksheet(task);
     const KeyAnswer answer = AnswerOf(options, exercise);

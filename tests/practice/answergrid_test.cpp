@@ -1,9 +1,11 @@
+#include "practice/answer.h"
 #include "practice/answergrid.h"
 #include "practice/diagnosis.h"
 #include "redraw/redraw.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace schriftlich;
 
@@ -155,4 +157,30 @@ TEST(AnswerGrid, PaintsTheTaskAndEmptyBoxes) {
     const QRect box = s.sheet.Cells()[0].box;
     EXPECT_NE(typed.copy(box), empty.copy(box));
     EXPECT_EQ(typed.copy(box).pixel(box.width() / 2, 1), QColor(0xC8, 0xEE, 0xC8).rgb());
+}
+
+// The exercise book's multiplication is practised in its own boxes: every
+// digit of the working, the zero in front of the comma too, and the right
+// working is right.
+TEST(AnswerGrid, TheSchoolMultiplicationIsPractisedInItsSquares) {
+    for (const auto& [a, b, answer] :
+         {std::tuple{"37", "24", "888"}, {"0,25", "0,4", "0,1"}, {"145,8", "14,03", "2045,574"}}) {
+        TaskInput task(Mode::Multiplication, a, b);
+        task.multiplication.layout = MultiplicationLayout::School;
+        const Sheet school = SheetOf(task);
+        const std::vector<QChar> typed = AllRight(school.sheet);
+        for (const CellMark mark : school.sheet.Marks(typed))
+            EXPECT_EQ(mark, CellMark::Right) << a << " · " << b;
+        const Verdict verdict = Judge(school.numbers, school.sheet.Answer(typed));
+        EXPECT_TRUE(verdict.correct) << a << " · " << b;
+        const auto expected = ParseAnswer(QString::fromUtf8(answer));
+        ASSERT_TRUE(expected);
+        EXPECT_EQ(CanonicalOf(school.sheet.Answer(typed).value), CanonicalOf(expected->value))
+            << a << " · " << b;
+    }
+    TaskInput task(Mode::Multiplication, "37", "24");
+    task.multiplication.layout = MultiplicationLayout::School;
+    EXPECT_EQ(Names(SheetOf(task).sheet, 3),
+              (QStringList{"4 1. Teilergebnis, Zehnerspalte", "7 1. Teilergebnis, Hunderterspalte",
+                           "8 2. Teilergebnis, Einerspalte"}));
 }

@@ -171,7 +171,7 @@ TEST(NumberSyntax, OptionsOfAnotherMethodAreRefusedAlikeByEveryProgram) {
          {"division", "4", "2", "--answer", "2", "--method", "complement"},
          subtraction,
          subtractionDe},
-        {RunSheet, {"multiplication", "--pdf", pdf, "--layout", "school"}, division, divisionDe},
+        {RunSheet, {"addition", "--pdf", pdf, "--layout", "school"}, twoMethods, twoMethodsDe},
         {RunSheet, {"addition", "--pdf", pdf, "--remainder"}, division, divisionDe},
         {RunSheet, {"subtraction", "--pdf", pdf, "--no-minus"}, division, divisionDe},
         {RunSheet, {"multiplication", "--pdf", pdf, "--kind", "exact"}, division, divisionDe},

@@ -615,13 +615,6 @@ Ergebnisses, 1 bis 24 (mit --kind repeating oder any)</translation>
         <translation>NAME</translation>
     </message>
     <message>
-        <source>division: how the solutions are written: school
-(default), short or compact</source>
-        <translation>Division: wie die Lösungen geschrieben werden: school
-(Schulheft, Vorgabe), short (Kurzform) oder compact
-(kompakt)</translation>
-    </message>
-    <message>
         <source>--layout takes one of: %1</source>
         <translation>--layout nimmt eines von: %1</translation>
     </message>
@@ -689,6 +682,18 @@ mindestens so viele Stellen wie sein Divisor)</translation>
         <translation>  ART    das Verfahren: %1;
          mehrere, mit Kommas verbunden, mischen ihre Aufgaben auf
          einem Blatt (multiplication,division)</translation>
+    </message>
+    <message>
+        <source>division: how the solutions are written: school
+(default), short or compact; multiplication:
+compact (default) or school</source>
+        <translation>Division: wie die Lösungen geschrieben werden: school
+(Schulheft, Vorgabe), short (Kurzform) oder compact;
+Multiplikation: compact (Vorgabe) oder school</translation>
+    </message>
+    <message>
+        <source>--layout takes compact or school</source>
+        <translation>--layout nimmt compact oder school</translation>
     </message>
 </context>
 </TS>

@@ -611,12 +611,6 @@ quotient, 1 to 24 (with --kind repeating or any)</translation>
         <translation>NAME</translation>
     </message>
     <message>
-        <source>division: how the solutions are written: school
-(default), short or compact</source>
-        <translation>division: how the solutions are written: school
-(default), short or compact</translation>
-    </message>
-    <message>
         <source>--layout takes one of: %1</source>
         <translation>--layout takes one of: %1</translation>
     </message>
@@ -683,6 +677,18 @@ its divisor)</translation>
         <translation>  MODE   the method: %1;
          several joined by commas mix their tasks on one sheet
          (multiplication,division)</translation>
+    </message>
+    <message>
+        <source>division: how the solutions are written: school
+(default), short or compact; multiplication:
+compact (default) or school</source>
+        <translation>division: how the solutions are written: school
+(default), short or compact; multiplication:
+compact (default) or school</translation>
+    </message>
+    <message>
+        <source>--layout takes compact or school</source>
+        <translation>--layout takes compact or school</translation>
     </message>
 </context>
 </TS>
