@@ -5,6 +5,7 @@
 #include "app/language.h"
 #include "app/stepmode.h"
 #include "output/export.h"
+#include "practice/mistake.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +28,13 @@ TaskInput PractisedTask(const TaskInput& task) {
     if (practised.mode == Mode::Division && practised.division.layout == DivisionLayout::Compact)
         practised.division.layout = DivisionLayout::School;
     return practised;
+}
+
+// In the exercise book's multiplication the pupil finds where each partial
+// product goes: its row has a box in every column.
+bool WholeRows(const TaskInput& task) {
+    return task.mode == Mode::Multiplication &&
+           task.multiplication.layout == MultiplicationLayout::School;
 }
 
 } // namespace
@@ -63,7 +71,7 @@ void PracticeMode::Start() {
         std::vector<int> cells;
         const Picture picture = Redraw(practice_, &ops, nullptr, &cells);
         if (!picture.facts) return;
-        sheet_.emplace(*picture.facts, std::move(ops), cells, practice_.size);
+        sheet_.emplace(*picture.facts, std::move(ops), cells, practice_.size, WholeRows(practice_));
         sentences_ = picture.facts->steps;
         line_ = picture.facts->Line();
     } catch (const std::exception&) {
@@ -186,6 +194,11 @@ void PracticeMode::Check() {
         for (const Finding& finding : verdict_->findings)
             said << finding.text;
     }
+    // A partial product one square off is the mistake whatever the result.
+    if (const int row = sheet_->RowOneSquareOff(state_.typed); row > 0)
+        said << QStringLiteral("Das %1. Teilergebnis steht ein Kästchen daneben. %2")
+                    .arg(row)
+                    .arg(MistakeText(Mistake::PartialNotShifted, *numbers_));
     if (hint > 0 && hint <= sentences_.size())
         said << QStringLiteral("Tipp – Schritt %1: %2").arg(hint).arg(sentences_[hint - 1]);
     checked_ = said.join(u' ');
@@ -234,7 +247,7 @@ bool PracticeMode::Resize(QSize size) {
     } catch (const std::exception&) {
         return false;
     }
-    AnswerGrid sheet(*facts, std::move(ops), cells, size);
+    AnswerGrid sheet(*facts, std::move(ops), cells, size, WholeRows(practice));
     if (sheet.Cells().size() != sheet_->Cells().size()) return false;
     sheet_.emplace(std::move(sheet));
     practice_ = practice;

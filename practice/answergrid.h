@@ -46,8 +46,12 @@ class AnswerGrid {
 public:
     // `ops` and `opCells` as the whole worksheet of `facts` records them, laid
     // out on a sheet of `size`.
+    //
+    // With `wholeRows` (the exercise book's multiplication) no partial product
+    // is pre-shifted: each row has a box in every column the working uses,
+    // those where no digit of it belongs to stay empty when written right.
     AnswerGrid(const WorksheetFacts& facts, DrawOps ops, const std::vector<int>& opCells,
-               QSize size);
+               QSize size, bool wholeRows = false);
 
     // The boxes in the order one writes them: by the worksheet's steps; within a
     // step from the right (the new values of unbundled digits before the
@@ -63,6 +67,9 @@ public:
     bool AnswerBegun(const std::vector<QChar>& typed) const;
     // Each box that holds a digit against the digit that belongs there.
     std::vector<CellMark> Marks(const std::vector<QChar>& typed) const;
+    // The first partial product (its row, from 1) written whole and right but
+    // one square left or right of where it belongs; 0 where there is none.
+    int RowOneSquareOff(const std::vector<QChar>& typed) const;
 
     enum class Direction { Left, Right, Up, Down };
     // The box next to box `from` in that direction: in the same row for left and
@@ -75,6 +82,10 @@ public:
     QImage Paint(const GridState& state, qreal scale = 1) const;
 
 private:
+    // Adds the empty boxes of every partial product's row, each row's boxes
+    // then from the right.
+    void FillRows();
+
     DrawOps ops_;
     std::vector<bool> shown_; // per op: drawn on the practice sheet
     std::vector<GridBox> cells_;

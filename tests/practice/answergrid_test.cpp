@@ -184,3 +184,39 @@ TEST(AnswerGrid, TheSchoolMultiplicationIsPractisedInItsSquares) {
               (QStringList{"4 1. Teilergebnis, Zehnerspalte", "7 1. Teilergebnis, Hunderterspalte",
                            "8 2. Teilergebnis, Einerspalte"}));
 }
+
+// With whole rows no partial product is pre-shifted: its row has a box in
+// every column, the empty ones right when left empty, and a row written one
+// square off is named.
+TEST(AnswerGrid, WholeRowsLetThePupilShiftEachPartialProduct) {
+    TaskInput task(Mode::Multiplication, "37", "24");
+    task.multiplication.layout = MultiplicationLayout::School;
+    DrawOps ops;
+    std::vector<int> cells;
+    const Picture picture = Redraw(task, &ops, nullptr, &cells);
+    const AnswerGrid sheet(*picture.facts, ops, cells, task.size, true);
+    // 74 under the 2 and 148 under the 4, each row three boxes wide.
+    EXPECT_EQ(Names(sheet, 3), (QStringList{QStringLiteral("\u0000 1. Teilergebnis, Einerspalte"),
+                                            "4 1. Teilergebnis, Zehnerspalte",
+                                            "7 1. Teilergebnis, Hunderterspalte"}));
+    ASSERT_EQ(sheet.Cells().size(), 9u);
+    EXPECT_EQ(sheet.Cells()[0].box.top(), sheet.Cells()[1].box.top());
+    EXPECT_EQ(sheet.Cells()[0].box.left() - sheet.Cells()[1].box.left(),
+              sheet.Cells()[1].box.left() - sheet.Cells()[2].box.left());
+
+    std::vector<QChar> typed = AllRight(sheet);
+    EXPECT_EQ(sheet.RowOneSquareOff(typed), 0);
+    EXPECT_TRUE(Judge(ReadPracticeTask(task), sheet.Answer(typed)).correct);
+    for (const CellMark mark : sheet.Marks(typed))
+        EXPECT_NE(mark, CellMark::Wrong);
+
+    // 74 written ending under the 4, one square too far right.
+    typed[0] = u'4';
+    typed[1] = u'7';
+    typed[2] = QChar();
+    EXPECT_EQ(sheet.RowOneSquareOff(typed), 1);
+    EXPECT_EQ(sheet.Marks(typed)[0], CellMark::Wrong);
+    // One digit wrong as well: no longer the same row moved.
+    typed[1] = u'8';
+    EXPECT_EQ(sheet.RowOneSquareOff(typed), 0);
+}
