@@ -138,6 +138,21 @@ void PracticeMode::Type(QChar digit) {
     Present();
 }
 
+// The comma goes on the line right of the current box of the result; again
+// there, it goes away.
+void PracticeMode::SetComma() {
+    if (!running_ || showSolution_ || !sheet_->PupilSetsComma() ||
+        !sheet_->InResult(state_.current))
+        return;
+    state_.comma = state_.comma == state_.current ? -1 : state_.current;
+    Changed();
+    typedWords_ = state_.comma < 0
+                      ? QStringLiteral("Komma weggenommen.")
+                      : QStringLiteral("Komma gesetzt nach %1.")
+                            .arg(sheet_->Cells()[static_cast<std::size_t>(state_.current)].name);
+    Present();
+}
+
 void PracticeMode::Erase() {
     if (!running_ || showSolution_) return;
     // An empty box: the one before it, as Backspace does in a line of text.
@@ -171,7 +186,7 @@ void PracticeMode::Check() {
         Present();
         return;
     }
-    verdict_ = Judge(*numbers_, sheet_->Answer(state_.typed));
+    verdict_ = Judge(*numbers_, sheet_->Answer(state_.typed, state_.comma));
 
     // The step of the first box in the writing order that holds a wrong digit:
     // where the working went wrong first.
@@ -264,7 +279,11 @@ QRect PracticeMode::CursorShown() const {
 QString PracticeMode::Caption() const {
     if (!running_) return {};
     if (showSolution_) return QStringLiteral("Lösung: %1. F7: zurück zum Üben.").arg(line_);
-    return checked_.isEmpty() ? kHowTo : checked_;
+    if (!checked_.isEmpty()) return checked_;
+    return sheet_->PupilSetsComma()
+               ? kHowTo + QStringLiteral(" Das Komma setzt die Komma-Taste rechts neben das "
+                                         "Kästchen.")
+               : kHowTo;
 }
 
 QString PracticeMode::Spoken() const {
@@ -288,6 +307,10 @@ bool PracticeMode::eventFilter(QObject* watched, QEvent* event) {
     const QString text = key->text();
     if (text.size() == 1 && text[0] >= u'0' && text[0] <= u'9') {
         Type(text[0]);
+        return true;
+    }
+    if (text == QStringLiteral(",") || text == QStringLiteral(".")) {
+        SetComma();
         return true;
     }
     switch (key->key()) {

@@ -105,7 +105,27 @@ AnswerGrid::AnswerGrid(const WorksheetFacts& facts, DrawOps ops, const std::vect
     }
     for (const std::size_t op : cellOps_)
         if (op >= ops_.size()) throw std::logic_error("a cell of the working is not drawn");
-    if (wholeRows) FillRows();
+    if (wholeRows) {
+        FillRows();
+        pupilComma_ = true;
+    }
+}
+
+bool AnswerGrid::InResult(int box) const {
+    return box >= 0 && box < int(working_.size()) &&
+           working_[std::size_t(box)].role == Role::Result;
+}
+
+Outcome AnswerGrid::Answer(const std::vector<QChar>& typed, int comma) const {
+    Outcome answer = Answer(typed);
+    if (!pupilComma_) return answer;
+    answer.value.decimals = 0;
+    if (!InResult(comma)) return answer;
+    const int after = working_[std::size_t(comma)].place;
+    for (std::size_t i = 0; i < working_.size() && i < typed.size(); ++i)
+        if (working_[i].role == Role::Result && working_[i].place < after && !typed[i].isNull())
+            ++answer.value.decimals;
+    return answer;
 }
 
 void AnswerGrid::FillRows() {
@@ -336,6 +356,14 @@ QImage AnswerGrid::Paint(const GridState& state, qreal scale) const {
             // Where its box is: an empty box of a whole row borrows the font of
             // a digit beside it.
             canvas.TextOut(cells_[i].box.left() + kBoxMargin, text.y, QString(state.typed[i]));
+        }
+        // The pupil's comma on the line right of its box.
+        if (pupilComma_ && InResult(state.comma)) {
+            const std::size_t at = std::size_t(state.comma);
+            const auto& text = std::get<TextOp>(ops_[cellOps_[at]]);
+            SetFont(canvas, text);
+            const QString comma = QStringLiteral(",");
+            canvas.TextOut(cells_[at].box.right() + 1 - canvas.TextWidth(comma) / 2, text.y, comma);
         }
         canvas.Finish();
     }

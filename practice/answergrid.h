@@ -34,6 +34,9 @@ struct GridState {
     std::vector<QChar> typed;
     int current = 0;
     std::vector<CellMark> marks;
+    // Where the pupil set the result's comma (see AnswerGrid::PupilSetsComma):
+    // right of this box; -1 for none.
+    int comma = -1;
 };
 
 // A worksheet to work on: drawn as the worksheet of the task is, with the task,
@@ -63,6 +66,12 @@ public:
     // working's comma, period and remainder: the places of the boxes say
     // which digits stand after the comma and under the bar.
     Outcome Answer(const std::vector<QChar>& typed) const;
+    // With whole rows the pupil sets the result's comma too: the answer then
+    // has as many decimals as digits are written right of the box `comma`
+    // (none for -1). Without, as Answer(typed).
+    bool PupilSetsComma() const { return pupilComma_; }
+    bool InResult(int box) const;
+    Outcome Answer(const std::vector<QChar>& typed, int comma) const;
     // Whether any box of the result holds a digit.
     bool AnswerBegun(const std::vector<QChar>& typed) const;
     // Each box that holds a digit against the digit that belongs there.
@@ -92,6 +101,7 @@ private:
     std::vector<WorkingCell> working_; // what each box is in the working
     std::vector<std::size_t> cellOps_; // the op of each cell
     QSize size_;
+    bool pupilComma_ = false;
 };
 
 } // namespace schriftlich

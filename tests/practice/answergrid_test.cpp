@@ -220,3 +220,33 @@ TEST(AnswerGrid, WholeRowsLetThePupilShiftEachPartialProduct) {
     typed[1] = u'8';
     EXPECT_EQ(sheet.RowOneSquareOff(typed), 0);
 }
+
+// With whole rows the pupil sets the comma: right of a box of the result, or
+// nowhere for whole numbers; a comma in the wrong place is the comma mistake.
+TEST(AnswerGrid, ThePupilSetsTheComma) {
+    TaskInput task(Mode::Multiplication, "1,5", "2,5");
+    task.multiplication.layout = MultiplicationLayout::School;
+    DrawOps ops;
+    std::vector<int> cells;
+    const Picture picture = Redraw(task, &ops, nullptr, &cells);
+    const AnswerGrid sheet(*picture.facts, ops, cells, task.size, true);
+    ASSERT_TRUE(sheet.PupilSetsComma());
+    const std::vector<QChar> typed = AllRight(sheet);
+    // The result's boxes from the right: 5, 7, 3 (3,75).
+    std::vector<int> result;
+    for (int i = 0; i < int(sheet.Cells().size()); ++i)
+        if (sheet.InResult(i)) result.push_back(i);
+    ASSERT_EQ(result.size(), 3u);
+    const TaskNumbers numbers = ReadPracticeTask(task);
+    EXPECT_TRUE(Judge(numbers, sheet.Answer(typed, result[2])).correct);
+    for (const int wrong : {-1, result[1]}) {
+        const Verdict verdict = Judge(numbers, sheet.Answer(typed, wrong));
+        EXPECT_FALSE(verdict.correct);
+        ASSERT_EQ(verdict.findings.size(), 1u);
+        EXPECT_EQ(verdict.findings[0].mistake, Mistake::DecimalPlaces) << wrong;
+    }
+    // Without whole rows the comma stays where the working has it.
+    const AnswerGrid given(*picture.facts, ops, cells, task.size);
+    EXPECT_FALSE(given.PupilSetsComma());
+    EXPECT_EQ(given.Answer(AllRight(given), -1), given.Answer(AllRight(given)));
+}
