@@ -138,6 +138,7 @@ TFalgebra::TFalgebra(QWidget* parent) : QWidget(parent) {
     InstallAccessibility(this);
     AddSheetAction(this);
     division_ = LayoutMenu::Remembered();
+    multiplication_ = LayoutMenu::RememberedMultiplication();
     new LayoutMenu(this);
     AddSubtractionChoice(this);
     PB8->installEventFilter(this);
@@ -319,6 +320,7 @@ TaskInput TFalgebra::CurrentTask() const {
     task.subtraction = subtraction_;
     task.size = SheetSize();
     task.division = division_;
+    task.multiplication = multiplication_;
     return task;
 }
 
@@ -376,6 +378,12 @@ void TFalgebra::FitZoom() {
 void TFalgebra::SetDivisionChoice(const DivisionOptions& options) {
     if (options == division_) return;
     division_ = options;
+    FieldChanged(this);
+}
+
+void TFalgebra::SetMultiplicationChoice(const MultiplicationOptions& options) {
+    if (options == multiplication_) return;
+    multiplication_ = options;
     FieldChanged(this);
 }
 

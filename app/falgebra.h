@@ -53,6 +53,9 @@ public:
     // refused operand is reported as after an edit.
     const DivisionOptions& DivisionChoice() const { return division_; }
     void SetDivisionChoice(const DivisionOptions& options);
+    // How multiplications are written down, likewise.
+    const MultiplicationOptions& MultiplicationChoice() const { return multiplication_; }
+    void SetMultiplicationChoice(const MultiplicationOptions& options);
 
     // Told of every refusal the line under the fields shows (once per input):
     // caption and text of the report. Typing is never interrupted: the line
@@ -146,6 +149,7 @@ private:
     StepMode* stepMode_ = nullptr;
     PracticeMode* practice_ = nullptr;
     DivisionOptions division_;
+    MultiplicationOptions multiplication_;
     std::optional<TaskInput> lastReported_;
     bool shown_ = false;
     SubtractionMethod subtraction_ = SubtractionMethod::Unbundle;

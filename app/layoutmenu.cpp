@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QButtonGroup>
 #include <QMenu>
 #include <QSettings>
 
@@ -20,6 +21,8 @@ QSettings Settings() {
 const QString kLayoutKey = QStringLiteral("division/layout");
 const QString kMinusKey = QStringLiteral("division/minus");
 const QString kRemainderKey = QStringLiteral("division/remainder");
+const QString kMultiplicationLayoutKey = QStringLiteral("multiplication/layout");
+const QString kEstimateKey = QStringLiteral("multiplication/estimate");
 
 } // namespace
 
@@ -30,6 +33,15 @@ DivisionOptions LayoutMenu::Remembered() {
                          .value_or(DivisionLayout::Compact);
     options.minus = settings.value(kMinusKey, true).toBool();
     options.remainder = settings.value(kRemainderKey, false).toBool();
+    return options;
+}
+
+MultiplicationOptions LayoutMenu::RememberedMultiplication() {
+    const QSettings settings = Settings();
+    MultiplicationOptions options;
+    options.layout = MultiplicationLayoutNamed(settings.value(kMultiplicationLayoutKey).toString())
+                         .value_or(MultiplicationLayout::Compact);
+    options.estimate = settings.value(kEstimateKey, false).toBool();
     return options;
 }
 
@@ -56,10 +68,69 @@ LayoutMenu::LayoutMenu(TFalgebra* window) : QObject(window), window_(window) {
     withRest_->setObjectName(QStringLiteral("withRest"));
     withRest_->setCheckable(true);
     Show(window->DivisionChoice());
-
-    for (QAction* action : menu_->actions())
+    divisionEntries_ = menu_->actions();
+    for (QAction* action : divisionEntries_) {
+        // The menu does not own them: they leave it while another method is chosen.
+        action->setParent(this);
         connect(action, &QAction::triggered, this, &LayoutMenu::Chosen);
+    }
+
+    auto* multiplication = new QActionGroup(this);
+    for (const MultiplicationLayoutName& layout : MultiplicationLayouts()) {
+        auto* action = new QAction(this);
+        SetWindowText(action, LowerLayerText(layout.label));
+        action->setObjectName(QStringLiteral("multiplication_layout_") + layout.name);
+        action->setCheckable(true);
+        multiplication->addAction(action);
+        multiplicationLayouts_ << action;
+    }
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    estimate_ = new QAction(this);
+    SetWindowText(estimate_, QT_TRANSLATE_NOOP("Window", "Überschlag"));
+    estimate_->setObjectName(QStringLiteral("estimate"));
+    estimate_->setCheckable(true);
+    multiplicationEntries_ = multiplicationLayouts_;
+    multiplicationEntries_ << separator << estimate_;
+    Show(window->MultiplicationChoice());
+    for (QAction* action : multiplicationEntries_)
+        connect(action, &QAction::triggered, this, &LayoutMenu::MultiplicationChosen);
+
+    Offer();
+    connect(window->ModeChoice()->Buttons(), &QButtonGroup::idToggled, this,
+            [this](int, bool checked) {
+                if (checked) Offer();
+            });
     window->AddWorksheetAction(menu_->menuAction());
+}
+
+void LayoutMenu::Offer() {
+    const QList<QAction*>& wanted =
+        window_->CurrentMode() == Mode::Multiplication ? multiplicationEntries_ : divisionEntries_;
+    if (menu_->actions() == wanted) return;
+    for (QAction* action : menu_->actions())
+        menu_->removeAction(action);
+    menu_->addActions(wanted);
+}
+
+void LayoutMenu::Show(const MultiplicationOptions& options) {
+    multiplicationLayouts_.at(static_cast<qsizetype>(options.layout))->setChecked(true);
+    estimate_->setChecked(options.estimate);
+    // The Überschlag stands on the squared paper of the exercise book.
+    estimate_->setEnabled(options.layout == MultiplicationLayout::School);
+}
+
+void LayoutMenu::MultiplicationChosen() {
+    MultiplicationOptions options;
+    for (const MultiplicationLayoutName& layout : MultiplicationLayouts())
+        if (multiplicationLayouts_.at(static_cast<qsizetype>(layout.layout))->isChecked())
+            options.layout = layout.layout;
+    options.estimate = estimate_->isChecked();
+    Show(options);
+    QSettings settings = Settings();
+    settings.setValue(kMultiplicationLayoutKey, NameOf(options.layout).name);
+    settings.setValue(kEstimateKey, options.estimate);
+    window_->SetMultiplicationChoice(options);
 }
 
 // The menu as the options stand: the options a layout does not use are greyed.

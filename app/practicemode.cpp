@@ -6,6 +6,7 @@
 #include "app/language.h"
 #include "app/stepmode.h"
 #include "output/export.h"
+#include "practice/mistake.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,6 +30,13 @@ TaskInput PractisedTask(const TaskInput& task) {
     if (practised.mode == Mode::Division && practised.division.layout == DivisionLayout::Compact)
         practised.division.layout = DivisionLayout::School;
     return practised;
+}
+
+// In the exercise book's multiplication the pupil finds where each partial
+// product goes: its row has a box in every column.
+bool WholeRows(const TaskInput& task) {
+    return task.mode == Mode::Multiplication &&
+           task.multiplication.layout == MultiplicationLayout::School;
 }
 
 } // namespace
@@ -65,7 +73,7 @@ void PracticeMode::Start() {
         std::vector<int> cells;
         const Picture picture = Redraw(practice_, &ops, nullptr, &cells);
         if (!picture.facts) return;
-        sheet_.emplace(*picture.facts, std::move(ops), cells, practice_.size);
+        sheet_.emplace(*picture.facts, std::move(ops), cells, practice_.size, WholeRows(practice_));
         sentences_ = picture.facts->steps;
         line_ = picture.facts->Line();
     } catch (const std::exception&) {
@@ -150,6 +158,21 @@ void PracticeMode::Type(QChar digit) {
     Present();
 }
 
+// The comma goes on the line right of the current box of the result; again
+// there, it goes away.
+void PracticeMode::SetComma() {
+    if (!running_ || showSolution_ || !sheet_->PupilSetsComma() ||
+        !sheet_->InResult(state_.current))
+        return;
+    state_.comma = state_.comma == state_.current ? -1 : state_.current;
+    Changed();
+    typedWords_ = state_.comma < 0
+                      ? QStringLiteral("Komma weggenommen.")
+                      : QStringLiteral("Komma gesetzt nach %1.")
+                            .arg(sheet_->Cells()[static_cast<std::size_t>(state_.current)].name);
+    Present();
+}
+
 void PracticeMode::Erase() {
     if (!running_ || showSolution_) return;
     // An empty box: the one before it, as Backspace does in a line of text.
@@ -183,7 +206,7 @@ void PracticeMode::Check() {
         Present();
         return;
     }
-    const Outcome answer = sheet_->Answer(state_.typed);
+    const Outcome answer = sheet_->Answer(state_.typed, state_.comma);
     verdict_ = Judge(*numbers_, answer, RightAnswerOf(practice_, answer));
 
     // The step of the first box in the writing order that holds a wrong digit:
@@ -207,6 +230,11 @@ void PracticeMode::Check() {
         for (const Finding& finding : verdict_->findings)
             said << finding.text;
     }
+    // A partial product one square off is the mistake whatever the result.
+    if (const int row = sheet_->RowOneSquareOff(state_.typed); row > 0)
+        said << QStringLiteral("Das %1. Teilergebnis steht ein Kästchen daneben. %2")
+                    .arg(row)
+                    .arg(MistakeText(Mistake::PartialNotShifted, *numbers_));
     if (hint > 0 && hint <= sentences_.size())
         said << QStringLiteral("Tipp – Schritt %1: %2").arg(hint).arg(sentences_[hint - 1]);
     checked_ = said.join(u' ');
@@ -256,7 +284,7 @@ bool PracticeMode::Resize(QSize size) {
     } catch (const std::exception&) {
         return false;
     }
-    AnswerGrid sheet(*facts, std::move(ops), cells, size);
+    AnswerGrid sheet(*facts, std::move(ops), cells, size, WholeRows(practice));
     if (sheet.Cells().size() != sheet_->Cells().size()) return false;
     sheet_.emplace(std::move(sheet));
     practice_ = practice;
@@ -272,9 +300,16 @@ QRect PracticeMode::CursorShown() const {
 
 QString PracticeMode::Caption() const {
     if (!running_) return {};
-    const QString words = showSolution_
-                              ? QStringLiteral("Lösung: %1. F7: zurück zum Üben.").arg(line_)
-                              : (checked_.isEmpty() ? kHowTo : checked_);
+    QString words;
+    if (showSolution_)
+        words = QStringLiteral("Lösung: %1. F7: zurück zum Üben.").arg(line_);
+    else if (!checked_.isEmpty())
+        words = checked_;
+    else
+        words = sheet_->PupilSetsComma()
+                    ? kHowTo + QStringLiteral(" Das Komma setzt die Komma-Taste rechts neben das "
+                                              "Kästchen.")
+                    : kHowTo;
     return seriesLine_.isEmpty() ? words : seriesLine_ + QStringLiteral(". ") + words;
 }
 
@@ -300,6 +335,10 @@ bool PracticeMode::eventFilter(QObject* watched, QEvent* event) {
     const QString text = key->text();
     if (text.size() == 1 && text[0] >= u'0' && text[0] <= u'9') {
         Type(text[0]);
+        return true;
+    }
+    if (text == QStringLiteral(",") || text == QStringLiteral(".")) {
+        SetComma();
         return true;
     }
     switch (key->key()) {

@@ -49,6 +49,8 @@ public:
     // The pupil's keys, as the worksheet receives them.
     void Type(QChar digit);
     void Erase();
+    // The "," key: the result's comma right of the current box (whole rows only).
+    void SetComma();
     void MoveTo(int cell);
     void Move(AnswerGrid::Direction direction);
     void Check();

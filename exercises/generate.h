@@ -1,6 +1,7 @@
 #pragma once
 
 #include "division/kind.h"
+#include "multiplication/options.h"
 #include "redraw/redraw.h"
 
 #include "subtraction/options.h"
@@ -64,6 +65,9 @@ struct ExerciseOptions {
     // The digits (first) and decimals (second) of one method of a mix, where
     // they differ from those above.
     std::map<Mode, std::pair<int, int>> digitsOf, decimalsOf;
+    // How a multiplication's solution is written: the window's compact sheet
+    // (the default) or the exercise book's squared paper.
+    MultiplicationLayout multiplicationLayout = MultiplicationLayout::Compact;
     std::uint64_t seed = 0;
     bool operator==(const ExerciseOptions&) const = default;
 

@@ -69,6 +69,7 @@ Solution Solve(const ExerciseOptions& options, const ExerciseTask& exercise, int
     task.ink = Ink::Paper;
     task.division = DivisionOptions{options.layout, options.minus, options.AnswersWithRemainder()};
     task.subtraction = options.subtraction;
+    task.multiplication.layout = options.multiplicationLayout;
     task.size = NarrowestBox(task);
     WorksheetDrawing picture = LayOutWorksheet(task);
     const KeyAnswer answer = AnswerOf(options, exercise);

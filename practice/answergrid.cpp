@@ -76,7 +76,7 @@ void Replay(Canvas& canvas, const DrawOp& op) {
 } // namespace
 
 AnswerGrid::AnswerGrid(const WorksheetFacts& facts, DrawOps ops, const std::vector<int>& opCells,
-                       QSize size)
+                       QSize size, bool wholeRows)
     : ops_(std::move(ops)), size_(size) {
     if (opCells.size() != ops_.size())
         throw std::logic_error("a practice sheet needs the working's cell of every operation");
@@ -105,6 +105,134 @@ AnswerGrid::AnswerGrid(const WorksheetFacts& facts, DrawOps ops, const std::vect
     }
     for (const std::size_t op : cellOps_)
         if (op >= ops_.size()) throw std::logic_error("a cell of the working is not drawn");
+    if (wholeRows) {
+        FillRows();
+        pupilComma_ = true;
+    }
+}
+
+bool AnswerGrid::InResult(int box) const {
+    return box >= 0 && box < int(working_.size()) &&
+           working_[std::size_t(box)].role == Role::Result;
+}
+
+Outcome AnswerGrid::Answer(const std::vector<QChar>& typed, int comma) const {
+    Outcome answer = Answer(typed);
+    if (!pupilComma_) return answer;
+    answer.value.decimals = 0;
+    if (!InResult(comma)) return answer;
+    const int after = working_[std::size_t(comma)].place;
+    for (std::size_t i = 0; i < working_.size() && i < typed.size(); ++i)
+        if (working_[i].role == Role::Result && working_[i].place < after && !typed[i].isNull())
+            ++answer.value.decimals;
+    return answer;
+}
+
+void AnswerGrid::FillRows() {
+    // The squares' pitch and where the place 0 stands, from two digits of one
+    // row side by side; the columns the working uses, from the result's and
+    // the partial products' places.
+    int pitch = 0;
+    int x0 = 0;
+    int lowest = std::numeric_limits<int>::max();
+    int highest = std::numeric_limits<int>::min();
+    for (std::size_t i = 0; i < working_.size(); ++i) {
+        const WorkingCell& a = working_[i];
+        if (a.Small()) continue;
+        lowest = std::min(lowest, a.place);
+        highest = std::max(highest, a.place);
+        for (std::size_t k = i + 1; k < working_.size() && pitch == 0; ++k) {
+            const WorkingCell& b = working_[k];
+            if (b.role == a.role && b.row == a.row && b.place == a.place + 1) {
+                pitch = cells_[i].box.left() - cells_[k].box.left();
+                x0 = cells_[i].box.left() + a.place * pitch;
+            }
+        }
+    }
+    if (pitch <= 0) return; // one digit in every row: nothing to shift
+
+    std::vector<GridBox> cells;
+    std::vector<WorkingCell> working;
+    std::vector<std::size_t> cellOps;
+    for (std::size_t i = 0; i < working_.size();) {
+        const WorkingCell& first = working_[i];
+        std::size_t end = i + 1;
+        while (end < working_.size() && first.role == Role::Partial &&
+               working_[end].role == Role::Partial && working_[end].row == first.row)
+            ++end;
+        if (first.role != Role::Partial) {
+            cells.push_back(cells_[i]);
+            working.push_back(working_[i]);
+            cellOps.push_back(cellOps_[i]);
+            ++i;
+            continue;
+        }
+        // The row from the right, a box in every column: its own digits where
+        // the working has them, empty ones beside them in the row's font.
+        for (int place = lowest; place <= highest; ++place) {
+            std::size_t own = end;
+            for (std::size_t k = i; k < end; ++k)
+                if (working_[k].place == place) own = k;
+            if (own < end) {
+                cells.push_back(cells_[own]);
+                working.push_back(working_[own]);
+                cellOps.push_back(cellOps_[own]);
+                continue;
+            }
+            WorkingCell blank = first;
+            blank.place = place;
+            blank.digit = QChar();
+            GridBox box = cells_[i];
+            box.box.moveLeft(x0 - place * pitch);
+            box.digit = QChar();
+            box.name = blank.Name();
+            cells.push_back(box);
+            working.push_back(blank);
+            cellOps.push_back(cellOps_[i]);
+        }
+        i = end;
+    }
+    cells_ = std::move(cells);
+    working_ = std::move(working);
+    cellOps_ = std::move(cellOps);
+}
+
+int AnswerGrid::RowOneSquareOff(const std::vector<QChar>& typed) const {
+    const auto typedAt = [&typed](std::size_t i) { return i < typed.size() ? typed[i] : QChar(); };
+    int rows = 0;
+    for (const WorkingCell& cell : working_)
+        if (cell.role == Role::Partial) rows = std::max(rows, cell.row);
+    for (int row = 1; row <= rows; ++row) {
+        for (const int shift : {1, -1}) {
+            // Every box of the row holds what belongs `shift` places to its
+            // right (or left), and nothing else is written in the row.
+            bool off = true;
+            bool any = false;
+            for (std::size_t i = 0; i < working_.size() && off; ++i) {
+                if (working_[i].role != Role::Partial || working_[i].row != row) continue;
+                QChar expected;
+                for (std::size_t k = 0; k < working_.size(); ++k)
+                    if (working_[k].role == Role::Partial && working_[k].row == row &&
+                        working_[k].place == working_[i].place - shift)
+                        expected = working_[k].digit;
+                off = typedAt(i) == expected;
+                any = any || !expected.isNull();
+            }
+            // A digit shifted past the row's last box cannot have been written.
+            const auto hasBox = [&](int place) {
+                for (const WorkingCell& cell : working_)
+                    if (cell.role == Role::Partial && cell.row == row && cell.place == place)
+                        return true;
+                return false;
+            };
+            for (const WorkingCell& cell : working_)
+                if (cell.role == Role::Partial && cell.row == row && !cell.digit.isNull() &&
+                    !hasBox(cell.place + shift))
+                    off = false;
+            if (off && any) return row;
+        }
+    }
+    return 0;
 }
 
 Outcome AnswerGrid::Answer(const std::vector<QChar>& typed) const {
@@ -225,7 +353,17 @@ QImage AnswerGrid::Paint(const GridState& state, qreal scale) const {
             if (state.typed[i].isNull()) continue;
             const auto& text = std::get<TextOp>(ops_[cellOps_[i]]);
             SetFont(canvas, text);
-            canvas.TextOut(text.x, text.y, QString(state.typed[i]));
+            // Where its box is: an empty box of a whole row borrows the font of
+            // a digit beside it.
+            canvas.TextOut(cells_[i].box.left() + kBoxMargin, text.y, QString(state.typed[i]));
+        }
+        // The pupil's comma on the line right of its box.
+        if (pupilComma_ && InResult(state.comma)) {
+            const std::size_t at = std::size_t(state.comma);
+            const auto& text = std::get<TextOp>(ops_[cellOps_[at]]);
+            SetFont(canvas, text);
+            const QString comma = QStringLiteral(",");
+            canvas.TextOut(cells_[at].box.right() + 1 - canvas.TextWidth(comma) / 2, text.y, comma);
         }
         canvas.Finish();
     }

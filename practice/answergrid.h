@@ -34,6 +34,9 @@ struct GridState {
     std::vector<QChar> typed;
     int current = 0;
     std::vector<CellMark> marks;
+    // Where the pupil set the result's comma (see AnswerGrid::PupilSetsComma):
+    // right of this box; -1 for none.
+    int comma = -1;
 };
 
 // A worksheet to work on: drawn as the worksheet of the task is, with the task,
@@ -46,8 +49,12 @@ class AnswerGrid {
 public:
     // `ops` and `opCells` as the whole worksheet of `facts` records them, laid
     // out on a sheet of `size`.
+    //
+    // With `wholeRows` (the exercise book's multiplication) no partial product
+    // is pre-shifted: each row has a box in every column the working uses,
+    // those where no digit of it belongs to stay empty when written right.
     AnswerGrid(const WorksheetFacts& facts, DrawOps ops, const std::vector<int>& opCells,
-               QSize size);
+               QSize size, bool wholeRows = false);
 
     // The boxes in the order one writes them: by the worksheet's steps; within a
     // step from the right (the new values of unbundled digits before the
@@ -59,10 +66,19 @@ public:
     // working's comma, period and remainder: the places of the boxes say
     // which digits stand after the comma and under the bar.
     Outcome Answer(const std::vector<QChar>& typed) const;
+    // With whole rows the pupil sets the result's comma too: the answer then
+    // has as many decimals as digits are written right of the box `comma`
+    // (none for -1). Without, as Answer(typed).
+    bool PupilSetsComma() const { return pupilComma_; }
+    bool InResult(int box) const;
+    Outcome Answer(const std::vector<QChar>& typed, int comma) const;
     // Whether any box of the result holds a digit.
     bool AnswerBegun(const std::vector<QChar>& typed) const;
     // Each box that holds a digit against the digit that belongs there.
     std::vector<CellMark> Marks(const std::vector<QChar>& typed) const;
+    // The first partial product (its row, from 1) written whole and right but
+    // one square left or right of where it belongs; 0 where there is none.
+    int RowOneSquareOff(const std::vector<QChar>& typed) const;
 
     enum class Direction { Left, Right, Up, Down };
     // The box next to box `from` in that direction: in the same row for left and
@@ -75,12 +91,17 @@ public:
     QImage Paint(const GridState& state, qreal scale = 1) const;
 
 private:
+    // Adds the empty boxes of every partial product's row, each row's boxes
+    // then from the right.
+    void FillRows();
+
     DrawOps ops_;
     std::vector<bool> shown_; // per op: drawn on the practice sheet
     std::vector<GridBox> cells_;
     std::vector<WorkingCell> working_; // what each box is in the working
     std::vector<std::size_t> cellOps_; // the op of each cell
     QSize size_;
+    bool pupilComma_ = false;
 };
 
 } // namespace schriftlich

@@ -3,6 +3,7 @@
 #include "addition/worksheet.h"
 #include "division/school.h"
 #include "division/worksheet.h"
+#include "multiplication/school.h"
 #include "multiplication/worksheet.h"
 #include "numbers/decimaltext.h"
 #include "numbers/integertext.h"
@@ -21,6 +22,12 @@ QString Translatable(const char* german) {
 }
 
 std::optional<WorksheetFacts> Multiplication(Canvas& canvas, const TaskInput& task) {
+    if (task.multiplication.layout == MultiplicationLayout::School) {
+        const auto school =
+            PaintSchoolMultiplication(canvas, task.text1, task.text2, task.multiplication);
+        if (!school) return std::nullopt;
+        return WorksheetFacts::Of(task.mode, school->working);
+    }
     const auto facts = PaintMultiplication(canvas, task.text1, task.text2);
     if (!facts) return std::nullopt;
     return WorksheetFacts::Of(task.mode, facts->working);
@@ -39,6 +46,17 @@ std::optional<WorksheetFacts> Division(Canvas& canvas, const TaskInput& task) {
 
 QString DivisionBlank(const TaskInput& task) {
     return DivisionBlankWords(task.text1, task.text2, task.division);
+}
+
+// The school layout's sentences say their signs as words; the compact sheet's
+// are read as they always were.
+QString MultiplicationSpoken(const TaskInput& task, const QString& sentence) {
+    if (task.multiplication.layout == MultiplicationLayout::Compact) return sentence;
+    QString said = sentence;
+    said.replace(QStringLiteral(" \u00B7 "), QStringLiteral(" mal "));
+    said.replace(QStringLiteral(" + "), QStringLiteral(" plus "));
+    said.replace(QStringLiteral(" \u2248 "), QStringLiteral(" ist ungefähr "));
+    return said;
 }
 
 // The school layouts' sentences name their arithmetic in signs a screen reader
@@ -72,12 +90,13 @@ QString SignsInWords(const TaskInput&, const QString& sentence) {
 // One entry per method: a new method is a folder with its worksheet and one
 // entry here, which the table does not compile without.
 const PerMethod<Method> kTable{
-    .multiplication =
-        {{Mode::Multiplication, QStringLiteral("multiplication"),
-          Translatable(QT_TRANSLATE_NOOP("Window", "Multiplikation")),
-          Translatable(QT_TRANSLATE_NOOP("Window", "Schriftliche Multiplikation zweier Zahlen")),
-          QStringLiteral("145,8"), QStringLiteral("14,03"), QStringLiteral(" \u00B7 "),
-          QStringLiteral("Multiplikation %1 mal %2"), Multiplication, nullptr, nullptr}},
+    .multiplication = {{Mode::Multiplication, QStringLiteral("multiplication"),
+                        Translatable(QT_TRANSLATE_NOOP("Window", "Multiplikation")),
+                        Translatable(QT_TRANSLATE_NOOP(
+                            "Window", "Schriftliche Multiplikation zweier Zahlen")),
+                        QStringLiteral("145,8"), QStringLiteral("14,03"),
+                        QStringLiteral(" \u00B7 "), QStringLiteral("Multiplikation %1 mal %2"),
+                        Multiplication, nullptr, MultiplicationSpoken}},
     .division = {{Mode::Division, QStringLiteral("division"),
                   Translatable(QT_TRANSLATE_NOOP("Window", "Division")),
                   Translatable(QT_TRANSLATE_NOOP(

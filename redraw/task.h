@@ -2,6 +2,7 @@
 
 #include "division/options.h"
 #include "drawing/colors.h"
+#include "multiplication/options.h"
 #include "subtraction/options.h"
 
 #include <QSize>
@@ -75,6 +76,7 @@ struct TaskInput {
     Mode mode = Mode::Multiplication;
     QString text1, text2;
     DivisionOptions division;
+    MultiplicationOptions multiplication;
     SubtractionMethod subtraction = SubtractionMethod::Unbundle;
     QSize size = kSheetSize;
     StageView view;

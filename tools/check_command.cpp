@@ -113,10 +113,17 @@ const cli::Option<CheckSettings> kOptions[] = {
     {.name = "layout",
      .value = QT_TRANSLATE_NOOP("Check", "NAME"),
      .help = QT_TRANSLATE_NOOP("Check", "division: compact (default; whole numbers), school or\n"
-                                        "short (numbers with a decimal comma too)"),
+                                        "short (numbers with a decimal comma too);\n"
+                                        "multiplication: compact (default) or school"),
      .apply = [](const QString& name, CheckSettings& s) -> Why {
+         if (s.task.mode == Mode::Multiplication) {
+             const auto layout = MultiplicationLayoutNamed(name);
+             if (!layout) return Check::tr("--layout takes compact or school");
+             s.task.multiplication.layout = *layout;
+             return {};
+         }
          if (s.task.mode != Mode::Division)
-             return cli::OnlyFor(QStringLiteral("layout"), Mode::Division);
+             return cli::OnlyForMultiplicationAndDivision(QStringLiteral("layout"));
          const auto layout = DivisionLayoutNamed(name);
          if (!layout) return Check::tr("--layout takes compact, school or short");
          s.task.division.layout = *layout;

@@ -132,6 +132,10 @@ QString RefusalText(const EConvertError& refused) {
     return ErrorReportText(refused.Message());
 }
 
+QString OnlyForMultiplicationAndDivision(const QString& option) {
+    return Frame::tr("--%1 is for multiplication and division only").arg(option);
+}
+
 QString OnlyFor(const QString& option, Mode method) {
     static const PerMethod<const char*> kOnlyFor{
         .multiplication = {QT_TRANSLATE_NOOP("Frame", "--%1 is for multiplication only")},

@@ -167,6 +167,8 @@ QString RefusalText(const EConvertError& refused);
 // The usage error of an option of one method given with another: "--layout is
 // for division only". The same words in every program.
 QString OnlyFor(const QString& option, Mode method);
+// The same for an option of the multiplication and the division ("--layout").
+QString OnlyForMultiplicationAndDivision(const QString& option);
 
 // Where a runtime folder for Qt may be: `folder` when it is a directory (not a
 // link) owned by `uid` that no one else may enter, read or write (made with

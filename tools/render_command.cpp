@@ -194,13 +194,29 @@ const cli::Option<RenderSettings> kOptions[] = {
     {.name = "layout",
      .value = QT_TRANSLATE_NOOP("Render", "NAME"),
      .help = QT_TRANSLATE_NOOP("Render", "how a division is written down: compact\n"
-                                         "(default), school or short"),
+                                         "(default), school or short; a multiplication:\n"
+                                         "compact (default) or school"),
      .apply = [](const QString& name, RenderSettings& s) -> Refusal {
+         if (s.task.mode == Mode::Multiplication) {
+             const auto layout = MultiplicationLayoutNamed(name);
+             if (!layout) return Render::tr("--layout takes compact or school");
+             s.task.multiplication.layout = *layout;
+             return {};
+         }
          if (s.task.mode != Mode::Division)
-             return cli::OnlyFor(QStringLiteral("layout"), Mode::Division);
+             return cli::OnlyForMultiplicationAndDivision(QStringLiteral("layout"));
          const auto layout = DivisionLayoutNamed(name);
          if (!layout) return Render::tr("--layout takes compact, school or short");
          s.task.division.layout = *layout;
+         return {};
+     }},
+    {.name = "estimate",
+     .help = QT_TRANSLATE_NOOP("Render", "an Überschlag beside the task, the factors\n"
+                                         "rounded (multiplication, school)"),
+     .apply = [](const QString&, RenderSettings& s) -> Refusal {
+         if (s.task.mode != Mode::Multiplication)
+             return cli::OnlyFor(QStringLiteral("estimate"), Mode::Multiplication);
+         s.task.multiplication.estimate = true;
          return {};
      }},
     {.name = "no-minus",
@@ -261,6 +277,9 @@ Refusal CheckTogether(const RenderSettings& s) {
     if (s.task.size.width() * s.scale > kMaxSide || s.task.size.height() * s.scale > kMaxSide)
         return Render::tr("--size times --scale must stay within %1 pixels").arg(kMaxSide);
     if (!s.pdf.isEmpty() && !PdfOptionsFromEnvironment()) return cli::SourceDateEpochRefused();
+    if (s.task.multiplication.estimate &&
+        s.task.multiplication.layout != MultiplicationLayout::School)
+        return Render::tr("--estimate needs --layout school");
     return {};
 }
 

@@ -205,13 +205,25 @@ const cli::Option<SheetSettings> kOptions[] = {
     {.name = "layout",
      .value = QT_TRANSLATE_NOOP("Sheet", "NAME"),
      .help = QT_TRANSLATE_NOOP("Sheet", "division: how the solutions are written: school\n"
-                                        "(default), short or compact"),
+                                        "(default), short or compact; multiplication:\n"
+                                        "compact (default) or school"),
      .apply = [](const QString& value, SheetSettings& s) -> Refusal {
-         if (!s.options.Has(Mode::Division))
-             return cli::OnlyFor(QStringLiteral("layout"), Mode::Division);
-         const auto layout = DivisionLayoutNamed(value);
-         if (!layout) return Sheet::tr("--layout takes one of: %1").arg(LayoutNames());
-         s.options.layout = *layout;
+         const bool division = s.options.Has(Mode::Division);
+         const bool multiplication = s.options.Has(Mode::Multiplication);
+         if (!division && !multiplication)
+             return cli::OnlyForMultiplicationAndDivision(QStringLiteral("layout"));
+         // With both, a name of both layouts holds for both, "short" for the
+         // division alone.
+         if (multiplication) {
+             const auto layout = MultiplicationLayoutNamed(value);
+             if (!layout && !division) return Sheet::tr("--layout takes compact or school");
+             if (layout) s.options.multiplicationLayout = *layout;
+         }
+         if (division) {
+             const auto layout = DivisionLayoutNamed(value);
+             if (!layout) return Sheet::tr("--layout takes one of: %1").arg(LayoutNames());
+             s.options.layout = *layout;
+         }
          return {};
      }},
     {.name = "no-minus",

@@ -185,4 +185,36 @@ TEST_F(LayoutMenuTest, BlankAndRefusedSheetsAreNotSilent) {
               QString::fromUtf8("Eingabe abgelehnt: ‚12a‘ ist keine Zahl."));
 }
 
+// While the multiplication is chosen the menu offers its own choices, which
+// are remembered apart from the division's.
+TEST_F(LayoutMenuTest, TheMultiplicationHasItsOwnChoices) {
+    form->ModeChoice()->Item(0)->click();
+    QCoreApplication::processEvents();
+    QStringList texts;
+    for (QAction* action : Menu()->actions())
+        if (!action->isSeparator()) texts << action->text();
+    EXPECT_EQ(texts, (QStringList{"Kompakt", "Schulheft", QString::fromUtf8("Überschlag")}));
+    EXPECT_TRUE(Entry("Kompakt")->isChecked());
+    EXPECT_FALSE(Entry(QString::fromUtf8("Überschlag"))->isEnabled());
+
+    redraws->clear();
+    Choose("Schulheft");
+    EXPECT_EQ(redraws->size(), 1);
+    Choose(QString::fromUtf8("Überschlag"));
+    const MultiplicationOptions school{MultiplicationLayout::School, true};
+    EXPECT_EQ(form->CurrentTask().multiplication, school);
+    EXPECT_EQ(form->CurrentTask().division, DivisionOptions{});
+    TaskInput expected = form->CurrentTask();
+    EXPECT_EQ(Rgb32(form->Worksheet()->Picture()), Rgb32(Redraw(expected).image));
+    EXPECT_TRUE(WorksheetDescription(*form).contains("1458 mal 4 = 5832, die 2 steht unter der 4"))
+        << WorksheetDescription(*form).toStdString();
+
+    form.reset();
+    Open(); // on the division: its choices, as they were
+    EXPECT_TRUE(Entry("Kompakt")->isChecked());
+    EXPECT_EQ(Menu()->actions().size(), 6);
+    EXPECT_EQ(form->CurrentTask().multiplication, school);
+    EXPECT_EQ(LayoutMenu::RememberedMultiplication(), school);
+}
+
 } // namespace

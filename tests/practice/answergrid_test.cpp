@@ -1,9 +1,11 @@
+#include "practice/answer.h"
 #include "practice/answergrid.h"
 #include "practice/diagnosis.h"
 #include "redraw/redraw.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace schriftlich;
 
@@ -155,4 +157,96 @@ TEST(AnswerGrid, PaintsTheTaskAndEmptyBoxes) {
     const QRect box = s.sheet.Cells()[0].box;
     EXPECT_NE(typed.copy(box), empty.copy(box));
     EXPECT_EQ(typed.copy(box).pixel(box.width() / 2, 1), QColor(0xC8, 0xEE, 0xC8).rgb());
+}
+
+// The exercise book's multiplication is practised in its own boxes: every
+// digit of the working, the zero in front of the comma too, and the right
+// working is right.
+TEST(AnswerGrid, TheSchoolMultiplicationIsPractisedInItsSquares) {
+    for (const auto& [a, b, answer] :
+         {std::tuple{"37", "24", "888"}, {"0,25", "0,4", "0,1"}, {"145,8", "14,03", "2045,574"}}) {
+        TaskInput task(Mode::Multiplication, a, b);
+        task.multiplication.layout = MultiplicationLayout::School;
+        const Sheet school = SheetOf(task);
+        const std::vector<QChar> typed = AllRight(school.sheet);
+        for (const CellMark mark : school.sheet.Marks(typed))
+            EXPECT_EQ(mark, CellMark::Right) << a << " · " << b;
+        const Verdict verdict = Judge(school.numbers, school.sheet.Answer(typed));
+        EXPECT_TRUE(verdict.correct) << a << " · " << b;
+        const auto expected = ParseAnswer(QString::fromUtf8(answer));
+        ASSERT_TRUE(expected);
+        EXPECT_EQ(CanonicalOf(school.sheet.Answer(typed).value), CanonicalOf(expected->value))
+            << a << " · " << b;
+    }
+    TaskInput task(Mode::Multiplication, "37", "24");
+    task.multiplication.layout = MultiplicationLayout::School;
+    EXPECT_EQ(Names(SheetOf(task).sheet, 3),
+              (QStringList{"4 1. Teilergebnis, Zehnerspalte", "7 1. Teilergebnis, Hunderterspalte",
+                           "8 2. Teilergebnis, Einerspalte"}));
+}
+
+// With whole rows no partial product is pre-shifted: its row has a box in
+// every column, the empty ones right when left empty, and a row written one
+// square off is named.
+TEST(AnswerGrid, WholeRowsLetThePupilShiftEachPartialProduct) {
+    TaskInput task(Mode::Multiplication, "37", "24");
+    task.multiplication.layout = MultiplicationLayout::School;
+    DrawOps ops;
+    std::vector<int> cells;
+    const Picture picture = Redraw(task, &ops, nullptr, &cells);
+    const AnswerGrid sheet(*picture.facts, ops, cells, task.size, true);
+    // 74 under the 2 and 148 under the 4, each row three boxes wide.
+    EXPECT_EQ(Names(sheet, 3), (QStringList{QStringLiteral("\u0000 1. Teilergebnis, Einerspalte"),
+                                            "4 1. Teilergebnis, Zehnerspalte",
+                                            "7 1. Teilergebnis, Hunderterspalte"}));
+    ASSERT_EQ(sheet.Cells().size(), 9u);
+    EXPECT_EQ(sheet.Cells()[0].box.top(), sheet.Cells()[1].box.top());
+    EXPECT_EQ(sheet.Cells()[0].box.left() - sheet.Cells()[1].box.left(),
+              sheet.Cells()[1].box.left() - sheet.Cells()[2].box.left());
+
+    std::vector<QChar> typed = AllRight(sheet);
+    EXPECT_EQ(sheet.RowOneSquareOff(typed), 0);
+    EXPECT_TRUE(Judge(ReadPracticeTask(task), sheet.Answer(typed)).correct);
+    for (const CellMark mark : sheet.Marks(typed))
+        EXPECT_NE(mark, CellMark::Wrong);
+
+    // 74 written ending under the 4, one square too far right.
+    typed[0] = u'4';
+    typed[1] = u'7';
+    typed[2] = QChar();
+    EXPECT_EQ(sheet.RowOneSquareOff(typed), 1);
+    EXPECT_EQ(sheet.Marks(typed)[0], CellMark::Wrong);
+    // One digit wrong as well: no longer the same row moved.
+    typed[1] = u'8';
+    EXPECT_EQ(sheet.RowOneSquareOff(typed), 0);
+}
+
+// With whole rows the pupil sets the comma: right of a box of the result, or
+// nowhere for whole numbers; a comma in the wrong place is the comma mistake.
+TEST(AnswerGrid, ThePupilSetsTheComma) {
+    TaskInput task(Mode::Multiplication, "1,5", "2,5");
+    task.multiplication.layout = MultiplicationLayout::School;
+    DrawOps ops;
+    std::vector<int> cells;
+    const Picture picture = Redraw(task, &ops, nullptr, &cells);
+    const AnswerGrid sheet(*picture.facts, ops, cells, task.size, true);
+    ASSERT_TRUE(sheet.PupilSetsComma());
+    const std::vector<QChar> typed = AllRight(sheet);
+    // The result's boxes from the right: 5, 7, 3 (3,75).
+    std::vector<int> result;
+    for (int i = 0; i < int(sheet.Cells().size()); ++i)
+        if (sheet.InResult(i)) result.push_back(i);
+    ASSERT_EQ(result.size(), 3u);
+    const TaskNumbers numbers = ReadPracticeTask(task);
+    EXPECT_TRUE(Judge(numbers, sheet.Answer(typed, result[2])).correct);
+    for (const int wrong : {-1, result[1]}) {
+        const Verdict verdict = Judge(numbers, sheet.Answer(typed, wrong));
+        EXPECT_FALSE(verdict.correct);
+        ASSERT_EQ(verdict.findings.size(), 1u);
+        EXPECT_EQ(verdict.findings[0].mistake, Mistake::DecimalPlaces) << wrong;
+    }
+    // Without whole rows the comma stays where the working has it.
+    const AnswerGrid given(*picture.facts, ops, cells, task.size);
+    EXPECT_FALSE(given.PupilSetsComma());
+    EXPECT_EQ(given.Answer(AllRight(given), -1), given.Answer(AllRight(given)));
 }

@@ -270,6 +270,9 @@ std::vector<TaskInput> Tasks(std::mt19937_64& rng, int each) {
     std::vector<TaskInput> tasks;
     for (int i = 0; i < each; ++i) {
         tasks.emplace_back(Mode::Multiplication, Number(rng, 5, 3), Number(rng, 4, 2));
+        TaskInput school(Mode::Multiplication, Number(rng, 9, 4), Number(rng, 9, 4));
+        school.multiplication = {MultiplicationLayout::School, i % 2 == 0};
+        tasks.push_back(school);
         tasks.emplace_back(Mode::Division, Number(rng, 7, 0), Number(rng, 3, 0));
         for (const DivisionLayout layout : {DivisionLayout::School, DivisionLayout::Short}) {
             TaskInput task(Mode::Division, Number(rng, 6, 3), Number(rng, 3, 2));

@@ -149,18 +149,20 @@ TEST(NumberSyntax, OptionsOfAnotherMethodAreRefusedAlikeByEveryProgram) {
     const char* const division = "--%1 is for division only";
     const char* const divisionDe = "--%1 gibt es nur bei der Division";
     const char* const subtraction = "--%1 is for subtraction only";
+    const char* const twoMethods = "--%1 is for multiplication and division only";
+    const char* const twoMethodsDe = "--%1 gibt es nur bei der Multiplikation und der Division";
     const char* const subtractionDe = "--%1 gibt es nur bei der Subtraktion";
     QTemporaryDir folder;
     const QString pdf = folder.filePath("sheet.pdf");
     const Case cases[] = {
-        {RunRender, {"multiplication", "1", "2", "--layout", "school"}, division, divisionDe},
+        {RunRender, {"addition", "1", "2", "--layout", "school"}, twoMethods, twoMethodsDe},
         {RunRender, {"addition", "1", "2", "--remainder"}, division, divisionDe},
         {RunRender, {"subtraction", "3", "2", "--no-minus"}, division, divisionDe},
         {RunRender, {"division", "1", "2", "--method", "complement"}, subtraction, subtractionDe},
         {RunCheck,
          {"addition", "1", "2", "--answer", "3", "--layout", "school"},
-         division,
-         divisionDe},
+         twoMethods,
+         twoMethodsDe},
         {RunCheck,
          {"multiplication", "1", "2", "--answer", "2", "--remainder"},
          division,
@@ -169,7 +171,7 @@ TEST(NumberSyntax, OptionsOfAnotherMethodAreRefusedAlikeByEveryProgram) {
          {"division", "4", "2", "--answer", "2", "--method", "complement"},
          subtraction,
          subtractionDe},
-        {RunSheet, {"multiplication", "--pdf", pdf, "--layout", "school"}, division, divisionDe},
+        {RunSheet, {"addition", "--pdf", pdf, "--layout", "school"}, twoMethods, twoMethodsDe},
         {RunSheet, {"addition", "--pdf", pdf, "--remainder"}, division, divisionDe},
         {RunSheet, {"subtraction", "--pdf", pdf, "--no-minus"}, division, divisionDe},
         {RunSheet, {"multiplication", "--pdf", pdf, "--kind", "exact"}, division, divisionDe},

@@ -28,12 +28,6 @@
         <translation>NAME</translation>
     </message>
     <message>
-        <source>division: compact (default; whole numbers), school or
-short (numbers with a decimal comma too)</source>
-        <translation>Division: compact (Vorgabe; ganze Zahlen), school oder
-short (auch Zahlen mit Komma)</translation>
-    </message>
-    <message>
         <source>--layout takes compact, school or short</source>
         <translation>--layout nimmt compact, school oder short</translation>
     </message>
@@ -114,6 +108,18 @@ Reihenfolge unten), mit einem Satz für das Kind als Text. Die IDs:</translation
     <message>
         <source>the right answer is longer than %1 characters, the most an answer may have</source>
         <translation>Die richtige Antwort ist länger als %1 Zeichen, die eine Antwort höchstens haben darf</translation>
+    </message>
+    <message>
+        <source>division: compact (default; whole numbers), school or
+short (numbers with a decimal comma too);
+multiplication: compact (default) or school</source>
+        <translation>Division: compact (Vorgabe; ganze Zahlen), school oder
+short (auch Zahlen mit Komma);
+Multiplikation: compact (Vorgabe) oder school</translation>
+    </message>
+    <message>
+        <source>--layout takes compact or school</source>
+        <translation>--layout nimmt compact oder school</translation>
     </message>
 </context>
 <context>
@@ -213,6 +219,10 @@ Reihenfolge unten), mit einem Satz für das Kind als Text. Die IDs:</translation
     <message>
         <source>--%1 names &apos;%2&apos;, the file standard error goes to</source>
         <translation>--%1 nennt „%2“, die Datei, in die die Standardfehlerausgabe geht</translation>
+    </message>
+    <message>
+        <source>--%1 is for multiplication and division only</source>
+        <translation>--%1 gibt es nur bei der Multiplikation und der Division</translation>
     </message>
 </context>
 <context>
@@ -352,13 +362,6 @@ abgelehnt wurde: dann wird beides gemeldet)</translation>
         <translation>NAME</translation>
     </message>
     <message>
-        <source>how a division is written down: compact
-(default), school or short</source>
-        <translation>wie eine Division geschrieben wird: compact
-(Vorgabe, kompakt), school (Schulheft) oder
-short (Kurzform)</translation>
-    </message>
-    <message>
         <source>--layout takes compact, school or short</source>
         <translation>--layout nimmt compact, school oder short</translation>
     </message>
@@ -387,6 +390,29 @@ complement (Ergänzen mit Erweitern)</translation>
     <message>
         <source>--method takes unbundle or complement</source>
         <translation>--method nimmt unbundle oder complement</translation>
+    </message>
+    <message>
+        <source>how a division is written down: compact
+(default), school or short; a multiplication:
+compact (default) or school</source>
+        <translation>wie eine Division geschrieben wird: compact
+(Vorgabe, kompakt), school (Schulheft) oder
+short (Kurzform); eine Multiplikation: compact
+(Vorgabe) oder school (Schulheft)</translation>
+    </message>
+    <message>
+        <source>--layout takes compact or school</source>
+        <translation>--layout nimmt compact oder school</translation>
+    </message>
+    <message>
+        <source>an Überschlag beside the task, the factors
+rounded (multiplication, school)</source>
+        <translation>ein Überschlag neben der Aufgabe, die Faktoren
+gerundet (Multiplikation, school)</translation>
+    </message>
+    <message>
+        <source>--estimate needs --layout school</source>
+        <translation>--estimate gibt es nur mit --layout school</translation>
     </message>
 </context>
 <context>
@@ -499,13 +525,6 @@ Ergebnisses, 1 bis 24 (mit --kind repeating oder any)</translation>
     <message>
         <source>NAME</source>
         <translation>NAME</translation>
-    </message>
-    <message>
-        <source>division: how the solutions are written: school
-(default), short or compact</source>
-        <translation>Division: wie die Lösungen geschrieben werden: school
-(Schulheft, Vorgabe), short (Kurzform) oder compact
-(kompakt)</translation>
     </message>
     <message>
         <source>--layout takes one of: %1</source>
@@ -662,6 +681,18 @@ Summe ihrer Ergebnisse (auch bei den Lösungen)</translation>
         <translation>  ART    das Verfahren: %1 (oder sein deutscher Name, in
          beliebiger Schreibung); mehrere, mit Kommas verbunden,
          mischen ihre Aufgaben auf einem Blatt (multiplication,division)</translation>
+    </message>
+    <message>
+        <source>division: how the solutions are written: school
+(default), short or compact; multiplication:
+compact (default) or school</source>
+        <translation>Division: wie die Lösungen geschrieben werden: school
+(Schulheft, Vorgabe), short (Kurzform) oder compact;
+Multiplikation: compact (Vorgabe) oder school</translation>
+    </message>
+    <message>
+        <source>--layout takes compact or school</source>
+        <translation>--layout nimmt compact oder school</translation>
     </message>
 </context>
 </TS>

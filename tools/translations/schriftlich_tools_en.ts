@@ -28,12 +28,6 @@
         <translation>NAME</translation>
     </message>
     <message>
-        <source>division: compact (default; whole numbers), school or
-short (numbers with a decimal comma too)</source>
-        <translation>division: compact (default; whole numbers), school or
-short (numbers with a decimal comma too)</translation>
-    </message>
-    <message>
         <source>--layout takes compact, school or short</source>
         <translation>--layout takes compact, school or short</translation>
     </message>
@@ -112,6 +106,18 @@ the order below), its text a German sentence for the pupil. The IDs:</translatio
     <message>
         <source>the right answer is longer than %1 characters, the most an answer may have</source>
         <translation>the right answer is longer than %1 characters, the most an answer may have</translation>
+    </message>
+    <message>
+        <source>division: compact (default; whole numbers), school or
+short (numbers with a decimal comma too);
+multiplication: compact (default) or school</source>
+        <translation>division: compact (default; whole numbers), school or
+short (numbers with a decimal comma too);
+multiplication: compact (default) or school</translation>
+    </message>
+    <message>
+        <source>--layout takes compact or school</source>
+        <translation>--layout takes compact or school</translation>
     </message>
 </context>
 <context>
@@ -211,6 +217,10 @@ the order below), its text a German sentence for the pupil. The IDs:</translatio
     <message>
         <source>--%1 names &apos;%2&apos;, the file standard error goes to</source>
         <translation>--%1 names &apos;%2&apos;, the file standard error goes to</translation>
+    </message>
+    <message>
+        <source>--%1 is for multiplication and division only</source>
+        <translation>--%1 is for multiplication and division only</translation>
     </message>
 </context>
 <context>
@@ -350,12 +360,6 @@ then both are reported)</translation>
         <translation>NAME</translation>
     </message>
     <message>
-        <source>how a division is written down: compact
-(default), school or short</source>
-        <translation>how a division is written down: compact
-(default), school or short</translation>
-    </message>
-    <message>
         <source>--layout takes compact, school or short</source>
         <translation>--layout takes compact, school or short</translation>
     </message>
@@ -384,6 +388,28 @@ complement (counted up from below)</translation>
     <message>
         <source>--method takes unbundle or complement</source>
         <translation>--method takes unbundle or complement</translation>
+    </message>
+    <message>
+        <source>how a division is written down: compact
+(default), school or short; a multiplication:
+compact (default) or school</source>
+        <translation>how a division is written down: compact
+(default), school or short; a multiplication:
+compact (default) or school</translation>
+    </message>
+    <message>
+        <source>--layout takes compact or school</source>
+        <translation>--layout takes compact or school</translation>
+    </message>
+    <message>
+        <source>an Überschlag beside the task, the factors
+rounded (multiplication, school)</source>
+        <translation>an Überschlag beside the task, the factors
+rounded (multiplication, school)</translation>
+    </message>
+    <message>
+        <source>--estimate needs --layout school</source>
+        <translation>--estimate needs --layout school</translation>
     </message>
 </context>
 <context>
@@ -495,12 +521,6 @@ quotient, 1 to 24 (with --kind repeating or any)</translation>
     <message>
         <source>NAME</source>
         <translation>NAME</translation>
-    </message>
-    <message>
-        <source>division: how the solutions are written: school
-(default), short or compact</source>
-        <translation>division: how the solutions are written: school
-(default), short or compact</translation>
     </message>
     <message>
         <source>--layout takes one of: %1</source>
@@ -655,6 +675,18 @@ of its results (and on the key)</translation>
         <translation>  MODE   the method: %1 (or its German name, in any case);
          several joined by commas mix their tasks on one sheet
          (multiplication,division)</translation>
+    </message>
+    <message>
+        <source>division: how the solutions are written: school
+(default), short or compact; multiplication:
+compact (default) or school</source>
+        <translation>division: how the solutions are written: school
+(default), short or compact; multiplication:
+compact (default) or school</translation>
+    </message>
+    <message>
+        <source>--layout takes compact or school</source>
+        <translation>--layout takes compact or school</translation>
     </message>
 </context>
 </TS>
