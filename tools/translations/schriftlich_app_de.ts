@@ -328,8 +328,8 @@
         <translation>Schritt für Schritt: → Leertaste Bild↓ weiter, ← Rücktaste Bild↑ zurück, Pos1 Ende, Esc beendet.</translation>
     </message>
     <message>
-        <source>Üben: Ziffern schreiben, Pfeiltasten und Tab wechseln das Kästchen, Enter prüft, F7 zeigt die Lösung, Esc beendet.</source>
-        <translation>Üben: Ziffern schreiben, Pfeiltasten und Tab wechseln das Kästchen, Enter prüft, F7 zeigt die Lösung, Esc beendet.</translation>
+        <source>Üben: Ziffern schreiben, ein Klick, die Pfeiltasten und Tab wechseln das Kästchen, Komma setzt das Komma, R schreibt „Rest“, P markiert die Periode; Enter prüft, noch einmal Enter gibt einen Tipp, F7 zeigt die Lösung, Esc beendet.</source>
+        <translation>Üben: Ziffern schreiben, ein Klick, die Pfeiltasten und Tab wechseln das Kästchen, Komma setzt das Komma, R schreibt „Rest“, P markiert die Periode; Enter prüft, noch einmal Enter gibt einen Tipp, F7 zeigt die Lösung, Esc beendet.</translation>
     </message>
     <message>
         <source>Strg+Mausrad: Arbeitsblatt zoomen.</source>
@@ -476,6 +476,22 @@
     <message>
         <source>Schritt für Schritt</source>
         <translation>Schritt für Schritt</translation>
+    </message>
+    <message>
+        <source>Hilfen</source>
+        <translation>Hilfen</translation>
+    </message>
+    <message>
+        <source>ohne Hilfen</source>
+        <translation>ohne Hilfen</translation>
+    </message>
+    <message>
+        <source>Auf dem Blatt steht schon etwas. Aufhören und es verwerfen?</source>
+        <translation>Auf dem Blatt steht schon etwas. Aufhören und es verwerfen?</translation>
+    </message>
+    <message>
+        <source>Nichts zu üben: %1</source>
+        <translation>Nichts zu üben: %1</translation>
     </message>
 </context>
 </TS>
