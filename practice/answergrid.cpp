@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <new>
@@ -258,6 +259,12 @@ void AnswerGrid::MakeFreeRows(const std::vector<GridBox>& boxes, const std::vect
         }
     }
 
+    // Rows a square apart get boxes no taller than the square, so that they
+    // do not run into each other.
+    int rowPitch = std::numeric_limits<int>::max();
+    for (auto row = rows.begin(), next = std::next(row); next != rows.end(); ++row, ++next)
+        rowPitch = std::min(rowPitch, next->first - row->first);
+
     int lineNumber = 0;
     for (const auto& [top, row] : rows) {
         // A row added below the working takes the pen of a line of working,
@@ -307,6 +314,10 @@ void AnswerGrid::MakeFreeRows(const std::vector<GridBox>& boxes, const std::vect
         for (const auto& [x, c] : ordered) {
             GridBox box;
             box.box = QRect(x, top, width, height);
+            if (rowPitch < height) {
+                const int shorter = std::max(rowPitch - 2, 1);
+                box.box = QRect(x, top + (height - shorter) / 2, width, shorter);
+            }
             box.result = row.result;
             box.name = row.result
                            ? QStringLiteral("Ergebniszeile, Kästchen %1").arg(++k)
