@@ -520,8 +520,13 @@ std::optional<QImage> PracticeMode::ImageFor(const TaskInput& task, qreal scale)
     // pupil's digits stay in their boxes.
     TaskInput sameSize = task.Whole();
     sameSize.size = input_.size;
-    if ((steps && steps->Running()) || !(sameSize == input_) ||
-        (task.size != input_.size && !Resize(task.size))) {
+    if ((steps && steps->Running()) || !(sameSize == input_)) {
+        Stop();
+        return std::nullopt;
+    }
+    // Free squares fill the sheet, so another size gives other squares: the
+    // sheet stays as it was laid out, with the pupil's work on it.
+    if (task.size != input_.size && !Resize(task.size) && help_ != Help::Free) {
         Stop();
         return std::nullopt;
     }

@@ -452,6 +452,15 @@ TEST_F(PracticeModeTest, WithoutHelpTheSquaresAreFree) {
     Key(Qt::Key_Return);
     EXPECT_TRUE(Practice().Caption().startsWith("Du hast eine 0 im Ergebnis vergessen"))
         << Practice().Caption().toStdString();
+    // A larger window keeps the squares and what is written in them.
+    const std::size_t squares = cells.size();
+    form->resize(form->width() + 60, form->height() + 40);
+    QCoreApplication::processEvents();
+    form->Refresh();
+    ASSERT_TRUE(Practice().Running());
+    EXPECT_EQ(Practice().Sheet()->Cells().size(), squares);
+    EXPECT_EQ(Practice().State().typed[static_cast<std::size_t>(Practice().Sheet()->First())],
+              QChar(u'1'));
     // Remembered for the next practice.
     Key(Qt::Key_Escape);
     Key(Qt::Key_F6);
