@@ -289,11 +289,22 @@ std::optional<SchoolDivision> PaintSchoolDivision(Canvas& canvas, const QString&
     int step = 1;
     canvas.SetStep(step);
     canvas.SetFontColor(clBlack);
+    // The task with its commas shifted is the pupil's to write in practice:
+    // a guide, all but its "=".
+    const auto Shifted = [&](int row, int column) {
+        return task->shift > 0 && row == a.dividendRow && column >= a.dividendColumn;
+    };
     for (const auto& [row, text] : {std::pair{0, &a.line}, std::pair{1, &a.second}}) {
-        for (const auto& [column, character] : text->squares)
+        for (const auto& [column, character] : text->squares) {
+            if (Shifted(row, column) && character != kEquals) canvas.SetCell(Canvas::kGuide);
             Write(column, row, character);
-        for (const int column : text->commasAfter)
+            canvas.SetCell(Canvas::kGiven);
+        }
+        for (const int column : text->commasAfter) {
+            if (Shifted(row, column)) canvas.SetCell(Canvas::kGuide);
             WriteComma(column, row);
+            canvas.SetCell(Canvas::kGiven);
+        }
     }
 
     // One step per quotient digit: the digit in red after "=", then the

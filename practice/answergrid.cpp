@@ -12,6 +12,7 @@
 #include <limits>
 #include <map>
 #include <new>
+#include <set>
 #include <stdexcept>
 
 namespace schriftlich {
@@ -137,6 +138,9 @@ AnswerGrid::AnswerGrid(const WorksheetFacts& facts, DrawOps ops, const std::vect
     std::vector<bool> drawn(working_.size(), false);
     for (std::size_t i = 0; i < ops_.size(); ++i) {
         const int cell = opCells[i];
+        if (const auto* text = std::get_if<TextOp>(&ops_[i]); text && cell == Canvas::kGuide)
+            guides_.push_back(
+                QRect(text->x, text->y, std::max(TextWidth(*text, text->s), 1), TextHeight(*text)));
         shown_[i] = cell == Canvas::kGiven || (cell == Canvas::kGuide && help_ == Help::Boxes);
         if (cell < 0) continue;
         const auto* text = std::get_if<TextOp>(&ops_[i]);
@@ -297,10 +301,24 @@ void AnswerGrid::MakeFreeRows(const std::vector<GridBox>& boxes, const std::vect
                 if (ink.intersects(square)) return;
             squares[x] = -1;
         };
-        // Not to the left of a division's quotient: the task stands there.
-        if (!(row.result && !leftwards_))
+        // Not to the left of a division's quotient, where the task stands, but
+        // where the task with its commas shifted is the pupil's to write.
+        std::set<int> ownNotes;
+        if (!(row.result && !leftwards_)) {
             for (int x = lefts.front() - pitch; x >= 0; x -= pitch)
                 add(x);
+        } else {
+            for (int x = lefts.front() - pitch; x >= 0; x -= pitch) {
+                const QRect square(x, top, width, height);
+                const bool guided =
+                    std::any_of(guides_.begin(), guides_.end(),
+                                [&](const QRect& g) { return g.intersects(square); });
+                if (!guided || squares.count(x)) continue;
+                const std::size_t before = squares.size();
+                add(x);
+                if (squares.size() > before) ownNotes.insert(x);
+            }
+        }
         for (std::size_t i = 0; i + 1 < lefts.size(); ++i)
             for (int x = lefts[i] + pitch; x + pitch <= lefts[i + 1]; x += pitch)
                 add(x);
@@ -310,6 +328,7 @@ void AnswerGrid::MakeFreeRows(const std::vector<GridBox>& boxes, const std::vect
         if (!row.result) ++lineNumber;
         std::vector<std::pair<int, int>> ordered(squares.begin(), squares.end());
         int k = 0;
+        int notes = 0;
         std::vector<std::size_t> added;
         for (const auto& [x, c] : ordered) {
             GridBox box;
@@ -318,10 +337,16 @@ void AnswerGrid::MakeFreeRows(const std::vector<GridBox>& boxes, const std::vect
                 const int shorter = std::max(rowPitch - 2, 1);
                 box.box = QRect(x, top + (height - shorter) / 2, width, shorter);
             }
-            box.result = row.result;
-            box.name = row.result
-                           ? QStringLiteral("Ergebniszeile, Kästchen %1").arg(++k)
-                           : QStringLiteral("Zeile %1, Kästchen %2").arg(lineNumber).arg(++k);
+            const bool own = ownNotes.count(x) > 0;
+            box.result = row.result && !own;
+            box.checked = !own;
+            if (own)
+                box.name =
+                    QStringLiteral("Aufgabe mit verschobenem Komma, Kästchen %1").arg(++notes);
+            else
+                box.name = row.result
+                               ? QStringLiteral("Ergebniszeile, Kästchen %1").arg(++k)
+                               : QStringLiteral("Zeile %1, Kästchen %2").arg(lineNumber).arg(++k);
             box.where = row.result
                             ? QStringLiteral("in die Ergebniszeile")
                             : QStringLiteral("in die %1. Zeile deiner Rechnung").arg(lineNumber);
@@ -332,11 +357,12 @@ void AnswerGrid::MakeFreeRows(const std::vector<GridBox>& boxes, const std::vect
             }
             TextOp at = pen;
             at.x = x + inset;
+            if (own) at.color = qRgb(0, 0, 0); // the task in black, as printed, not as the quotient
             added.push_back(cells_.size());
             cells_.push_back(box);
             pens_.push_back(at);
             roleOf_.push_back(c);
-            if (row.result) line_.push_back(static_cast<int>(cells_.size()) - 1);
+            if (box.result) line_.push_back(static_cast<int>(cells_.size()) - 1);
         }
         // The writing order within the row: from the right in the column methods.
         if (leftwards_) {
@@ -508,7 +534,7 @@ bool AnswerGrid::AnswerBegun(const GridState& state) const {
 std::vector<CellMark> AnswerGrid::Marks(const GridState& state) const {
     std::vector<CellMark> marks(cells_.size(), CellMark::Open);
     for (std::size_t i = 0; i < cells_.size(); ++i) {
-        if (UnderRest(state, static_cast<int>(i))) continue;
+        if (UnderRest(state, static_cast<int>(i)) || !cells_[i].checked) continue;
         const QChar typed = i < state.typed.size() ? state.typed[i] : QChar();
         if (!typed.isNull()) {
             marks[i] = typed == cells_[i].digit ? CellMark::Right : CellMark::Wrong;

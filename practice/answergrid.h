@@ -37,6 +37,7 @@ struct GridBox {
     QString name;        // for the screen reader: "Zehnerstelle des Ergebnisses"
     QString where;       // where a hint sends the pupil: "in die Zehnerspalte"
     bool result = false; // in the line the result (and its remainder) is written in
+    bool checked = true; // false: the pupil's own working (a task rewritten), never marked
 };
 
 // How a box looks after a check.
@@ -138,7 +139,8 @@ private:
     std::vector<TextOp> pens_; // per box: how and where a digit written there is drawn
     std::vector<int> roleOf_;  // per box: the working's cell there, -1 for none
     std::vector<WorkingCell> working_;
-    std::vector<int> line_; // the boxes of the result's line, from the left
+    std::vector<int> line_;     // the boxes of the result's line, from the left
+    std::vector<QRect> guides_; // where the guides are written, shown with help only
     QSize size_;
     Help help_;
     bool leftwards_ = true; // the result is written from the right, as in the column methods

@@ -266,6 +266,50 @@ TEST(AnswerGrid, WithoutHelpTheSquaresGiveNothingAway) {
     EXPECT_EQ(OutcomeText(noCarries.sheet.Answer(typed)), "1734");
 }
 
+// The task with its commas shifted stands printed with help; without, its
+// squares are the pupil's to write it in, never marked.
+TEST(AnswerGrid, WithoutHelpThePupilWritesTheShiftedTask) {
+    const TaskInput task = School("12,75", "1,5");
+    const QString own = QStringLiteral("Aufgabe mit verschobenem Komma");
+    const Sheet helped = SheetOf(task);
+    for (const GridBox& box : helped.sheet.Cells())
+        EXPECT_FALSE(box.name.startsWith(own));
+    const Sheet free = SheetOf(task, Help::Free);
+    GridState state = free.sheet.Solved();
+    std::vector<std::size_t> squares;
+    for (std::size_t i = 0; i < free.sheet.Cells().size(); ++i)
+        if (free.sheet.Cells()[i].name.startsWith(own)) squares.push_back(i);
+    ASSERT_GE(squares.size(), 6u); // "127,5 : 15" takes at least as many squares as it has digits
+    for (const std::size_t i : squares)
+        state.typed[i] = u'7';
+    const auto marks = free.sheet.Marks(state);
+    for (const std::size_t i : squares) {
+        EXPECT_EQ(marks[i], CellMark::Open);
+        EXPECT_FALSE(free.sheet.Cells()[i].result);
+    }
+    EXPECT_EQ(OutcomeText(free.sheet.Answer(state)), "8,5");
+    // Printed with help, left out without: the sheet's ink differs where it stood.
+    GridState blank;
+    blank.current = -1;
+    blank.typed.assign(free.sheet.Cells().size(), QChar());
+    const QImage without = free.sheet.Paint(blank).convertToFormat(QImage::Format_RGB32);
+    const QRect where = free.sheet.Cells()[squares.front()].box.adjusted(2, 2, -2, -2);
+    int dark = 0;
+    for (int y = where.top(); y <= where.bottom(); ++y)
+        for (int x = where.left(); x <= where.right(); ++x)
+            if (qGray(without.pixel(x, y)) < 100) ++dark;
+    EXPECT_EQ(dark, 0);
+    const QImage worked = Redraw(task).image.convertToFormat(QImage::Format_RGB32);
+    int printed = 0;
+    for (const std::size_t i : squares) {
+        const QRect box = free.sheet.Cells()[i].box;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                if (qGray(worked.pixel(x, y)) < 100) ++printed;
+    }
+    EXPECT_GT(printed, 100);
+}
+
 // A click finds the box under it; between boxes there is none.
 TEST(AnswerGrid, AClickFindsItsBox) {
     const Sheet s = SheetOf(School("408", "4"));
