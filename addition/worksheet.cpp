@@ -134,7 +134,10 @@ std::optional<AdditionFacts> PaintAddition(Canvas& canvas, const QString& text1,
     canvas.MoveTo(xSign, yRule);
     canvas.LineTo(xEnd, yRule);
     canvas.SetFontColor(clBlack);
+    // The sum's comma is the pupil's to set in practice, as its digits are.
+    canvas.SetCell(Canvas::kMark);
     if (D > 0) canvas.TextOut(xComma, ySum, kComma);
+    canvas.SetCell(Canvas::kGiven);
 
     // Column by column from the right: the digit of the sum, then the carry
     // small in the next column just above the rule.

@@ -40,7 +40,8 @@ QAccessibleInterface* WorksheetFactory(const QString&, QObject* object) {
 // says why it is blank.
 QString Describe(const TFalgebra& form) {
     const TaskInput task = form.CurrentTask();
-    if (const PracticeMode* practice = form.GetPracticeMode(); practice && practice->Running())
+    if (const PracticeMode* practice = form.GetPracticeMode();
+        practice && !practice->Spoken().isEmpty())
         return SpokenWords(task, practice->Spoken());
     if (const StepMode* steps = form.GetStepMode(); steps && steps->Running())
         return SpokenWords(task, steps->Caption());

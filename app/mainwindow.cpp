@@ -152,6 +152,8 @@ void MainWindow::BuildMenus() {
     view->addAction(steps->Action());
     view->addAction(practice->Action());
     view->addAction(practice->SolutionAction());
+    view->addAction(practice->HelpAction(Help::Boxes));
+    view->addAction(practice->HelpAction(Help::Free));
     view->addSeparator();
     view->addAction(zoomIn_);
     view->addAction(zoomOut_);
@@ -260,8 +262,10 @@ QString MainWindow::ShortcutOverview() const {
                  "Window", "Schritt für Schritt: → Leertaste Bild↓ weiter, ← Rücktaste Bild↑ "
                            "zurück, Pos1 Ende, Esc beendet."))
           << WindowText(QT_TRANSLATE_NOOP(
-                 "Window", "Üben: Ziffern schreiben, Pfeiltasten und Tab wechseln das Kästchen, "
-                           "Enter prüft, F7 zeigt die Lösung, Esc beendet."))
+                 "Window", "Üben: Ziffern schreiben, ein Klick, die Pfeiltasten und Tab wechseln "
+                           "das Kästchen, Komma setzt das Komma, R schreibt „Rest“, P markiert "
+                           "die Periode; Enter prüft, noch einmal Enter gibt einen Tipp, F7 zeigt "
+                           "die Lösung, Esc beendet."))
           << WindowText(QT_TRANSLATE_NOOP("Window", "Strg+Mausrad: Arbeitsblatt zoomen."));
     return lines.join(u'\n');
 }

@@ -3,6 +3,7 @@
 #include "app/band.h"
 #include "app/falgebra.h"
 #include "app/language.h"
+#include "app/practicemode.h"
 #include "redraw/methods.h"
 
 #include <QAction>
@@ -72,6 +73,9 @@ QSize StepMode::LaidOutOn(QSize sheet) {
 void StepMode::Start() {
     const auto& shown = form_->LastSheet();
     if (running_ || !shown.refusal.isEmpty()) return;
+    // The pupil's work in the practice is not thrown away without asking.
+    if (PracticeMode* practice = form_->GetPracticeMode(); practice && !practice->MayLeave())
+        return;
     input_ = form_->CurrentTask();
     if (!shown.facts || shown.steps < 1) {
         // A blank sheet of a method with words for it has no steps, but the

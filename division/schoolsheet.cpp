@@ -289,11 +289,22 @@ std::optional<SchoolDivision> PaintSchoolDivision(Canvas& canvas, const QString&
     int step = 1;
     canvas.SetStep(step);
     canvas.SetFontColor(clBlack);
+    // The task with its commas shifted is the pupil's to write in practice:
+    // a guide, all but its "=".
+    const auto Shifted = [&](int row, int column) {
+        return task->shift > 0 && row == a.dividendRow && column >= a.dividendColumn;
+    };
     for (const auto& [row, text] : {std::pair{0, &a.line}, std::pair{1, &a.second}}) {
-        for (const auto& [column, character] : text->squares)
+        for (const auto& [column, character] : text->squares) {
+            if (Shifted(row, column) && character != kEquals) canvas.SetCell(Canvas::kGuide);
             Write(column, row, character);
-        for (const int column : text->commasAfter)
+            canvas.SetCell(Canvas::kGiven);
+        }
+        for (const int column : text->commasAfter) {
+            if (Shifted(row, column)) canvas.SetCell(Canvas::kGuide);
             WriteComma(column, row);
+            canvas.SetCell(Canvas::kGiven);
+        }
     }
 
     // One step per quotient digit: the digit in red after "=", then the
@@ -307,7 +318,11 @@ std::optional<SchoolDivision> PaintSchoolDivision(Canvas& canvas, const QString&
         canvas.SetStep(++step);
         canvas.SetFontColor(clRed);
         WriteCell(quotientColumn, a.quotientRow, QChar(u'0' + at.digit));
+        // The quotient's comma and its period bar are the pupil's to set in
+        // practice, as its digits are.
+        canvas.SetCell(Canvas::kMark);
         if (at.comma) WriteComma(quotientColumn, a.quotientRow);
+        canvas.SetCell(Canvas::kGiven);
         ++quotientColumn;
 
         canvas.SetFontColor(clBlack);
@@ -317,10 +332,14 @@ std::optional<SchoolDivision> PaintSchoolDivision(Canvas& canvas, const QString&
             const QString subtrahend = IntToStr(at.subtrahend);
             const int first = end - int(subtrahend.size()) + 1;
             const int ruleFrom = options.minus ? first - 1 : first;
+            canvas.SetCell(Canvas::kGuide);
             if (options.minus) Write(first - 1, rows.subtrahend, kMinusSign);
+            canvas.SetCell(Canvas::kGiven);
             WriteNumber(subtrahend, end, rows.subtrahend);
+            canvas.SetCell(Canvas::kGuide);
             canvas.MoveTo(X(ruleFrom) + kRuleInset, Y(rows.subtrahend + 1));
             canvas.LineTo(X(end + 1) - kRuleInset, Y(rows.subtrahend + 1));
+            canvas.SetCell(Canvas::kGiven);
         }
         WriteNumber(IntToStr(at.difference), end, rows.next);
         if (!at.broughtDown.isNull()) WriteCell(end + 1, rows.next, at.broughtDown);
@@ -333,8 +352,10 @@ std::optional<SchoolDivision> PaintSchoolDivision(Canvas& canvas, const QString&
     if (division.end == SchoolEnd::Period) {
         canvas.SetPenWidth(kBarWidth);
         const int barY = Y(a.quotientRow) + kBarInset;
+        canvas.SetCell(Canvas::kMark);
         canvas.MoveTo(X(quotientColumn - division.periodLength) + kBarInset, barY);
         canvas.LineTo(X(quotientColumn) - kBarInset, barY);
+        canvas.SetCell(Canvas::kGiven);
     }
     if (division.end == SchoolEnd::Remainder) {
         // "Rest" centred on the squares it needs, right after the quotient.

@@ -98,6 +98,10 @@ public:
     // a box for each digit, and leaves the marks out.
     static constexpr int kGiven = -1;
     static constexpr int kMark = -2;
+    // A sign or rule of the working that shows where its digits go (a
+    // division's minus signs and the rules under its subtrahends): shown on a
+    // practice sheet with help, the pupil's to place without.
+    static constexpr int kGuide = -3;
     void SetCell(int cell) { cell_ = cell; }
     int Cell() const { return cell_; }
     // The cell of every recorded operation, appended alongside it.

@@ -193,7 +193,10 @@ std::optional<SubtractionFacts> PaintSubtraction(Canvas& canvas, const QString& 
     canvas.MoveTo(xSign, yRule);
     canvas.LineTo(xEnd, yRule);
     canvas.SetFontColor(clBlack);
+    // The difference's comma is the pupil's to set in practice, as its digits are.
+    canvas.SetCell(Canvas::kMark);
     if (D > 0) canvas.TextOut(xComma, yDifference, kComma);
+    canvas.SetCell(Canvas::kGiven);
 
     // Small text in the colour of the working.
     const auto Small = [&](int x, int y, const QString& text) {

@@ -1,7 +1,8 @@
 """Practises 408 : 4 in the running program as a pupil does, with the keyboard
 through xdotool, and reads what the worksheet says through the accessibility
-bus, as a screen reader does: the current box, the digit typed, and after the
-check the forgotten 0 of the quotient.
+bus, as a screen reader does: the current box, the digit typed, after the
+check the forgotten 0 of the quotient and the wrong box's mark, after a second
+Enter the hint to the place.
 
     atspi_practice.py WINDOW_ID
 Saves the window to $PRACTICE_SCREENSHOT when that is set. Exits 1 when the
@@ -78,10 +79,24 @@ if "1 geschrieben in Hunderterstelle des Ergebnisses." not in text:
 keys("Up", "Right", "2", "Return")
 text = said_with(sheet, "Du hast eine 0 im Ergebnis vergessen")
 print("after the check: %r" % text)
-if "Das Ergebnis 12 stimmt nicht. Du hast eine 0 im Ergebnis vergessen" not in text:
+if "Du hast eine 0 im Ergebnis vergessen" not in text:
     fail("the forgotten 0 is not named: %r" % text)
-if "Tipp – Schritt 3:" not in text:
-    fail("no hint to the step of the 0: %r" % text)
+if "Schritt" in text:
+    fail("the finding names a step number: %r" % text)
+
+# Back to the 2: the screen reader hears its mark.
+keys("shift+Tab")
+text = said_with(sheet, "Kästchen: Zehnerstelle des Ergebnisses, 2, falsch.")
+print("back on the 2: %r" % text)
+if "Kästchen: Zehnerstelle des Ergebnisses, 2, falsch." not in text:
+    fail("the wrong 2 is not said as wrong: %r" % text)
+
+# Enter again: a hint to the place, not the digit.
+keys("Return")
+text = said_with(sheet, "Schau auf die Zehnerstelle des Ergebnisses:")
+print("the hint: %r" % text)
+if "Schau auf die Zehnerstelle des Ergebnisses:" not in text:
+    fail("no hint to the place of the 0: %r" % text)
 
 screenshot = os.environ.get("PRACTICE_SCREENSHOT")
 if screenshot:

@@ -470,6 +470,7 @@ TEST_F(MainWindowTest, PracticeCursorIsNeverUnderTheBand) {
         form->FirstField()->setText(first);
         form->SecondField()->setText(second);
         PracticeMode& practice = *form->GetPracticeMode();
+        practice.SetConfirm([](const QString&) { return true; });
         practice.Start();
         ASSERT_TRUE(practice.Running());
         const int cells = static_cast<int>(practice.Sheet()->Cells().size());
@@ -483,12 +484,12 @@ TEST_F(MainWindowTest, PracticeCursorIsNeverUnderTheBand) {
             }
         };
         everyBox();
-        // A wrong answer: the band says several sentences.
+        // A wrong answer: the band says its finding, a long sentence.
         practice.MoveTo(0);
         for (int i = 0; i < 3; ++i)
             practice.Type(u'9');
         practice.Check();
-        EXPECT_GT(practice.LastBand().band.height(), 100);
+        EXPECT_GT(practice.LastBand().band.height(), 70);
         everyBox();
         practice.Leave();
     }

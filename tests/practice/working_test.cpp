@@ -260,11 +260,12 @@ TEST(OneWorking, EveryViewGivesTheAnswerExactArithmeticGives) {
 
         // The boxes, filled with the working's digits, read back as the answer.
         if (facts.cells.empty()) continue;
-        const AnswerGrid sheet(facts, ops, cells, task.size);
-        std::vector<QChar> typed;
-        for (const GridBox& cell : sheet.Cells())
-            typed.push_back(cell.digit);
-        EXPECT_EQ(sheet.Answer(typed), facts.answer);
+        // So do the free squares, written where the working writes.
+        for (const Help help : {Help::Boxes, Help::Free}) {
+            const AnswerGrid sheet(facts, ops, cells, task.size, help);
+            EXPECT_EQ(OutcomeText(sheet.Answer(sheet.Solved())), OutcomeText(facts.answer))
+                << (help == Help::Free ? "without help" : "with help");
+        }
     }
     EXPECT_GT(checked, 500);
 }
