@@ -300,10 +300,6 @@
         <translation>Schritt für Schritt: → Leertaste Bild↓ weiter, ← Rücktaste Bild↑ zurück, Pos1 Ende, Esc beendet.</translation>
     </message>
     <message>
-        <source>Üben: Ziffern schreiben, Pfeiltasten und Tab wechseln das Kästchen, Enter prüft, F7 zeigt die Lösung, Esc beendet.</source>
-        <translation>Üben: Ziffern schreiben, Pfeiltasten und Tab wechseln das Kästchen, Enter prüft, F7 zeigt die Lösung, Esc beendet.</translation>
-    </message>
-    <message>
         <source>Strg+Mausrad: Arbeitsblatt zoomen.</source>
         <translation>Strg+Mausrad: Arbeitsblatt zoomen.</translation>
     </message>
@@ -718,6 +714,30 @@ Das Üben geht weiter, die Antworten werden aber nicht aufgeschrieben.</translat
     <message>
         <source>Arbeitsauftrag:</source>
         <translation>Arbeitsauftrag:</translation>
+    </message>
+    <message>
+        <source>Überschlag</source>
+        <translation>Überschlag</translation>
+    </message>
+    <message>
+        <source>Üben: Ziffern schreiben, ein Klick, die Pfeiltasten und Tab wechseln das Kästchen, Komma setzt das Komma, R schreibt „Rest“, P markiert die Periode; Enter prüft, noch einmal Enter gibt einen Tipp, F7 zeigt die Lösung, Esc beendet.</source>
+        <translation>Üben: Ziffern schreiben, ein Klick, die Pfeiltasten und Tab wechseln das Kästchen, Komma setzt das Komma, R schreibt „Rest“, P markiert die Periode; Enter prüft, noch einmal Enter gibt einen Tipp, F7 zeigt die Lösung, Esc beendet.</translation>
+    </message>
+    <message>
+        <source>Hilfen</source>
+        <translation>Hilfen</translation>
+    </message>
+    <message>
+        <source>ohne Hilfen</source>
+        <translation>ohne Hilfen</translation>
+    </message>
+    <message>
+        <source>Auf dem Blatt steht schon etwas. Aufhören und es verwerfen?</source>
+        <translation>Auf dem Blatt steht schon etwas. Aufhören und es verwerfen?</translation>
+    </message>
+    <message>
+        <source>Nichts zu üben: %1</source>
+        <translation>Nichts zu üben: %1</translation>
     </message>
 </context>
 </TS>

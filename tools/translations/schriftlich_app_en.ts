@@ -300,10 +300,6 @@
         <translation>Step by step: → Space Page Down next, ← Backspace Page Up back, Home End, Esc leaves.</translation>
     </message>
     <message>
-        <source>Üben: Ziffern schreiben, Pfeiltasten und Tab wechseln das Kästchen, Enter prüft, F7 zeigt die Lösung, Esc beendet.</source>
-        <translation>Practice: type digits, arrow keys and Tab change the box, Enter checks, F7 shows the solution, Esc leaves.</translation>
-    </message>
-    <message>
         <source>Strg+Mausrad: Arbeitsblatt zoomen.</source>
         <translation>Ctrl+mouse wheel: zoom the worksheet.</translation>
     </message>
@@ -718,6 +714,30 @@ Practice goes on, but the answers are not recorded.</translation>
     <message>
         <source>Arbeitsauftrag:</source>
         <translation>Instruction:</translation>
+    </message>
+    <message>
+        <source>Überschlag</source>
+        <translation>Estimate</translation>
+    </message>
+    <message>
+        <source>Üben: Ziffern schreiben, ein Klick, die Pfeiltasten und Tab wechseln das Kästchen, Komma setzt das Komma, R schreibt „Rest“, P markiert die Periode; Enter prüft, noch einmal Enter gibt einen Tipp, F7 zeigt die Lösung, Esc beendet.</source>
+        <translation>Practice: type digits, a click, the arrow keys and Tab change the box, the comma key sets the comma, R writes “Rest”, P marks the period; Enter checks, Enter again gives a hint, F7 shows the solution, Esc leaves.</translation>
+    </message>
+    <message>
+        <source>Hilfen</source>
+        <translation>With Help</translation>
+    </message>
+    <message>
+        <source>ohne Hilfen</source>
+        <translation>Without Help</translation>
+    </message>
+    <message>
+        <source>Auf dem Blatt steht schon etwas. Aufhören und es verwerfen?</source>
+        <translation>There is work on the sheet. Stop and discard it?</translation>
+    </message>
+    <message>
+        <source>Nichts zu üben: %1</source>
+        <translation>Nothing to practise: %1</translation>
     </message>
 </context>
 </TS>
