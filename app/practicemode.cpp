@@ -194,7 +194,9 @@ void PracticeMode::SetHelp(Help help) {
 }
 
 bool PracticeMode::HasWork() const {
-    if (!running_) return false;
+    // A sheet checked as it stands has been judged (and logged): nothing of
+    // it is lost by leaving.
+    if (!running_ || verdict_) return false;
     for (const QChar typed : state_.typed)
         if (!typed.isNull()) return true;
     for (const bool bar : state_.period)
@@ -288,7 +290,7 @@ void PracticeMode::Start() {
 }
 
 void PracticeMode::StartOn(const TaskInput& task) {
-    Leave();
+    if (running_) Stop();
     // The method first: choosing one puts its default operands in the fields.
     form_->ModeChoice()->SetItemIndex(static_cast<int>(task.mode));
     if (task.mode == Mode::Division) form_->SetDivisionChoice(task.division);

@@ -48,6 +48,7 @@ public:
     void Leave();
     // Puts `task` into the window (method, fields, division layout or
     // subtraction method) and starts practising it: the next task of a series.
+    // Work on the sheet goes without asking: the caller asks first (MayLeave).
     void StartOn(const TaskInput& task);
     // A line the band shows before its words while a series runs ("3 von 4
     // richtig"); empty: none.

@@ -191,6 +191,8 @@ void PracticeSeries::Choose(const ExerciseOptions& options, bool fromSheet) {
 }
 
 void PracticeSeries::NewTask() {
+    // Work on the sheet that was not checked is the pupil's to give up.
+    if (!form_->GetPracticeMode()->MayLeave()) return;
     // The series the window made up follows the method on show; one chosen
     // in "Aufgabenreihe …" stays until another is chosen.
     if (series_ && !chosen_ && series_->Options().mode != form_->CurrentMode()) series_.reset();

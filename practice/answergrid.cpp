@@ -418,12 +418,12 @@ void AnswerGrid::FillRows() {
     std::vector<GridBox> cells;
     std::vector<TextOp> pens;
     std::vector<int> roles;
-    std::vector<Slot> slots;
+    std::vector<Slot> rowSlots;
     const auto keep = [&](std::size_t i, Slot slot) {
         cells.push_back(cells_[i]);
         pens.push_back(pens_[i]);
         roles.push_back(roleOf_[i]);
-        slots.push_back(slot);
+        rowSlots.push_back(slot);
     };
     for (std::size_t i = 0; i < working_.size();) {
         const WorkingCell& first = working_[i];
@@ -460,14 +460,14 @@ void AnswerGrid::FillRows() {
             cells.push_back(box);
             pens.push_back(pen);
             roles.push_back(-1);
-            slots.push_back(slot);
+            rowSlots.push_back(slot);
         }
         i = end;
     }
     cells_ = std::move(cells);
     pens_ = std::move(pens);
     roleOf_ = std::move(roles);
-    slots_ = std::move(slots);
+    slots_ = std::move(rowSlots);
     line_.clear();
     for (std::size_t i = 0; i < cells_.size(); ++i)
         if (cells_[i].result) line_.push_back(static_cast<int>(i));

@@ -495,6 +495,18 @@ TEST_F(PracticeModeTest, LeavingWithWorkAsksFirst) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(Practice().Running());
     EXPECT_EQ(QApplication::focusWidget(), form->FirstField());
+
+    // A sheet checked as it stands has been judged: leaving it asks nothing.
+    Key(Qt::Key_F6);
+    ASSERT_TRUE(Practice().Running());
+    Type("4");
+    Key(Qt::Key_Return);
+    const qsizetype before = asked.size();
+    leave = false;
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(asked.size(), before);
+    EXPECT_FALSE(Practice().Running());
+    leave = true;
 }
 
 // F6 on a blank sheet says why there is nothing to practise, until Escape;

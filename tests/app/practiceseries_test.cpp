@@ -37,6 +37,11 @@ public:
         logPath = dir.filePath(QStringLiteral("log/protokoll.sqlite"));
         series->SetLogPath(logPath);
         series->SetReporter([this](const QString&, const QString& text) { reports << text; });
+        // The pupil agrees to leave a task with work on it.
+        Practice().SetConfirm([this](const QString& question) {
+            questions << question;
+            return agree;
+        });
         window->show();
         QApplication::setActiveWindow(window.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -76,14 +81,16 @@ public:
     TFalgebra* form = nullptr;
     PracticeSeries* series = nullptr;
     QStringList reports;
+    QStringList questions;
+    bool agree = true;
 };
 
 TEST_F(PracticeSeriesTest, EveryCheckedAnswerIsLoggedWithThePupilsName) {
     series->SetPupil(QStringLiteral("  Jörg  "));
     Answer408By4With12();
-    Key(Qt::Key_Return); // checked twice: two rows
+    Key(Qt::Key_Return); // the second Enter gives a hint: no second check, no second row
     const std::vector<LogEntry> entries = PracticeLog(logPath).Entries();
-    ASSERT_EQ(entries.size(), 2u);
+    ASSERT_EQ(entries.size(), 1u);
     const LogEntry& row = entries[0];
     EXPECT_EQ(row.pupil, "Jörg");
     EXPECT_EQ(row.method, "division");
@@ -136,6 +143,17 @@ TEST_F(PracticeSeriesTest, NewTaskByCtrlNStartsASeriesOfTheMethodOnShow) {
     EXPECT_TRUE(Practice().Running());
     EXPECT_NE(form->FirstField()->text(), first);
     EXPECT_EQ(series->CurrentSeries()->Counted(), 1);
+    EXPECT_TRUE(questions.isEmpty()); // the task left had been checked
+
+    // Work not checked yet is the pupil's to give up: "no" keeps the task.
+    const QString second = form->FirstField()->text();
+    Type("1");
+    agree = false;
+    Key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(questions.size(), 1);
+    EXPECT_TRUE(Practice().Running());
+    EXPECT_EQ(form->FirstField()->text(), second);
+    agree = true;
 
     // Another method chosen: the next task is one of it, and its count starts anew.
     form->ModeChoice()->SetItemIndex(static_cast<int>(Mode::Multiplication));
