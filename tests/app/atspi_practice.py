@@ -11,34 +11,11 @@ worksheet does not say what it should.
 import os
 import subprocess
 import sys
-import time
 
-import pyatspi
-from atspi_bus import fail, find_application as find_titled
+from atspi_bus import fail, find, find_application as find_titled, said_with
 
 WINDOW = sys.argv[1]
 TITLE = "Schriftliche Multiplikation und Division"
-
-
-def find(node, role, name):
-    if node.getRoleName() == role and node.name == name:
-        return node
-    for child in node:
-        if child is not None:
-            found = find(child, role, name)
-            if found is not None:
-                return found
-    return None
-
-
-def said_with(sheet, words):
-    text = sheet.description
-    for _ in range(100):
-        text = sheet.description
-        if words in text:
-            break
-        time.sleep(0.1)
-    return text
 
 
 def keys(*names):

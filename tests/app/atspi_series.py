@@ -13,33 +13,11 @@ import re
 import sqlite3
 import subprocess
 import sys
-import time
 
-from atspi_bus import fail, find_application
+from atspi_bus import fail, find, find_application, said_with
 
 WINDOW = sys.argv[1]
 TITLE = "Schriftliche Multiplikation und Division"
-
-
-def find(node, role, name):
-    if node.getRoleName() == role and node.name == name:
-        return node
-    for child in node:
-        if child is not None:
-            found = find(child, role, name)
-            if found is not None:
-                return found
-    return None
-
-
-def said_with(sheet, pattern):
-    text = sheet.description
-    for _ in range(100):
-        text = sheet.description
-        if re.search(pattern, text):
-            break
-        time.sleep(0.1)
-    return text
 
 
 def keys(*names):
