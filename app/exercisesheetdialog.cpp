@@ -109,6 +109,11 @@ ExerciseSheetDialog::ExerciseSheetDialog(Mode initial, QWidget* parent) : QDialo
     subtraction = new QComboBox;
     subtraction->addItems({QCoreApplication::translate("Window", "Abziehen mit Entbündeln"),
                            QCoreApplication::translate("Window", "Ergänzen mit Erweitern")});
+    // In the order of MultiplicationLayout.
+    multiplication = new QComboBox;
+    for (const MultiplicationLayoutName& name : MultiplicationLayouts())
+        multiplication->addItem(WindowText(LowerLayerText(name.label)));
+    multiplication->setCurrentIndex(static_cast<int>(defaults.multiplicationLayout));
     for (size_t i = 0; i < Methods().size(); ++i)
         own.push_back({Spin(kMinNumberDigits, kMaxNumberDigits, defaults.digits1),
                        Spin(kMinNumberDigits, kMaxNumberDigits, defaults.digits2),
@@ -167,6 +172,11 @@ ExerciseSheetDialog::ExerciseSheetDialog(Mode initial, QWidget* parent) : QDialo
         auto* name = new QLabel(QCoreApplication::translate("Window", "Subtraktion als:"));
         form->addRow(name, subtraction);
         subtractionRows_ = {name, subtraction};
+    }
+    {
+        auto* name = new QLabel(QCoreApplication::translate("Window", "Multiplikation als:"));
+        form->addRow(name, multiplication);
+        multiplicationRows_ = {name, multiplication};
     }
     divisionRow(QCoreApplication::translate("Window", "Ergebnis:"), kind);
     divisionRow(QCoreApplication::translate("Window", "Längste Periode:"), maxPeriod);
@@ -254,6 +264,8 @@ void ExerciseSheetDialog::MixChanged() {
         row->setVisible(options.Has(Mode::Division));
     for (QWidget* row : subtractionRows_)
         row->setVisible(options.Has(Mode::Subtraction));
+    for (QWidget* row : multiplicationRows_)
+        row->setVisible(options.Has(Mode::Multiplication));
     for (QWidget* row : carryRows_)
         row->setVisible(options.mode != Mode::Division || !options.mix.empty());
     // A method mixed in starts from the sheet's numbers.
@@ -302,6 +314,9 @@ ExerciseOptions ExerciseSheetDialog::Options() const {
         options.carry = static_cast<CarryRule>(carry->currentIndex());
     if (options.Has(Mode::Subtraction))
         options.subtraction = static_cast<SubtractionMethod>(subtraction->currentIndex());
+    if (options.Has(Mode::Multiplication))
+        options.multiplicationLayout =
+            static_cast<MultiplicationLayout>(multiplication->currentIndex());
     if (options.Has(Mode::Division)) {
         options.kind = static_cast<DivisionKind>(kind->currentIndex());
         options.maxPeriod = maxPeriod->value();

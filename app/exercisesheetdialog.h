@@ -54,15 +54,16 @@ public:
     QSpinBox* decimals1;
     QSpinBox* decimals2;
     QComboBox* kind;
-    QSpinBox* maxPeriod;      // 0: no limit
-    QCheckBox* roundDivisors; // divisors like 10, 20 or 100 too
-    QComboBox* layout;        // of the divisions' solutions, in the order of DivisionLayout
-    QCheckBox* noMinus;       // the solutions' subtrahends without their minus sign
-    QCheckBox* remainder;     // a quotient that does not come out with its remainder
-    QCheckBox* belowOne;      // quotients below 1 too
-    QSpinBox* maxResult;      // 0: no limit
-    QComboBox* carry;         // in the order of CarryRule
-    QComboBox* subtraction;   // the subtractions' method, in the order of SubtractionMethod
+    QSpinBox* maxPeriod;       // 0: no limit
+    QCheckBox* roundDivisors;  // divisors like 10, 20 or 100 too
+    QComboBox* layout;         // of the divisions' solutions, in the order of DivisionLayout
+    QCheckBox* noMinus;        // the solutions' subtrahends without their minus sign
+    QCheckBox* remainder;      // a quotient that does not come out with its remainder
+    QCheckBox* belowOne;       // quotients below 1 too
+    QSpinBox* maxResult;       // 0: no limit
+    QComboBox* carry;          // in the order of CarryRule
+    QComboBox* subtraction;    // the subtractions' method, in the order of SubtractionMethod
+    QComboBox* multiplication; // the products' solutions, in the order of MultiplicationLayout
     // The digits and decimals of a method mixed in, in the order of Mode; shown
     // while it is mixed in, preset to the sheet's when it is checked.
     struct OwnNumbers {
@@ -95,6 +96,7 @@ private:
     // with carries, and to each method mixed in.
     std::vector<QWidget*> divisionRows_;
     std::vector<QWidget*> subtractionRows_;
+    std::vector<QWidget*> multiplicationRows_;
     std::vector<QWidget*> carryRows_;
     std::vector<std::vector<QWidget*>> ownRows_;
     bool kindChosen_ = false;

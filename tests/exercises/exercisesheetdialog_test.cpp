@@ -328,6 +328,15 @@ TEST(ExerciseSheetDialog, OffersTheControlsWithTheCommandsDefaults) {
     EXPECT_EQ(mixed.Sheet().instruction, QStringLiteral("Rechne und prüfe."));
     EXPECT_TRUE(mixed.Sheet().checkSum);
 
+    // The products' solutions in the exercise book's layout, offered where
+    // there are products.
+    EXPECT_FALSE(mixed.multiplication->isVisibleTo(&mixed));
+    mixed.mix[int(Mode::Multiplication)]->setChecked(true);
+    ASSERT_TRUE(mixed.multiplication->isVisibleTo(&mixed));
+    EXPECT_EQ(mixed.Options().multiplicationLayout, MultiplicationLayout::Compact);
+    mixed.multiplication->setCurrentIndex(int(MultiplicationLayout::School));
+    EXPECT_EQ(mixed.Options().multiplicationLayout, MultiplicationLayout::School);
+
     std::vector<Report> reports;
     dialog.SetReporter([&](const QString& caption, const QString& text) {
         reports.push_back({caption, text});

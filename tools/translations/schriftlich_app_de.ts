@@ -739,5 +739,9 @@ Das Üben geht weiter, die Antworten werden aber nicht aufgeschrieben.</translat
         <source>Nichts zu üben: %1</source>
         <translation>Nichts zu üben: %1</translation>
     </message>
+    <message>
+        <source>Multiplikation als:</source>
+        <translation>Multiplikation als:</translation>
+    </message>
 </context>
 </TS>

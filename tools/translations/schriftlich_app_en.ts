@@ -739,5 +739,9 @@ Practice goes on, but the answers are not recorded.</translation>
         <source>Nichts zu üben: %1</source>
         <translation>Nothing to practise: %1</translation>
     </message>
+    <message>
+        <source>Multiplikation als:</source>
+        <translation>Multiplication as:</translation>
+    </message>
 </context>
 </TS>
