@@ -447,6 +447,12 @@ void PracticeMode::Move(AnswerGrid::Direction direction) {
     if (running_) MoveTo(sheet_->Neighbour(state_.current, direction));
 }
 
+QString PracticeMode::OneSquareOff(int row) const {
+    return QStringLiteral("Das %1. Teilergebnis steht ein Kästchen daneben. %2")
+        .arg(row)
+        .arg(MistakeText(Mistake::PartialNotShifted, *numbers_));
+}
+
 void PracticeMode::Check() {
     if (!running_ || showSolution_) return;
     // Enter again, nothing changed: the next words.
@@ -457,7 +463,9 @@ void PracticeMode::Check() {
     state_.marks = sheet_->Marks(state_);
     if (!sheet_->AnswerBegun(state_)) {
         verdict_.reset();
-        checked_ = kAnswerFirst;
+        // A partial product one square off is worth telling before the sum.
+        const int row = sheet_->RowOneSquareOff(state_);
+        checked_ = row > 0 ? OneSquareOff(row) : kAnswerFirst;
         Present();
         return;
     }
@@ -492,9 +500,7 @@ void PracticeMode::Check() {
     }
     // A partial product one square off is the mistake whatever the result.
     if (const int row = sheet_->RowOneSquareOff(state_); row > 0) {
-        checked_ = QStringLiteral("Das %1. Teilergebnis steht ein Kästchen daneben. %2")
-                       .arg(row)
-                       .arg(MistakeText(Mistake::PartialNotShifted, *numbers_));
+        checked_ = OneSquareOff(row);
         hintFollows_ = true;
     }
     said_ = Said::Finding;

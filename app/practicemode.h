@@ -122,6 +122,8 @@ private:
     // F6 with nothing to practise: says why on the sheet until the next input.
     void NothingToPractise(const QString& why);
     bool HasWork() const;
+    // The finding of a partial product written whole, one square off.
+    QString OneSquareOff(int row) const;
     // The next words after a check: the hint to the place, then the solution.
     void Advance();
     QString HintText() const;

@@ -533,4 +533,21 @@ TEST_F(PracticeModeTest, NothingToPractiseIsSaid) {
         << form->RefusalLine()->text().toStdString();
 }
 
+// The exercise book's multiplication: each partial product's row spans the
+// columns, and a row written one square off is named, before the sum too.
+TEST_F(PracticeModeTest, SchoolMultiplicationNamesARowOneSquareOff) {
+    MultiplicationOptions school;
+    school.layout = MultiplicationLayout::School;
+    form->SetMultiplicationChoice(school);
+    Choose(0, "37", "24");
+    Key(Qt::Key_F6);
+    ASSERT_TRUE(Practice().Running());
+    // 74 ending under the 4 instead of the 2.
+    Type("47");
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(Practice().Caption().startsWith("Das 1. Teilergebnis steht ein Kästchen daneben."))
+        << Practice().Caption().toStdString();
+    EXPECT_EQ(Practice().State().marks[0], CellMark::Wrong);
+}
+
 } // namespace
