@@ -182,6 +182,14 @@ void MainWindow::BuildMenus() {
 
     // "Üben": the series of tasks, the pupil's name and the practice log.
     auto* series = new PracticeSeries(form_, this);
+    // It also holds the practice itself and its help, as "Ansicht" does.
+    QMenu* practising = series->Menu();
+    QAction* seriesFirst = practising->actions().value(0);
+    practising->insertActions(seriesFirst, {practice->Action(), practice->SolutionAction()});
+    practising->insertSeparator(seriesFirst);
+    practising->addSeparator();
+    practising->addAction(practice->HelpAction(Help::Boxes));
+    practising->addAction(practice->HelpAction(Help::Free));
 
     for (QMenu* menu : {file, edit, view, series->Menu(), help})
         menuBar()->addMenu(menu);

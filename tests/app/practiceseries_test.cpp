@@ -103,6 +103,13 @@ TEST_F(PracticeSeriesTest, EveryCheckedAnswerIsLoggedWithThePupilsName) {
     EXPECT_TRUE(reports.isEmpty()) << reports.join(u'\n').toStdString();
     // Remembered for the next start.
     EXPECT_EQ(PracticeSeries(form, window.get()).Pupil(), "Jörg");
+    // The menu holds the practice itself and its help too.
+    const QMenu* menu = window->findChild<QMenu*>(QStringLiteral("practiceMenu"));
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : {Practice().Action(), Practice().HelpAction(Help::Boxes),
+                            Practice().HelpAction(Help::Free),
+                            series->findChild<QAction*>(QStringLiteral("newTaskAction"))})
+        EXPECT_TRUE(menu->actions().contains(action)) << action->text().toStdString();
 }
 
 TEST_F(PracticeSeriesTest, ADamagedLogIsReportedOnceAndThePracticeGoesOn) {
