@@ -295,9 +295,12 @@ void AnswerGrid::MakeFreeRows(const std::vector<GridBox>& boxes, const std::vect
             lefts.push_back(modelBox.box.left());
         }
         std::sort(lefts.begin(), lefts.end());
+        // A structured binding cannot be captured before C++20 in every
+        // compiler the project builds with.
+        const int rowTop = top;
         const auto add = [&](int x) {
             if (x < 0 || x + width > size_.width() || squares.count(x)) return;
-            const QRect square(x, top, width, height);
+            const QRect square(x, rowTop, width, height);
             for (const QRect& ink : given)
                 if (ink.intersects(square)) return;
             squares[x] = -1;
