@@ -570,7 +570,8 @@ ColumnCarries CarriesByHand(const ExerciseTask& task) {
         // Each digit of the second factor times the first; a carry passed on to
         // the next digit of the first factor.
         const QString a = QString(task.first).remove(u',');
-        for (const QChar digit : QString(task.second).remove(u',')) {
+        const QString b = QString(task.second).remove(u',');
+        for (const QChar digit : b) {
             int carry = 0;
             for (qsizetype i = a.size() - 1; i >= 0; --i) {
                 carry = (a[i].digitValue() * digit.digitValue() + carry) / 10;
