@@ -4,7 +4,7 @@
 #include "app/language.h"
 
 #include "app/exportactions.h"
-#include "app/falgebra.h"
+#include "division/kind.h"
 #include "exercises/sheetpdf.h"
 #include "output/filewrite.h"
 #include "output/writereason.h"
@@ -84,6 +84,9 @@ ExerciseSheetDialog::ExerciseSheetDialog(Mode initial, QWidget* parent) : QDialo
     maxPeriod = Spin(0, kLongestPeriodBar, kDefaultMaxPeriod);
     maxPeriod->setSpecialValueText(QCoreApplication::translate("Window", "ohne Grenze"));
     maxPeriod->setSuffix(QCoreApplication::translate("Window", " Stellen"));
+    maxDecimals = Spin(0, kDivisionStepLimit, kDefaultMaxDecimals);
+    maxDecimals->setSpecialValueText(QCoreApplication::translate("Window", "ohne Grenze"));
+    maxDecimals->setPrefix(QCoreApplication::translate("Window", "höchstens "));
     roundDivisors =
         new QCheckBox(QCoreApplication::translate("Window", "auch Divisoren wie 10, 20 oder 100"));
     // In the order of DivisionLayout.
@@ -180,6 +183,8 @@ ExerciseSheetDialog::ExerciseSheetDialog(Mode initial, QWidget* parent) : QDialo
     }
     divisionRow(QCoreApplication::translate("Window", "Ergebnis:"), kind);
     divisionRow(QCoreApplication::translate("Window", "Längste Periode:"), maxPeriod);
+    divisionRow(QCoreApplication::translate("Window", "Nachkommastellen bis Periodenende:"),
+                maxDecimals);
     divisionRow(QString(), roundDivisors);
     divisionRow(QCoreApplication::translate("Window", "Lösungen als:"), layout);
     divisionRow(QString(), noMinus);
@@ -226,6 +231,12 @@ ExerciseSheetDialog::ExerciseSheetDialog(Mode initial, QWidget* parent) : QDialo
         connect(decimals, &QSpinBox::valueChanged, this, [this] { KindFollows(); });
     connect(remainder, &QCheckBox::toggled, this, [this] { KindFollows(); });
     connect(kind, &QComboBox::currentIndexChanged, this, [this] { PeriodApplies(); });
+    // A longer period than the decimals to its end could never be drawn: the
+    // decimals follow the period up.
+    connect(maxPeriod, &QSpinBox::valueChanged, this, [this](int period) {
+        if (maxDecimals->value() != 0 && maxDecimals->value() < period)
+            maxDecimals->setValue(period);
+    });
     KindFollows();
 }
 
@@ -241,8 +252,10 @@ void ExerciseSheetDialog::KindFollows() {
 
 void ExerciseSheetDialog::PeriodApplies() {
     const auto chosen = static_cast<DivisionKind>(kind->currentIndex());
-    maxPeriod->setEnabled(!remainder->isChecked() &&
-                          (chosen == DivisionKind::Any || chosen == DivisionKind::Repeating));
+    const bool repeats = !remainder->isChecked() &&
+                         (chosen == DivisionKind::Any || chosen == DivisionKind::Repeating);
+    maxPeriod->setEnabled(repeats);
+    maxDecimals->setEnabled(repeats);
 }
 
 void ExerciseSheetDialog::ModeChosen() {
@@ -325,7 +338,8 @@ ExerciseOptions ExerciseSheetDialog::Options() const {
         options.minus = !noMinus->isChecked();
         options.remainder = remainder->isChecked();
         options.quotientFromOne = !belowOne->isChecked();
-        if (!maxPeriod->isEnabled()) options.maxPeriod = 0;
+        options.maxDecimals = maxDecimals->value();
+        if (!maxPeriod->isEnabled()) options.maxPeriod = options.maxDecimals = 0;
     }
     options.seed = ParseSeed(seed->text()).value_or(0);
     return options;

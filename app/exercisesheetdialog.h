@@ -55,6 +55,7 @@ public:
     QSpinBox* decimals2;
     QComboBox* kind;
     QSpinBox* maxPeriod;       // 0: no limit
+    QSpinBox* maxDecimals;     // of a repeating quotient up to its period's end; 0: no limit
     QCheckBox* roundDivisors;  // divisors like 10, 20 or 100 too
     QComboBox* layout;         // of the divisions' solutions, in the order of DivisionLayout
     QCheckBox* noMinus;        // the solutions' subtrahends without their minus sign

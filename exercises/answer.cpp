@@ -118,6 +118,13 @@ std::optional<int> PeriodLength(const WrittenNumber& dividend, const WrittenNumb
     return shape->period;
 }
 
+std::optional<int> DecimalsToPeriodEnd(const WrittenNumber& dividend, const WrittenNumber& divisor,
+                                       int longestPeriod) {
+    const auto shape = ShapeOf(Reduced(dividend, divisor), longestPeriod);
+    if (!shape) return std::nullopt;
+    return shape->lead + shape->period;
+}
+
 std::optional<int> SchoolSteps(const WrittenNumber& dividend, const WrittenNumber& divisor,
                                int longestPeriod) {
     const auto shape = ShapeOf(Reduced(dividend, divisor), longestPeriod);

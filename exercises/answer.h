@@ -42,6 +42,12 @@ std::optional<Expansion> Expand(const WrittenNumber& dividend, const WrittenNumb
 std::optional<int> PeriodLength(const WrittenNumber& dividend, const WrittenNumber& divisor,
                                 int longestPeriod);
 
+// The decimals of dividend : divisor up to the end of its first period (all of
+// them when the expansion ends: 1 : 14 = 0,0714285… has 7), or nothing when its
+// period is longer than `longestPeriod`.
+std::optional<int> DecimalsToPeriodEnd(const WrittenNumber& dividend, const WrittenNumber& divisor,
+                                       int longestPeriod);
+
 // The quotient digits a pupil writes in the school form of the division, one
 // per step: those of the whole part from the first step on (at least one, the
 // 0 of a dividend smaller than the divisor), then every decimal up to the end of

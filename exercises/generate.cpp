@@ -1,5 +1,6 @@
 #include "exercises/generate.h"
 
+#include "division/kind.h"
 #include "exercises/methods.h"
 #include "exercises/sampling.h"
 #include "redraw/methods.h"
@@ -52,6 +53,7 @@ ExerciseOptions ExerciseOptions::PartFor(Mode method) const {
         const ExerciseOptions defaults = DefaultOptions(method);
         part.kind = defaults.kind;
         part.maxPeriod = defaults.maxPeriod;
+        part.maxDecimals = defaults.maxDecimals;
         part.roundDivisors = defaults.roundDivisors;
         part.remainder = defaults.remainder;
         part.quotientFromOne = defaults.quotientFromOne;
@@ -66,11 +68,18 @@ void SettleDefaults(ExerciseOptions& o, bool kindChosen, bool periodChosen, bool
     if (!o.Has(Mode::Division)) return;
     const ExerciseOptions division = o.PartFor(Mode::Division);
     const bool decimals = division.decimals1 > 0 || division.decimals2 > 0;
-    // A longest period asked for says that quotients may repeat.
-    if (!kindChosen && !periodChosen && !decimals && !o.remainder) o.kind = DivisionKind::Exact;
+    // A longest period or the decimals to its end asked for say that quotients
+    // may repeat.
+    if (!kindChosen && !periodChosen && o.maxDecimals == 0 && !decimals && !o.remainder)
+        o.kind = DivisionKind::Exact;
+    // A longest period asked for says how long a quotient may repeat; without
+    // one, the decimals to the period's end are held too unless asked for, and
+    // a period never runs past them.
     if (!periodChosen && !o.AnswersWithRemainder() &&
-        (o.kind == DivisionKind::Any || o.kind == DivisionKind::Repeating))
-        o.maxPeriod = kDefaultMaxPeriod;
+        (o.kind == DivisionKind::Any || o.kind == DivisionKind::Repeating)) {
+        if (o.maxDecimals == 0) o.maxDecimals = kDefaultMaxDecimals;
+        o.maxPeriod = std::min(kDefaultMaxPeriod, o.maxDecimals);
+    }
     o.quotientFromOne = !belowOne;
 }
 
@@ -127,7 +136,8 @@ void CheckOptions(const ExerciseOptions& o) {
         throw ExerciseError(Problem::MethodForSubtraction, o);
     if (!o.Has(Mode::Division)) {
         if (o.kind != DivisionKind::Any) throw ExerciseError(Problem::KindForMultiplication, o);
-        if (o.maxPeriod != 0) throw ExerciseError(Problem::PeriodForMultiplication, o);
+        if (o.maxPeriod != 0 || o.maxDecimals != 0)
+            throw ExerciseError(Problem::PeriodForMultiplication, o);
         if (o.roundDivisors) throw ExerciseError(Problem::DivisorsForMultiplication, o);
         if (o.remainder) throw ExerciseError(Problem::RemainderForMultiplication, o);
         return;
@@ -145,6 +155,13 @@ void CheckOptions(const ExerciseOptions& o) {
             throw ExerciseError(Problem::PeriodForKind, o);
         if (o.maxPeriod < 1 || o.maxPeriod > kLongestPeriodBar)
             throw ExerciseError(Problem::PeriodLength, o);
+    }
+    if (o.maxDecimals != 0) {
+        if (o.kind != DivisionKind::Repeating && o.kind != DivisionKind::Any)
+            throw ExerciseError(Problem::PeriodEndForKind, o);
+        if (o.maxDecimals < 1 || o.maxDecimals > kDivisionStepLimit)
+            throw ExerciseError(Problem::PeriodEndLength, o);
+        if (o.maxPeriod > o.maxDecimals) throw ExerciseError(Problem::PeriodEndBeforePeriod, o);
     }
 }
 

@@ -44,6 +44,9 @@ struct ExerciseOptions {
     // 10, 20 or 300, which leave only zeros to strike, only when asked for.
     DivisionKind kind = DivisionKind::Any;
     int maxPeriod = 0;
+    // Division only: the most decimals of a repeating quotient up to the end of
+    // its period (0: no limit), what makes its working long besides the period.
+    int maxDecimals = 0;
     bool roundDivisors = false;
     // How a division's solution is written: in the school form (the default,
     // as the class writes it), the short form, or the window's compact sheet,
@@ -81,14 +84,19 @@ struct ExerciseOptions {
 };
 
 // The longest period of a repeating quotient when none is asked for: long
-// periods fill a page with one task.
+// periods fill a page with one task. A period of that length after decimals
+// that do not repeat does too (5 : 56 = 0,089285714…), so the decimals up to
+// the period's end are held to the same number.
 inline constexpr int kDefaultMaxPeriod = 6;
+inline constexpr int kDefaultMaxDecimals = 6;
 
 // The safe defaults of a sheet whose kind or longest period the user did not
 // choose: divisions of whole numbers that come out (unless decimals, a
-// remainder or a longest period are asked for), periods of at most kDefaultMaxPeriod digits,
-// quotients of at least 1 (unless `belowOne`). The command and the dialog both
-// settle their choices through this.
+// remainder, a longest period or the decimals to its end are asked for);
+// periods of at most kDefaultMaxPeriod digits that end by the
+// kDefaultMaxDecimals-th decimal (or by the decimals asked for); quotients of at
+// least 1 (unless `belowOne`). The command settles its choices through this; the
+// dialog opens with the same values.
 void SettleDefaults(ExerciseOptions& options, bool kindChosen, bool periodChosen, bool belowOne);
 
 inline constexpr int kMinTasks = 1;
@@ -136,16 +144,19 @@ public:
         CompactLayout,              // decimals or a remainder for the compact sheet
         PeriodForKind,              // a longest period for a kind that does not repeat
         PeriodLength,               // a longest period out of 1..kLongestPeriodBar
-        MaxResult,                  // a largest result below 1
-        CarryForDivision,           // carries asked of a sheet of divisions alone
-        CarryZero,                  // unbundling across a zero asked without subtractions alone
-        CheckSum,                   // a check sum of results with a period or a remainder
-        NumbersForOther,            // digits or decimals of a method not on the sheet
-        MethodForSubtraction,       // a subtraction method asked without subtractions
-        PerPage,                    // Found() tasks a page out of 1..kMaxTasks
-        TitleTooLong,               // a title longer than Found() lines of its smallest size
-        TooFew,                     // the options allow only Found() distinct tasks
-        TooRare,                    // Tries() proposals found only Found() distinct tasks
+        PeriodEndForKind,      // most decimals to a period's end, for a kind that does not repeat
+        PeriodEndLength,       // most decimals to a period's end out of 1..kDivisionStepLimit
+        PeriodEndBeforePeriod, // fewer decimals to a period's end than the longest period
+        MaxResult,             // a largest result below 1
+        CarryForDivision,      // carries asked of a sheet of divisions alone
+        CarryZero,             // unbundling across a zero asked without subtractions alone
+        CheckSum,              // a check sum of results with a period or a remainder
+        NumbersForOther,       // digits or decimals of a method not on the sheet
+        MethodForSubtraction,  // a subtraction method asked without subtractions
+        PerPage,               // Found() tasks a page out of 1..kMaxTasks
+        TitleTooLong,          // a title longer than Found() lines of its smallest size
+        TooFew,                // the options allow only Found() distinct tasks
+        TooRare,               // Tries() proposals found only Found() distinct tasks
     };
     ExerciseError(Problem problem, const ExerciseOptions& options, std::uint64_t found = 0,
                   std::uint64_t tries = 0);

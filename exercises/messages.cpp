@@ -1,5 +1,6 @@
 #include "exercises/messages.h"
 
+#include "division/kind.h"
 #include "exercises/methods.h"
 
 #include <QStringList>
@@ -100,6 +101,12 @@ QString DescribeDivisions(const ExerciseOptions& o) {
                    QT_TRANSLATE_NOOP("Exercises", "%1 und einer Periode von höchstens %2 Stellen"))
                    .arg(text)
                    .arg(o.maxPeriod);
+    if (o.maxDecimals > 0)
+        text = MessageText(QT_TRANSLATE_NOOP("Exercises",
+                                             "%1 und höchstens %2 Nachkommastellen bis zum Ende "
+                                             "der Periode"))
+                   .arg(text)
+                   .arg(o.maxDecimals);
     if (o.digits2 > 1 && !o.roundDivisors)
         text = MessageText(QT_TRANSLATE_NOOP("Exercises", "%1 ohne Divisoren wie 10, 20 oder 100"))
                    .arg(text);
@@ -208,6 +215,24 @@ QString ProblemMessage(ExerciseError::Problem problem, const ExerciseOptions& o,
                                              "Die längste Periode hat 1 bis %1 Stellen, nicht %2."))
             .arg(kLongestPeriodBar)
             .arg(o.maxPeriod);
+    case Problem::PeriodEndForKind:
+        return MessageText(QT_TRANSLATE_NOOP("Exercises",
+                                             "Nachkommastellen bis zum Ende der Periode passen nur "
+                                             "zu periodischem oder beliebigem Ergebnis, nicht zu "
+                                             "%1."))
+            .arg(KindPhrase(o.kind));
+    case Problem::PeriodEndLength:
+        return MessageText(QT_TRANSLATE_NOOP("Exercises",
+                                             "Bis zum Ende der Periode hat ein Ergebnis 1 bis %1 "
+                                             "Nachkommastellen, nicht %2."))
+            .arg(kDivisionStepLimit)
+            .arg(o.maxDecimals);
+    case Problem::PeriodEndBeforePeriod:
+        return MessageText(QT_TRANSLATE_NOOP("Exercises",
+                                             "Eine Periode von %1 Stellen endet nicht schon nach "
+                                             "%2 Nachkommastellen."))
+            .arg(o.maxPeriod)
+            .arg(o.maxDecimals);
     case Problem::MaxResult:
         return MessageText(QT_TRANSLATE_NOOP("Exercises",
                                              "Das größte Ergebnis ist eine Zahl ab 1, nicht %1."))

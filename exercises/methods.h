@@ -32,7 +32,7 @@ struct ExerciseMethod {
     KeyAnswer (*answer)(const ExerciseOptions& o, const WrittenNumber& first,
                         const WrittenNumber& second);
     // The paper in squares that a pupil needs for the task in the school form,
-    // from `task`: the squares of its first row and the row to spare.
+    // from `task`: the squares of its number and its task.
     ItemSize (*paper)(const ExerciseOptions& o, const ExerciseTask& exercise,
                       const KeyAnswer& answer, ItemSize task);
     // Why the worksheet that solves a task disagrees with the key or with the

@@ -52,8 +52,11 @@ bool Allowed(const ExerciseOptions& o, i64 a, i64 b) {
     if (o.AnswersWithRemainder() && o.kind == DivisionKind::Any) return true;
     const auto kind = ShownKind(o, x, y);
     if (!kind || (o.kind != DivisionKind::Any && *kind != o.kind)) return false;
-    return o.maxPeriod == 0 || *kind != DivisionKind::Repeating ||
-           PeriodLength(x, y, o.maxPeriod).has_value();
+    if (*kind != DivisionKind::Repeating) return true;
+    if (o.maxPeriod != 0 && !PeriodLength(x, y, o.maxPeriod)) return false;
+    return o.maxDecimals == 0 ||
+           DecimalsToPeriodEnd(x, y, kLongestPeriodBar).value_or(o.maxDecimals + 1) <=
+               o.maxDecimals;
 }
 
 // A proposal: a candidate pair drawn so that every allowed task is equally likely,

@@ -46,15 +46,17 @@ inline const QColor kCellLineGrey(90, 90, 90);
 inline constexpr double kCellLine = 0.3;
 inline constexpr int kPageSquares = static_cast<int>(kContentWidth / kSquare);
 
-// A task's cell, in squares: its number in the first two squares of the first
-// row, then a square for the minus sign of the first subtrahend, then the task
-// one character to a square, the commas on the lines between the squares.
-// Below it the rows of its working, and one row to spare; the working ends
-// under the task's last square.
-inline constexpr int kLabelSquares = 2;
+// A task's cell, in squares: its number in the first row, then the task in the
+// second after a square for the minus sign of the first subtrahend, one
+// character to a square, the commas on the lines between the squares. Below it
+// the rows of its working, which ends under the task's last square. The
+// number's row keeps the task apart from the working of the cell above it, so
+// no row to spare is needed at the foot, and the number takes no squares
+// beside the task, where two cells side by side need each square.
+inline constexpr int kNumberRows = 1;
 inline constexpr int kSignSquares = 1;
-inline constexpr int kTaskStart = kLabelSquares + kSignSquares;
-inline constexpr int kSpareRows = 1;
+inline constexpr int kTaskStart = kSignSquares;
+inline constexpr int kTaskRow = kNumberRows;
 // "Rest" written by hand takes about three squares.
 inline constexpr int kRestSquares = 3;
 // The working of a written multiplication below its task: a row per digit of
@@ -135,15 +137,15 @@ struct SquareLine {
     int Size() const { return int(squares.size()); }
 };
 
-// The task as the first row of its cell: "4212:39=", "62,2·2,5=".
+// The task as the row below the number of its cell: "4212:39=", "62,2·2,5=".
 SquareLine TaskLine(const ExerciseTask& exercise);
 
 // The paper a pupil needs for a task in the school form, in squares.
 ItemSize PaperFor(const ExerciseOptions& options, const ExerciseTask& exercise,
                   const KeyAnswer& answer);
 
-// The papers of the method table, from the squares of the task's first row and
-// the row to spare: the partial products and the sum; the two numbers, the
+// The papers of the method table, from the squares of the number and the task:
+// the partial products and the sum; the two numbers, the
 // carries and the result; the quotient and two rows per step.
 ItemSize MultiplicationPaper(const ExerciseOptions& options, const ExerciseTask& exercise,
                              const KeyAnswer& answer, ItemSize task);

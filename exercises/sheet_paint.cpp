@@ -45,16 +45,18 @@ void DrawCell(QPainter& p, const ItemPlace& cell, double top, int rows, int numb
     p.setPen(Qt::black);
     p.setFont(PageFont(kTaskLabelPoints, true));
     const QRectF label = SquareAt(cell, top, 0, 0).adjusted(0, 0, Dots(kSquare), 0);
+    // The number's row above the task.
     p.drawText(label.adjusted(0, 0, -Dots(kSquare) / 5, 0), Qt::AlignRight | Qt::AlignVCenter,
                QStringLiteral("%1)").arg(number));
 
     p.setFont(PageFont(kTaskPoints));
     for (int i = 0; i < line.Size(); ++i)
-        p.drawText(SquareAt(cell, top, kTaskStart + i, 0), Qt::AlignCenter, line.squares[i]);
+        p.drawText(SquareAt(cell, top, kTaskStart + i, kTaskRow), Qt::AlignCenter, line.squares[i]);
     // A comma sits on the line between its two digits.
     for (const int after : line.commasAfter)
-        p.drawText(SquareAt(cell, top, kTaskStart + after, 0).translated(Dots(kSquare) / 2, 0),
-                   Qt::AlignCenter, QStringLiteral(","));
+        p.drawText(
+            SquareAt(cell, top, kTaskStart + after, kTaskRow).translated(Dots(kSquare) / 2, 0),
+            Qt::AlignCenter, QStringLiteral(","));
 }
 
 void DrawKeyLine(QPainter& p, const KeyLine& key, double x, double y, double labelWidth) {

@@ -1,5 +1,6 @@
 #include "tools/sheet_command.h"
 
+#include "division/kind.h"
 #include "exercises/generate.h"
 #include "exercises/sheetpdf.h"
 #include "redraw/methods.h"
@@ -21,6 +22,8 @@ struct Sheet {
 };
 
 using Refusal = std::optional<QString>;
+
+static_assert(kDivisionStepLimit == 26, "the help of --max-decimals names 26");
 
 // What a run is asked for. The options fill in the exercise options directly.
 struct SheetSettings {
@@ -192,6 +195,21 @@ const cli::Option<SheetSettings> kOptions[] = {
          if (!ok || s.options.maxPeriod < 1)
              return Sheet::tr("--max-period takes a number from 1 to %1").arg(kLongestPeriodBar);
          s.periodChosen = true;
+         return {};
+     }},
+    {.name = "max-decimals",
+     .value = QT_TRANSLATE_NOOP("Sheet", "N"),
+     .help = QT_TRANSLATE_NOOP("Sheet", "division: the most decimals of a repeating quotient\n"
+                                        "up to the end of its period (1 : 14 = 0,0714285...\n"
+                                        "has 7), 1 to 26; at least --max-period (default 6\n"
+                                        "unless --max-period is given)"),
+     .apply = [](const QString& value, SheetSettings& s) -> Refusal {
+         if (!s.options.Has(Mode::Division))
+             return cli::OnlyFor(QStringLiteral("max-decimals"), Mode::Division);
+         bool ok = false;
+         s.options.maxDecimals = value.toInt(&ok);
+         if (!ok || s.options.maxDecimals < 1)
+             return Sheet::tr("--max-decimals takes a number from 1 to %1").arg(kDivisionStepLimit);
          return {};
      }},
     {.name = "round-divisors",

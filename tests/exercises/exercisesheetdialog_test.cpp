@@ -275,7 +275,7 @@ TEST(ExerciseSheetDialog, StartsWithTheWindowsDivisionLayout) {
 
 // The dialog starts from the command's safe defaults and offers its controls:
 // whole divisions that come out until decimals or a remainder are asked for,
-// periods of at most 6 digits, quotients from 1; the largest result, the
+// periods of at most 6 digits ending by the 6th decimal, quotients from 1; the largest result, the
 // carries, the subtraction's method, digits of a method mixed in, the
 // instruction and the check sum. A refused choice is told in German.
 TEST(ExerciseSheetDialog, OffersTheControlsWithTheCommandsDefaults) {
@@ -295,6 +295,13 @@ TEST(ExerciseSheetDialog, OffersTheControlsWithTheCommandsDefaults) {
     SettleDefaults(command, false, false, false);
     EXPECT_EQ(dialog.Options(), command);
     EXPECT_EQ(dialog.Options().maxPeriod, kDefaultMaxPeriod);
+    EXPECT_EQ(dialog.Options().maxDecimals, kDefaultMaxDecimals);
+    // A longer period takes the decimals to its end along, never below it.
+    dialog.maxPeriod->setValue(8);
+    EXPECT_EQ(dialog.Options().maxDecimals, 8);
+    dialog.maxPeriod->setValue(kDefaultMaxPeriod);
+    EXPECT_EQ(dialog.Options().maxDecimals, 8);
+    dialog.maxDecimals->setValue(kDefaultMaxDecimals);
     dialog.decimals1->setValue(0);
     EXPECT_EQ(dialog.Options().kind, DivisionKind::Exact);
     // A kind chosen stays.

@@ -100,6 +100,13 @@ ExerciseOptions WithMaxPeriod(ExerciseOptions o, int digits) {
     return o;
 }
 
+// The decimals of a repeating quotient up to its period's end, and its period.
+ExerciseOptions WithMaxDecimals(ExerciseOptions o, int decimals, int period) {
+    o.maxDecimals = decimals;
+    o.maxPeriod = period;
+    return o;
+}
+
 ExerciseOptions WithDecimals(ExerciseOptions o, int k1, int k2) {
     o.decimals1 = k1;
     o.decimals2 = k2;
@@ -184,6 +191,9 @@ void ExpectTasksMeet(const ExerciseOptions& o, const std::vector<ExerciseTask>& 
         if (o.maxPeriod > 0) {
             EXPECT_LE(e.period.size(), o.maxPeriod);
         }
+        if (o.maxDecimals > 0 && !e.period.isEmpty()) {
+            EXPECT_LE(e.lead.size() + e.period.size(), o.maxDecimals);
+        }
         const QString whole = QString::number(e.whole);
         EXPECT_EQ(facts.period.size(), e.period.size());
         if (o.layout != DivisionLayout::Compact) {
@@ -260,6 +270,9 @@ TEST(GenerateExercises, EveryTaskMeetsItsOptions) {
         WithMaxPeriod(Division(10, 2, 1, DivisionKind::Repeating, 21), 6),
         WithMaxPeriod(Division(40, 4, 2, DivisionKind::Any, 22), 3),
         WithMaxPeriod(Division(40, 6, 3, DivisionKind::Repeating, 23), 1),
+        WithMaxDecimals(Division(40, 4, 2, DivisionKind::Repeating, 44), 6, 6),
+        WithMaxDecimals(Division(40, 5, 3, DivisionKind::Any, 45), 4, 0),
+        WithDecimals(WithMaxDecimals(Division(30, 3, 1, DivisionKind::Repeating, 46), 2, 1), 1, 0),
         WithDecimals(Division(20, 3, 2, DivisionKind::Exact, 24), 1, 1),       // "12,5 : 2,5"
         WithDecimals(Division(20, 4, 2, DivisionKind::Terminating, 25), 2, 1), // "12,75 : 1,5"
         WithDecimals(Division(20, 3, 2, DivisionKind::Repeating, 26), 0, 1),   // "16 : 0,3"
@@ -698,8 +711,9 @@ TEST(GenerateExercises, GradeSheetsKeepToTheirControls) {
 }
 
 // The safe defaults: whole divisions that come out unless decimals or a
-// remainder are asked for, periods of at most 6 digits where quotients may
-// repeat, quotients from 1 unless asked otherwise; what the user chose stays.
+// remainder are asked for, periods of at most 6 digits that end by the 6th
+// decimal where quotients may repeat, quotients from 1 unless asked otherwise;
+// what the user chose stays.
 TEST(SettleDefaults, OnlyWhatWasNotChosen) {
     ExerciseOptions plain = DefaultOptions(Mode::Division);
     SettleDefaults(plain, false, false, false);
@@ -719,12 +733,24 @@ TEST(SettleDefaults, OnlyWhatWasNotChosen) {
     EXPECT_EQ(remainder.kind, DivisionKind::Any);
     EXPECT_EQ(remainder.maxPeriod, 0) << "a remainder has no period";
 
+    // Where quotients repeat, the period ends by the 6th decimal too, unless a
+    // longest period is asked for; decimals asked for hold the period as well
+    // and say that quotients may repeat.
     ExerciseOptions repeating = Division(12, 3, 1, DivisionKind::Repeating, 1);
     SettleDefaults(repeating, true, false, false);
     EXPECT_EQ(repeating.maxPeriod, kDefaultMaxPeriod);
-    repeating.maxPeriod = 12;
-    SettleDefaults(repeating, true, true, false);
-    EXPECT_EQ(repeating.maxPeriod, 12);
+    EXPECT_EQ(repeating.maxDecimals, kDefaultMaxDecimals);
+    ExerciseOptions longPeriods = Division(12, 3, 1, DivisionKind::Repeating, 1);
+    longPeriods.maxPeriod = 12;
+    SettleDefaults(longPeriods, true, true, false);
+    EXPECT_EQ(longPeriods.maxPeriod, 12);
+    EXPECT_EQ(longPeriods.maxDecimals, 0);
+    ExerciseOptions fewDecimals = DefaultOptions(Mode::Division);
+    fewDecimals.maxDecimals = 3;
+    SettleDefaults(fewDecimals, false, false, false);
+    EXPECT_EQ(fewDecimals.kind, DivisionKind::Any);
+    EXPECT_EQ(fewDecimals.maxPeriod, 3);
+    EXPECT_EQ(fewDecimals.maxDecimals, 3);
 
     // Digits of a method mixed in decide for it.
     ExerciseOptions mixed = DefaultOptions(Mode::Multiplication);

@@ -152,15 +152,13 @@ TEST_F(SheetPdf, TwelveGradeFourTasksOnOnePage) {
             EXPECT_FALSE(text.contains(QStringLiteral("Lösungen")));
             EXPECT_TRUE(KeyLines(text).empty()) << "no solution on the pupils' page";
 
-            // Every task with its number, each character in the middle of its
+            // Every task below its number, each character in the middle of its
             // square.
-            const QString squeezed = Squeezed(text);
             const std::vector<ExerciseTask> tasks = GenerateExercises(o);
-            for (size_t i = 0; i < tasks.size(); ++i) {
-                const QString task =
-                    QStringLiteral("%1)%2=").arg(i + 1).arg(Squeezed(tasks[i].Text()));
-                EXPECT_TRUE(squeezed.contains(task)) << task.toStdString();
-            }
+            const std::map<int, QString> numbered = NumberedTasks(files.pupils, 1);
+            ASSERT_EQ(numbered.size(), tasks.size());
+            for (size_t i = 0; i < tasks.size(); ++i)
+                EXPECT_EQ(numbered.at(int(i) + 1), Squeezed(tasks[i].Text()) + u'=');
             for (const PdfWord& word : PdfWords(files.pupils)) {
                 // The digits on the paper, not those of the footer.
                 if (word.text.size() != 1 || !word.text[0].isDigit()) continue;
@@ -491,7 +489,7 @@ TEST_F(SheetPdf, SolutionTitlesShowTheTaskAsWritten) {
 TEST_F(SheetPdf, CheckSumOfEachPageInTheKeyToo) {
     ExerciseOptions o = GradeSix();
     o.kind = DivisionKind::Terminating;
-    o.maxPeriod = 0;
+    o.maxPeriod = o.maxDecimals = 0;
     o.count = 30;
     SheetOptions sheet;
     sheet.checkSum = true;
@@ -547,15 +545,15 @@ TEST_F(SheetPdf, CheckSumOfEachPageInTheKeyToo) {
 
 // The default sheets fit on few pages: 20 divisions (whole numbers that come
 // out) on at most 2 pupils' pages, 12 repeating divisions of 4:2 digits (periods
-// of at most 6) on at most 6; on each page every task's box has one size.
+// of at most 6 that end by the 6th decimal) on at most 3, four to a page.
 TEST_F(SheetPdf, DefaultSheetsTakeFewPages) {
-    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
         ExerciseOptions divisions = Options(Mode::Division, 20, 3, 1, seed);
         SettleDefaults(divisions, false, false, false);
         EXPECT_LE(Pages(Make(divisions).pupils), 2) << seed;
         ExerciseOptions repeating = Division(12, 4, 2, DivisionKind::Repeating, seed);
         SettleDefaults(repeating, true, false, false);
-        EXPECT_LE(Pages(Make(repeating).pupils), 6) << seed;
+        EXPECT_LE(Pages(Make(repeating).pupils), 3) << seed;
     }
 }
 

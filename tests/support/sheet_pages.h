@@ -12,7 +12,9 @@
 #include <QString>
 #include <QStringList>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 namespace sheet_pages {
@@ -64,6 +66,41 @@ inline std::vector<KeyLine> KeyLines(const QString& pageText) {
                                                    QStringLiteral(" "))});
     }
     return lines;
+}
+
+// The tasks of a pupils' page by their numbers, as a pupil reads each: the
+// squares of the row right below its number, from the number's left to the
+// next number beside it ("4212:39=", "62,2·2,5=").
+inline std::map<int, QString> NumberedTasks(const QString& pdf, int page) {
+    constexpr double kSquarePoints = 5 * 72 / 25.4;
+    static const QRegularExpression number(QStringLiteral("^(\\d+)\\)$"));
+    const std::vector<PdfWord> words = PdfWords(pdf, page);
+    const auto centre = [](const PdfWord& w) { return (w.yMin + w.yMax) / 2; };
+    std::map<int, QString> tasks;
+    for (const PdfWord& label : words) {
+        const auto match = number.match(label.text);
+        if (!match.hasMatch()) continue;
+        double right = 1e9;
+        for (const PdfWord& other : words)
+            if (number.match(other.text).hasMatch() &&
+                std::abs(centre(other) - centre(label)) < kSquarePoints / 2 &&
+                other.xMin > label.xMin)
+                right = std::min(right, other.xMin);
+        std::vector<const PdfWord*> row;
+        for (const PdfWord& word : words) {
+            const double below = centre(word) - centre(label);
+            if (below > kSquarePoints / 2 && below < 1.5 * kSquarePoints &&
+                word.xMin >= label.xMin - 1 && word.xMin < right)
+                row.push_back(&word);
+        }
+        std::sort(row.begin(), row.end(),
+                  [](const PdfWord* a, const PdfWord* b) { return a->xMin < b->xMin; });
+        QString task;
+        for (const PdfWord* word : row)
+            task += word->text;
+        tasks[match.captured(1).toInt()] = task;
+    }
+    return tasks;
 }
 
 // A straight horizontal rule, in points.

@@ -2,6 +2,7 @@
 #include "redraw/methods.h"
 #include "redraw/redraw.h"
 #include "support/command_outcome.h"
+#include "support/sheet_pages.h"
 #include "tools/frame.h"
 #include "tools/sheet_command.h"
 
@@ -108,6 +109,7 @@ TEST_F(SheetCommand, PagesHoldEveryTaskAndEverySolution) {
         ASSERT_GE(pages, 2);
 
         QString tasksText, solutionsText;
+        std::map<int, QString> numbered;
         int taskPages = 0;
         for (int page = 1; page <= pages; ++page)
             if (!PageText(pdf, page).contains(QStringLiteral("Lösungen"))) ++taskPages;
@@ -132,6 +134,7 @@ TEST_F(SheetCommand, PagesHoldEveryTaskAndEverySolution) {
                 EXPECT_TRUE(text.contains(QStringLiteral("Name:")) &&
                             text.contains(QStringLiteral("Datum:")));
                 tasksText += text;
+                numbered.merge(sheet_pages::NumberedTasks(pdf, page));
             }
         }
         EXPECT_GE(taskPages, 1);
@@ -141,9 +144,8 @@ TEST_F(SheetCommand, PagesHoldEveryTaskAndEverySolution) {
         for (size_t i = 0; i < tasks.size(); ++i) {
             const QString text = tasks[i].Text();
             SCOPED_TRACE(text.toStdString());
-            // As a pupil copies it, a character to a square.
-            const QString copied = QStringLiteral("%1)%2=").arg(i + 1).arg(Squeezed(text));
-            EXPECT_TRUE(Squeezed(tasksText).contains(copied)) << copied.toStdString();
+            // As a pupil copies it below its number, a character to a square.
+            EXPECT_EQ(numbered[int(i) + 1], Squeezed(text) + u'=');
             EXPECT_TRUE(solutions.contains(QStringLiteral("%1)").arg(i + 1)));
             // As the sheet solves it: a division in the school form.
             TaskInput task{c.options.mode, tasks[i].first, tasks[i].second, QSize(1022, 609)};
@@ -374,9 +376,9 @@ TEST(SheetChoices, RefusedInEnglishAndInTheWindowsGerman) {
          "there are only 14 different divisions with 1:1 digits and a finite quotient that is not "
          "whole, every quotient at least 1, not 40"},
         {{"division", "--digits", "9:9", "--kind", "repeating", "--count", "40", "--seed", "1"},
-         "divisions with 9:9 digits and a repeating quotient (a period of 1 to 6 digits) without "
-         "divisors like 10, 20 or 100, every quotient at least 1 are too rare: 1000000 tries "
-         "found only"},
+         "divisions with 9:9 digits and a repeating quotient (a period of 1 to 6 digits) and at "
+         "most 6 decimals up to the end of the period without divisors like 10, 20 or 100, every "
+         "quotient at least 1 are too rare: 1000000 tries found only"},
         {{"division", "--digits", "2:2", "--decimals", "3:0"},
          "a dividend and a divisor have at most as many decimals as digits, not 3:0 with 2:2 "
          "digits"},
@@ -396,6 +398,13 @@ TEST(SheetChoices, RefusedInEnglishAndInTheWindowsGerman) {
         {{"division", "--kind", "remainder", "--max-period", "2"},
          "a longest period goes only with a repeating or any quotient, not with a remainder"},
         {{"division", "--max-period", "30"}, "the longest period has 1 to 24 digits, not 30"},
+        {{"division", "--kind", "exact", "--max-decimals", "4"},
+         "the decimals up to the end of a period go only with a repeating or any quotient, not "
+         "with a whole quotient"},
+        {{"division", "--kind", "repeating", "--max-decimals", "27"},
+         "a quotient has 1 to 26 decimals up to the end of its period, not 27"},
+        {{"division", "--kind", "repeating", "--max-period", "6", "--max-decimals", "4"},
+         "a period of 6 digits cannot end after only 4 decimals"},
         {{"division", "--digits", "1:1", "--kind", "repeating", "--max-period", "1", "--count",
           "40"},
          "there are only 6 different divisions with 1:1 digits and a repeating quotient (a "
@@ -447,6 +456,7 @@ TEST(SheetChoices, RefusedInEnglishAndInTheWindowsGerman) {
                     if (pairs[i] == "--kind") o.kind = *DivisionKindNamed(value);
                     if (pairs[i] == "--seed") o.seed = value.toULongLong();
                     if (pairs[i] == "--max-period") o.maxPeriod = value.toInt();
+                    if (pairs[i] == "--max-decimals") o.maxDecimals = value.toInt();
                     if (pairs[i] == "--layout") o.layout = *DivisionLayoutNamed(value);
                 }
                 o.roundDivisors = c.args.contains(QStringLiteral("--round-divisors"));

@@ -743,5 +743,13 @@ Das Üben geht weiter, die Antworten werden aber nicht aufgeschrieben.</translat
         <source>Multiplikation als:</source>
         <translation>Multiplikation als:</translation>
     </message>
+    <message>
+        <source>höchstens </source>
+        <translation>höchstens </translation>
+    </message>
+    <message>
+        <source>Nachkommastellen bis Periodenende:</source>
+        <translation>Nachkommastellen bis Periodenende:</translation>
+    </message>
 </context>
 </TS>

@@ -743,5 +743,13 @@ Practice goes on, but the answers are not recorded.</translation>
         <source>Multiplikation als:</source>
         <translation>Multiplication as:</translation>
     </message>
+    <message>
+        <source>höchstens </source>
+        <translation>at most </translation>
+    </message>
+    <message>
+        <source>Nachkommastellen bis Periodenende:</source>
+        <translation>Decimals to the period&apos;s end:</translation>
+    </message>
 </context>
 </TS>

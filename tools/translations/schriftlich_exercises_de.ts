@@ -219,6 +219,22 @@
         <source>Ein Verfahren der Subtraktion gibt es nur mit Subtraktionen.</source>
         <translation>Ein Verfahren der Subtraktion gibt es nur mit Subtraktionen.</translation>
     </message>
+    <message>
+        <source>%1 und höchstens %2 Nachkommastellen bis zum Ende der Periode</source>
+        <translation>%1 und höchstens %2 Nachkommastellen bis zum Ende der Periode</translation>
+    </message>
+    <message>
+        <source>Nachkommastellen bis zum Ende der Periode passen nur zu periodischem oder beliebigem Ergebnis, nicht zu %1.</source>
+        <translation>Nachkommastellen bis zum Ende der Periode passen nur zu periodischem oder beliebigem Ergebnis, nicht zu %1.</translation>
+    </message>
+    <message>
+        <source>Bis zum Ende der Periode hat ein Ergebnis 1 bis %1 Nachkommastellen, nicht %2.</source>
+        <translation>Bis zum Ende der Periode hat ein Ergebnis 1 bis %1 Nachkommastellen, nicht %2.</translation>
+    </message>
+    <message>
+        <source>Eine Periode von %1 Stellen endet nicht schon nach %2 Nachkommastellen.</source>
+        <translation>Eine Periode von %1 Stellen endet nicht schon nach %2 Nachkommastellen.</translation>
+    </message>
 </context>
 <context>
     <name>Numbers</name>

@@ -219,6 +219,22 @@
         <source>Ein Verfahren der Subtraktion gibt es nur mit Subtraktionen.</source>
         <translation>a subtraction method is for subtractions only</translation>
     </message>
+    <message>
+        <source>%1 und höchstens %2 Nachkommastellen bis zum Ende der Periode</source>
+        <translation>%1 and at most %2 decimals up to the end of the period</translation>
+    </message>
+    <message>
+        <source>Nachkommastellen bis zum Ende der Periode passen nur zu periodischem oder beliebigem Ergebnis, nicht zu %1.</source>
+        <translation>the decimals up to the end of a period go only with a repeating or any quotient, not with %1</translation>
+    </message>
+    <message>
+        <source>Bis zum Ende der Periode hat ein Ergebnis 1 bis %1 Nachkommastellen, nicht %2.</source>
+        <translation>a quotient has 1 to %1 decimals up to the end of its period, not %2</translation>
+    </message>
+    <message>
+        <source>Eine Periode von %1 Stellen endet nicht schon nach %2 Nachkommastellen.</source>
+        <translation>a period of %1 digits cannot end after only %2 decimals</translation>
+    </message>
 </context>
 <context>
     <name>Numbers</name>

@@ -694,5 +694,19 @@ Multiplikation: compact (Vorgabe) oder school</translation>
         <source>--layout takes compact or school</source>
         <translation>--layout nimmt compact oder school</translation>
     </message>
+    <message>
+        <source>division: the most decimals of a repeating quotient
+up to the end of its period (1 : 14 = 0,0714285...
+has 7), 1 to 26; at least --max-period (default 6
+unless --max-period is given)</source>
+        <translation>Division: die meisten Nachkommastellen eines
+periodischen Ergebnisses bis zum Ende der Periode
+(1 : 14 = 0,0714285... hat 7), 1 bis 26; mindestens
+--max-period (Standard 6, wenn --max-period fehlt)</translation>
+    </message>
+    <message>
+        <source>--max-decimals takes a number from 1 to %1</source>
+        <translation>--max-decimals nimmt eine Zahl von 1 bis %1</translation>
+    </message>
 </context>
 </TS>

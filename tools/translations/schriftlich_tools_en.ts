@@ -688,5 +688,19 @@ compact (default) or school</translation>
         <source>--layout takes compact or school</source>
         <translation>--layout takes compact or school</translation>
     </message>
+    <message>
+        <source>division: the most decimals of a repeating quotient
+up to the end of its period (1 : 14 = 0,0714285...
+has 7), 1 to 26; at least --max-period (default 6
+unless --max-period is given)</source>
+        <translation>division: the most decimals of a repeating quotient
+up to the end of its period (1 : 14 = 0,0714285...
+has 7), 1 to 26; at least --max-period (default 6
+unless --max-period is given)</translation>
+    </message>
+    <message>
+        <source>--max-decimals takes a number from 1 to %1</source>
+        <translation>--max-decimals takes a number from 1 to %1</translation>
+    </message>
 </context>
 </TS>
