@@ -207,6 +207,9 @@ void PracticeSeries::NewTask() {
             options.minus = shown.minus;
             options.remainder = shown.remainder && shown.layout != DivisionLayout::Compact;
         }
+        // The sheet's safe defaults too: divisions that come out (or stop at
+        // their remainder), quotients from 1.
+        SettleDefaults(options, false, false, false);
         try {
             series_ = std::make_unique<Series>(options, false, FreshSeed());
         } catch (const ExerciseError& error) {

@@ -168,6 +168,19 @@ TEST_F(PracticeSeriesTest, NewTaskByCtrlNStartsASeriesOfTheMethodOnShow) {
     EXPECT_TRUE(Practice().Running());
     EXPECT_EQ(form->CurrentMode(), Mode::Multiplication);
     EXPECT_EQ(series->CurrentSeries()->Counted(), 0);
+
+    // A division as a fresh sheet has it: one that comes out, its quotient at
+    // least 1 ("19 : 79" and "279 : 7" are no task to start with).
+    form->ModeChoice()->SetItemIndex(static_cast<int>(Mode::Division));
+    Key(Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(Practice().Running());
+    const ExerciseOptions& division = series->CurrentSeries()->Options();
+    EXPECT_EQ(division.kind, DivisionKind::Exact);
+    EXPECT_TRUE(division.quotientFromOne);
+    const qint64 dividend = form->FirstField()->text().toLongLong();
+    const qint64 divisor = form->SecondField()->text().toLongLong();
+    EXPECT_EQ(dividend % divisor, 0) << dividend << " : " << divisor;
+    EXPECT_GE(dividend, divisor);
 }
 
 // "Nr. 7": the printed sheet's tasks in its order, then the end of the sheet.
