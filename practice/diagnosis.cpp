@@ -258,9 +258,26 @@ QString Placed(const TaskNumbers& numbers, Mistake mistake, int at, QString text
     return where + QStringLiteral(": ") + text;
 }
 
+// The mistake's sentence for the column it was made in: unbundled without
+// touching the 0 beside it, the 0 is what was left as it stood (503 − 27 =
+// 486), not a digit that "becomes 1 smaller".
+QString TextAt(const TaskNumbers& numbers, Mistake mistake, int at) {
+    if (mistake == Mistake::BorrowNotRepaid && ByColumns(numbers) && at >= 0) {
+        const auto top =
+            columns::Places(numbers.operands[0], columns::DecimalsOf(numbers.operands));
+        const auto next = static_cast<std::size_t>(at) + 1;
+        if (next < top.size() && top[next] == 0)
+            return QStringLiteral("Du hast entbündelt, aber die 0 daneben nicht verändert: Über "
+                                  "eine 0 hinweg wird sie zur 9, und die Ziffer links von ihr "
+                                  "wird um 1 kleiner.");
+    }
+    return MistakeText(mistake, numbers);
+}
+
 Finding Named(const TaskNumbers& numbers, const Explanation& explanation) {
     const Mistake first = explanation.mistakes.front();
-    QString text = Placed(numbers, first, explanation.firstMadeAt, MistakeText(first, numbers));
+    QString text = Placed(numbers, first, explanation.firstMadeAt,
+                          TextAt(numbers, first, explanation.firstMadeAt));
     if (first == Mistake::FactError && !explanation.factText.isEmpty())
         text = QStringLiteral("Du hast dich bei einer einzelnen Rechnung vertan: %1. Alles "
                               "andere ist richtig.")

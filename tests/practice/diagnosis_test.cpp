@@ -79,6 +79,13 @@ TEST(Diagnosis, NamesTheOneMistakeOfEachWrongAnswer) {
          "werden 4."},
         {{Sub, "140", "21"}, "121", "smaller-from-larger", "In der Einerspalte: 0 − 1 geht nicht"},
         {{Sub, "1300", "522"}, "878", "borrow-across-zero", "In der Einerspalte (0 − 2)"},
+        // Unbundled past a 0 that stayed 0: the 0 is named, not a digit that
+        // would have become 1 smaller.
+        {{Sub, "503", "27"},
+         "486",
+         "borrow-not-repaid",
+         "hast du entbündelt, aber die 0 daneben nicht verändert"},
+        {{Sub, "543", "27"}, "526", "borrow-not-repaid", "die nächste Ziffer oben nicht"},
         // Counting up knows no unbundling: the 1 not counted is a forgotten carry.
         {{Sub, "572", "149", kComplement}, "433", "carry-forgotten"},
         {{Sub, "503", "247", kComplement}, "356", "carry-forgotten", "In der Zehnerspalte"},
