@@ -1,6 +1,7 @@
 #include "division/school.h"
 
 #include "drawing/canvas.h"
+#include "drawing/squaredpaper.h"
 #include "numbers/integertext.h"
 
 #include <algorithm>
@@ -11,27 +12,10 @@ namespace schriftlich {
 
 namespace {
 
-// Squared paper, one character per square: 16-point digits in squares of 24
-// pixels; a division too wide for them goes on squares of 16 pixels with
-// 10-point digits.
-struct Squares {
-    int points;
-    int size;
-};
-constexpr Squares kLargeSquares{16, 24};
-constexpr Squares kSmallSquares{10, 16};
+namespace paper = squared_paper;
 
-constexpr int kPaperLeft = 16; // the paper's left edge on the sheet
-constexpr int kPaperTop = 4;
-constexpr int kPaperMargin = 1; // empty squares around the writing
-// A line's pixels, and the drawn extent around them, reach this far past it.
-constexpr int kLineReach = 2;
-constexpr int kRuleInset = 2; // a rule ends this far inside its outer squares
-constexpr int kRuleWidth = 2;
 constexpr int kBarInset = 2; // the period bar ends this far inside its squares
 constexpr int kBarWidth = 2;
-constexpr int kPaperLineWidth = 1;
-constexpr TColor kPaperLine = 0xE8D8C8; // light blue-grey, $00BBGGRR
 
 const QString kDivide = QStringLiteral(":");
 const QString kEquals = QStringLiteral("=");
@@ -75,18 +59,13 @@ struct Span {
     int row, first, last;
 };
 
-// How many whole squares fit across `extent` from the paper's edge at `edge`.
-int SquaresOnSheet(int extent, int edge, int square) {
-    return (extent - edge - kLineReach) / square;
-}
-
 int Length(std::int64_t value) {
     return int(IntToStr(value).size());
 }
 
 // Everything the drawing needs to know about where things go, in squares.
 struct Arrangement {
-    Squares squares;
+    paper::Squares squares;
     bool twoLines = false; // the shifted task on a line of its own
     LineText line;         // the first line (the whole task when on one line)
     LineText second;       // the shifted task and the quotient, when on two lines
@@ -112,7 +91,7 @@ int QuotientEnd(const SchoolDivision& division, int column, int restSquares) {
 }
 
 Arrangement Arrange(Canvas& canvas, const SchoolDivision& division, const DivisionOptions& options,
-                    Squares squares, bool twoLines) {
+                    paper::Squares squares, bool twoLines) {
     const SchoolTask& task = division.task;
     const bool school = options.layout != DivisionLayout::Short;
     Arrangement a;
@@ -144,7 +123,7 @@ Arrangement Arrange(Canvas& canvas, const SchoolDivision& division, const Divisi
     // allows: a part holds at least one step.
     const int firstRow = a.dividendRow + 1;
     const int lastUsable =
-        SquaresOnSheet(canvas.Height(), kPaperTop, squares.size) - 1 - 2 * kPaperMargin;
+        paper::SquaresOnSheet(canvas.Height(), paper::kTop, squares.size) - 1 - 2 * paper::kMargin;
     const int rowsOfStep = school ? 2 : 1;
     std::vector<std::vector<Span>> spans(1);
     int row = firstRow;
@@ -191,8 +170,8 @@ Arrangement Arrange(Canvas& canvas, const SchoolDivision& division, const Divisi
 }
 
 bool Fits(const Arrangement& a, const Canvas& canvas) {
-    return a.lastColumn + 1 + 2 * kPaperMargin <=
-           SquaresOnSheet(canvas.Width(), kPaperLeft, a.squares.size);
+    return a.lastColumn + 1 + 2 * paper::kMargin <=
+           paper::SquaresOnSheet(canvas.Width(), paper::kLeft, a.squares.size);
 }
 
 } // namespace
@@ -210,17 +189,17 @@ std::optional<SchoolDivision> PaintSchoolDivision(Canvas& canvas, const QString&
     canvas.SetFontName(QStringLiteral("Verdana"));
     canvas.SetFontStyle(FontStyle::Bold);
     std::optional<Arrangement> chosen;
-    for (const Squares squares : {kLargeSquares, kSmallSquares})
+    for (const paper::Squares squares : {paper::kLarge, paper::kSmall})
         for (const bool twoLines : {false, true}) {
             if (chosen || (twoLines && task->shift == 0)) continue;
             canvas.SetFontSize(squares.points);
             Arrangement a = Arrange(canvas, division, options, squares, twoLines);
-            if (Fits(a, canvas) || (squares.size == kSmallSquares.size && twoLines))
+            if (Fits(a, canvas) || (squares.size == paper::kSmall.size && twoLines))
                 chosen = std::move(a);
         }
     if (!chosen) {
-        canvas.SetFontSize(kSmallSquares.points);
-        chosen = Arrange(canvas, division, options, kSmallSquares, false);
+        canvas.SetFontSize(paper::kSmall.points);
+        chosen = Arrange(canvas, division, options, paper::kSmall, false);
     }
     const Arrangement& a = *chosen;
     std::vector<bool> repeated;
@@ -234,8 +213,8 @@ std::optional<SchoolDivision> PaintSchoolDivision(Canvas& canvas, const QString&
 
     // Column and row of a square to pixels; column -1 and row -1 are the
     // paper's margin.
-    const int left = kPaperLeft + kPaperMargin * square;
-    const int top = kPaperTop + kPaperMargin * square;
+    const int left = paper::kLeft + paper::kMargin * square;
+    const int top = paper::kTop + paper::kMargin * square;
     const auto X = [&](int column) { return left + column * square; };
     const auto Y = [&](int row) { return top + row * square; };
     // Digits have no descender: the ink sits above the text's cell centre by
@@ -268,22 +247,7 @@ std::optional<SchoolDivision> PaintSchoolDivision(Canvas& canvas, const QString&
 
     // The paper, under every step: lines on the squares' edges around what is
     // written, within the sheet.
-    const int paperColumns = std::min(a.lastColumn + 1 + 2 * kPaperMargin,
-                                      SquaresOnSheet(canvas.Width(), kPaperLeft, square));
-    const int paperRows = std::min(a.lastRow + 1 + 2 * kPaperMargin,
-                                   SquaresOnSheet(canvas.Height(), kPaperTop, square));
-    const int paperRight = kPaperLeft + paperColumns * square;
-    const int paperBottom = kPaperTop + paperRows * square;
-    canvas.SetPenColor(kPaperLine);
-    canvas.SetPenWidth(kPaperLineWidth);
-    for (int i = 0; i <= paperColumns; ++i) {
-        canvas.MoveTo(kPaperLeft + i * square, kPaperTop);
-        canvas.LineTo(kPaperLeft + i * square, paperBottom);
-    }
-    for (int j = 0; j <= paperRows; ++j) {
-        canvas.MoveTo(kPaperLeft, kPaperTop + j * square);
-        canvas.LineTo(paperRight, kPaperTop + j * square);
-    }
+    paper::DrawPaper(canvas, a.lastColumn, a.lastRow, square);
 
     // Step 1: the task, and the shifted task where the divisor had a comma.
     int step = 1;
@@ -310,7 +274,7 @@ std::optional<SchoolDivision> PaintSchoolDivision(Canvas& canvas, const QString&
     // One step per quotient digit: the digit in red after "=", then the
     // subtraction under the working number and the digit brought down.
     canvas.SetPenColor(clBlack);
-    canvas.SetPenWidth(kRuleWidth);
+    canvas.SetPenWidth(paper::kRuleWidth);
     int quotientColumn = a.quotientColumn;
     for (std::size_t s = 0; s < division.steps.size(); ++s) {
         const SchoolStep& at = division.steps[s];
@@ -337,8 +301,8 @@ std::optional<SchoolDivision> PaintSchoolDivision(Canvas& canvas, const QString&
             canvas.SetCell(Canvas::kGiven);
             WriteNumber(subtrahend, end, rows.subtrahend);
             canvas.SetCell(Canvas::kGuide);
-            canvas.MoveTo(X(ruleFrom) + kRuleInset, Y(rows.subtrahend + 1));
-            canvas.LineTo(X(end + 1) - kRuleInset, Y(rows.subtrahend + 1));
+            canvas.MoveTo(X(ruleFrom) + paper::kRuleInset, Y(rows.subtrahend + 1));
+            canvas.LineTo(X(end + 1) - paper::kRuleInset, Y(rows.subtrahend + 1));
             canvas.SetCell(Canvas::kGiven);
         }
         WriteNumber(IntToStr(at.difference), end, rows.next);

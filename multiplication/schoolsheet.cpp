@@ -1,6 +1,7 @@
 #include "multiplication/school.h"
 
 #include "drawing/canvas.h"
+#include "drawing/squaredpaper.h"
 #include "numbers/integertext.h"
 #include "numbers/operands.h"
 
@@ -11,25 +12,7 @@ namespace schriftlich {
 
 namespace {
 
-// Squared paper as the school division's: 16-point digits in squares of 24
-// pixels, or 10-point digits in squares of 16 pixels when the larger do not
-// fit; carries smaller still.
-struct Squares {
-    int points;
-    int size;
-    int carryPoints;
-};
-constexpr Squares kLargeSquares{16, 24, 10};
-constexpr Squares kSmallSquares{10, 16, 7};
-
-constexpr int kPaperLeft = 16;
-constexpr int kPaperTop = 4;
-constexpr int kPaperMargin = 1; // empty squares around the writing
-constexpr int kLineReach = 2;   // a line's drawn extent past its coordinate
-constexpr int kRuleInset = 2;   // the rule ends this far inside its outer squares
-constexpr int kRuleWidth = 2;
-constexpr int kPaperLineWidth = 1;
-constexpr TColor kPaperLine = 0xE8D8C8; // light blue-grey, $00BBGGRR
+namespace paper = squared_paper;
 
 const QString kTimesSign = QStringLiteral("\u00B7");
 const QString kEquals = QStringLiteral("=");
@@ -54,14 +37,10 @@ struct LineText {
     }
 };
 
-int SquaresOnSheet(int extent, int edge, int square) {
-    return (extent - edge - kLineReach) / square;
-}
-
 // Where everything goes, in squares: column 0 is the first factor's first
 // digit, row 0 the task.
 struct Arrangement {
-    Squares squares{};
+    paper::Squares squares{};
     LineText task;
     LineText estimate;           // "150 · 14 = 2100" after its word
     int estimateWordColumn = -1; // the word's first square; -1 without an Überschlag
@@ -74,7 +53,7 @@ struct Arrangement {
     int lastRow = 0;
 };
 
-Arrangement Arrange(Canvas& canvas, const SchoolMultiplication& m, Squares squares,
+Arrangement Arrange(Canvas& canvas, const SchoolMultiplication& m, paper::Squares squares,
                     bool estimateBeside) {
     Arrangement a;
     a.squares = squares;
@@ -119,10 +98,7 @@ Arrangement Arrange(Canvas& canvas, const SchoolMultiplication& m, Squares squar
 }
 
 bool Fits(const Arrangement& a, const Canvas& canvas) {
-    return a.lastColumn + 1 + 2 * kPaperMargin <=
-               SquaresOnSheet(canvas.Width(), kPaperLeft, a.squares.size) &&
-           a.lastRow + 1 + 2 * kPaperMargin <=
-               SquaresOnSheet(canvas.Height(), kPaperTop, a.squares.size);
+    return paper::Fits(canvas, a.lastColumn, a.lastRow, a.squares.size);
 }
 
 } // namespace
@@ -142,13 +118,13 @@ PaintSchoolMultiplication(Canvas& canvas, const QString& text1, const QString& t
     canvas.SetFontName(QStringLiteral("Verdana"));
     canvas.SetFontStyle(FontStyle::Bold);
     std::optional<Arrangement> chosen;
-    for (const Squares squares : {kLargeSquares, kSmallSquares})
+    for (const paper::Squares squares : {paper::kLarge, paper::kSmall})
         for (const bool beside : {true, false}) {
             if (chosen || (!beside && !m.estimate)) continue;
             Arrangement a = Arrange(canvas, m, squares, beside);
             if (Fits(a, canvas)) chosen = std::move(a);
         }
-    if (!chosen) chosen = Arrange(canvas, m, kSmallSquares, false);
+    if (!chosen) chosen = Arrange(canvas, m, paper::kSmall, false);
     const Arrangement& a = *chosen;
     const int square = a.squares.size;
     const SchoolMultiplicationSteps steps = StepsOf(m);
@@ -157,8 +133,8 @@ PaintSchoolMultiplication(Canvas& canvas, const QString& text1, const QString& t
 
     canvas.SetFontSize(a.squares.points);
     canvas.SetBrushStyle(BrushStyle::Clear);
-    const int left = kPaperLeft + kPaperMargin * square;
-    const int top = kPaperTop + kPaperMargin * square;
+    const int left = paper::kLeft + paper::kMargin * square;
+    const int top = paper::kTop + paper::kMargin * square;
     const auto X = [&](int column) { return left + column * square; };
     const auto Y = [&](int row) { return top + row * square; };
     // The ink of digits sits above the text cell's centre by about a tenth of
@@ -211,21 +187,8 @@ PaintSchoolMultiplication(Canvas& canvas, const QString& text1, const QString& t
             throw std::logic_error("a digit of the multiplication lies outside its squares");
 
     // The paper, under every step.
-    const int paperColumns = std::min(a.lastColumn + 1 + 2 * kPaperMargin,
-                                      SquaresOnSheet(canvas.Width(), kPaperLeft, square));
-    const int paperRows = std::min(a.lastRow + 1 + 2 * kPaperMargin,
-                                   SquaresOnSheet(canvas.Height(), kPaperTop, square));
     canvas.SetStep(steps.Task());
-    canvas.SetPenColor(kPaperLine);
-    canvas.SetPenWidth(kPaperLineWidth);
-    for (int i = 0; i <= paperColumns; ++i) {
-        canvas.MoveTo(kPaperLeft + i * square, kPaperTop);
-        canvas.LineTo(kPaperLeft + i * square, kPaperTop + paperRows * square);
-    }
-    for (int j = 0; j <= paperRows; ++j) {
-        canvas.MoveTo(kPaperLeft, kPaperTop + j * square);
-        canvas.LineTo(kPaperLeft + paperColumns * square, kPaperTop + j * square);
-    }
+    paper::DrawPaper(canvas, a.lastColumn, a.lastRow, square);
 
     // Step 1: the task as typed, and the Überschlag.
     canvas.SetFontColor(clBlack);
@@ -250,9 +213,9 @@ PaintSchoolMultiplication(Canvas& canvas, const QString& text1, const QString& t
         for (const WorkingCell& cell : cells)
             if (!cell.Small()) from = std::min(from, ColumnOf(cell));
         canvas.SetPenColor(clBlack);
-        canvas.SetPenWidth(kRuleWidth);
-        canvas.MoveTo(X(from) + kRuleInset, Y(a.resultRow));
-        canvas.LineTo(X(a.end + 1) - kRuleInset, Y(a.resultRow));
+        canvas.SetPenWidth(paper::kRuleWidth);
+        canvas.MoveTo(X(from) + paper::kRuleInset, Y(a.resultRow));
+        canvas.LineTo(X(a.end + 1) - paper::kRuleInset, Y(a.resultRow));
         WriteCells(steps.Sum());
     }
 
