@@ -3,6 +3,7 @@
 #include "numbers/integertext.h"
 #include "redraw/methods.h"
 #include "redraw/redraw.h"
+#include "support/squared_writing.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -19,13 +20,7 @@ using namespace schriftlich;
 
 namespace {
 
-// The squared paper at full size: squares of 24 pixels, column 0 (the first
-// factor's first character) and row 0 (the task) one square inside the
-// paper's corner at (16, 4).
-constexpr int kSquare = 24;
-constexpr int kLeft = 40;
-constexpr int kTop = 28;
-constexpr QRgb kPaper = 0xC8D8E8;
+using namespace squared_writing;
 
 struct Sheet {
     Picture picture;
@@ -47,58 +42,8 @@ Sheet Draw(const TaskInput& task) {
     return sheet;
 }
 
-// What a sheet writes, square by square: each character in its square, the
-// carries apart (small, in their own row), the commas on the lines after their
-// squares, the rules under rows.
-struct Writing {
-    std::map<std::pair<int, int>, QString> squares; // (row, column)
-    std::set<std::pair<int, int>> commas;           // (row, column before the comma)
-    std::set<std::tuple<int, int, int>> rules;      // (row above, first, last column)
-    bool operator==(const Writing&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Writing& w) {
-    int rows = 0, columns = 0;
-    for (const auto& [at, text] : w.squares) {
-        rows = std::max(rows, at.first + 1);
-        columns = std::max(columns, at.second + 1);
-    }
-    out << "\n";
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c) {
-            const auto it = w.squares.find({r, c});
-            out << (it == w.squares.end() ? QString(" ") : it->second.left(1)).toStdString();
-            if (w.commas.count({r, c})) out << ',';
-        }
-        out << "\n";
-    }
-    for (const auto& [r, f, l] : w.rules)
-        out << "rule under row " << r << " from " << f << " to " << l << "\n";
-    return out;
-}
-
-// The squares of the writing, read from the operations' pixels: a text's
-// square is the one its left edge lies in, give or take half a square; a
-// comma's is the line nearest its left edge.
 Writing Read(const Sheet& sheet, int step = 0) {
-    Writing w;
-    const auto Column = [](int x) { return (x - kLeft + kSquare / 2) / kSquare; };
-    const auto Row = [](int y) { return (y - kTop + kSquare / 2) / kSquare; };
-    for (std::size_t i = 0; i < sheet.ops.size(); ++i) {
-        if (step > 0 && sheet.steps[i] != step) continue;
-        if (const auto* text = std::get_if<TextOp>(&sheet.ops[i])) {
-            if (text->s == QStringLiteral(","))
-                w.commas.insert({Row(text->y), Column(text->x) - 1});
-            else
-                w.squares[{Row(text->y), Column(text->x)}] = text->s;
-        } else if (const auto* line = std::get_if<LineOp>(&sheet.ops[i])) {
-            if (line->color == kPaper) continue;
-            EXPECT_EQ(line->y1, line->y2);
-            w.rules.insert({(line->y1 - kTop) / kSquare - 1, (line->x1 - kLeft) / kSquare,
-                            (line->x2 - kLeft) / kSquare});
-        }
-    }
-    return w;
+    return squared_writing::Read(sheet.ops, sheet.steps, step);
 }
 
 // An independent model of the exercise book: the task as typed, one row per
