@@ -70,18 +70,11 @@ QString RefusalMessage(const RefusedOperand& refused) {
     return refused.text;
 }
 
-QString MethodNames() {
-    QStringList names;
-    for (const Method& method : Methods())
-        names << method.name;
-    return names.join(QStringLiteral(", "));
-}
-
 const cli::Operand<CheckSettings> kOperands[] = {
     {QT_TRANSLATE_NOOP("Check", "MODE"),
      [](const QString& name, CheckSettings& s) -> Why {
-         const Method* method = FindMethod(name);
-         if (!method) return Check::tr("unknown mode '%1' (one of: %2)").arg(name, MethodNames());
+         const Method* method = cli::MethodNamed(name);
+         if (!method) return cli::UnknownMethod(name);
          s.task.mode = method->mode;
          return {};
      }},
@@ -178,7 +171,7 @@ QString About() {
     QStringList ids;
     for (const Mistake mistake : kMistakes)
         ids << MistakeId(mistake);
-    return Check::tr("  MODE   the method: %1\n"
+    return Check::tr("  MODE   the method: %1 (or its German name, in any case)\n"
                      "  TEXT1  the first field's text, TEXT2 the second's, as the window takes\n"
                      "         them (an addition's summands joined by +: 345+278 99)\n"
                      "The verdict goes to standard output as JSON Lines: first\n"
@@ -186,7 +179,7 @@ QString About() {
                      "{\"error\":ID,\"text\":...} naming the one mistake that leads to the\n"
                      "answer with the fewest mistakes (among as many, the commoner one, in\n"
                      "the order below), its text a German sentence for the pupil. The IDs:")
-               .arg(MethodNames()) +
+               .arg(cli::MethodNames()) +
            u'\n' + WrapList(ids, QStringLiteral("  "));
 }
 

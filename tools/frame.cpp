@@ -132,6 +132,25 @@ QString RefusalText(const EConvertError& refused) {
     return ErrorReportText(refused.Message());
 }
 
+const Method* MethodNamed(const QString& name) {
+    for (const Method& method : Methods())
+        if (name.compare(method.name, Qt::CaseInsensitive) == 0 ||
+            name.compare(method.label, Qt::CaseInsensitive) == 0)
+            return &method;
+    return nullptr;
+}
+
+QString MethodNames() {
+    QStringList names;
+    for (const Method& method : Methods())
+        names << method.name;
+    return names.join(QStringLiteral(", "));
+}
+
+QString UnknownMethod(const QString& name) {
+    return Frame::tr("unknown mode '%1' (one of: %2)").arg(name, MethodNames());
+}
+
 QString OnlyForMultiplicationAndDivision(const QString& option) {
     return Frame::tr("--%1 is for multiplication and division only").arg(option);
 }

@@ -8,6 +8,7 @@
 
 #include "numbers/integertext.h"
 #include "output/filewrite.h"
+#include "redraw/methods.h"
 #include "redraw/task.h"
 
 #include <QByteArray>
@@ -163,6 +164,16 @@ QString Escaped(const QString& text);
 // German the window's "‚1.5.5‘ ist keine Zahl."), anything else in the
 // worksheet's own words as the window reports them.
 QString RefusalText(const EConvertError& refused);
+
+// The methods' names as the programs write them: "multiplication, division,
+// addition, subtraction".
+QString MethodNames();
+// The method a command line names: as the programs write it ("addition") or
+// as the window does ("Addition"), in any case; nothing for another name.
+const Method* MethodNamed(const QString& name);
+// The usage error of a name that is no method: "unknown mode 'x' (one of:
+// multiplication, division, addition, subtraction)".
+QString UnknownMethod(const QString& name);
 
 // The usage error of an option of one method given with another: "--layout is
 // for division only". The same words in every program.

@@ -41,13 +41,6 @@ QString SizeText(QSize size) {
     return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
 }
 
-QString MethodNames() {
-    QStringList names;
-    for (const Method& method : Methods())
-        names << method.name;
-    return names.join(QStringLiteral(", "));
-}
-
 std::optional<QSize> ParseSize(const QString& text) {
     static const QRegularExpression form(QStringLiteral("^([0-9]{1,5})x([0-9]{1,5})$"));
     const auto match = form.match(text);
@@ -86,8 +79,8 @@ std::optional<PdfOptions> PdfOptionsFromEnvironment() {
 const cli::Operand<RenderSettings> kOperands[] = {
     {QT_TRANSLATE_NOOP("Render", "MODE"),
      [](const QString& name, RenderSettings& s) -> Refusal {
-         const Method* method = FindMethod(name);
-         if (!method) return Render::tr("unknown mode '%1' (one of: %2)").arg(name, MethodNames());
+         const Method* method = cli::MethodNamed(name);
+         if (!method) return cli::UnknownMethod(name);
          s.task.mode = method->mode;
          return {};
      }},
@@ -263,10 +256,10 @@ const cli::ExitStatus kExits[] = {
 };
 
 QString About() {
-    return Render::tr("  MODE   the method: %1\n"
+    return Render::tr("  MODE   the method: %1 (or its German name, in any case)\n"
                       "  TEXT1  the first field's text, TEXT2 the second's, taken as they stand\n"
                       "  FILE   a file, or - for standard output (for one of the outputs)")
-        .arg(MethodNames());
+        .arg(cli::MethodNames());
 }
 
 const cli::Program<RenderSettings> kRender{

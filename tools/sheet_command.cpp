@@ -40,23 +40,6 @@ struct SheetSettings {
     QString pdf, solutions;
 };
 
-QString MethodNames() {
-    QStringList names;
-    for (const Method& method : Methods())
-        names << method.name;
-    return names.join(QStringLiteral(", "));
-}
-
-// The method of a name as the command writes it ("addition") or as the window
-// does ("Addition"), in any case.
-const Method* MethodNamed(const QString& name) {
-    for (const Method& method : Methods())
-        if (name.compare(method.name, Qt::CaseInsensitive) == 0 ||
-            name.compare(method.label, Qt::CaseInsensitive) == 0)
-            return &method;
-    return nullptr;
-}
-
 // "3:2" -> (3, 2); the ranges are checked with the other options.
 std::optional<std::pair<int, int>> ParsePair(const QString& text) {
     static const QRegularExpression form(QStringLiteral("^([0-9]{1,2}):([0-9]{1,2})$"));
@@ -87,7 +70,7 @@ MethodPairRead MethodPair(const QString& text, std::map<Mode, std::pair<int, int
         read.all = pair;
         return read;
     }
-    const Method* method = MethodNamed(text.left(equals));
+    const Method* method = cli::MethodNamed(text.left(equals));
     if (!method) {
         read.refused = true;
         return read;
@@ -116,9 +99,8 @@ const cli::Operand<SheetSettings> kOperands[] = {
          // One method, or several joined by commas for a mix.
          std::vector<Mode> modes;
          for (const QString& name : names.split(u',')) {
-             const Method* method = MethodNamed(name);
-             if (!method)
-                 return Sheet::tr("unknown mode '%1' (one of: %2)").arg(name, MethodNames());
+             const Method* method = cli::MethodNamed(name);
+             if (!method) return cli::UnknownMethod(name);
              modes.push_back(method->mode);
          }
          s.options = DefaultOptions(modes.front());
@@ -392,7 +374,7 @@ QString About() {
     return Sheet::tr("  MODE   the method: %1 (or its German name, in any case);\n"
                      "         several joined by commas mix their tasks on one sheet\n"
                      "         (multiplication,division)")
-        .arg(MethodNames());
+        .arg(cli::MethodNames());
 }
 
 const cli::Program<SheetSettings> kSheet{

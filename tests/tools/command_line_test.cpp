@@ -6,6 +6,7 @@
 
 #include "support/command_outcome.h"
 #include "support/sanitizer.h"
+#include "tools/check_command.h"
 #include "tools/render_command.h"
 #include "tools/sheet_command.h"
 
@@ -270,6 +271,34 @@ TEST(CommandLine, EveryFailingCaseHasItsExactStatusAndMessage) {
         EXPECT_TRUE(run.out.isEmpty()) << name;
         EXPECT_EQ(Entries(folder), before) << name;
     }
+}
+
+// A method is named as the programs write it or as the window does, in any
+// case, by every program alike.
+TEST(CommandLine, MethodsByTheWindowsNamesToo) {
+    struct Case {
+        cli::Command command;
+        QStringList args; // after the method's name
+        const char* name;
+        const char* windows;
+    };
+    const Case cases[] = {
+        {RunRender, {"127", "15", "--text", "-"}, "division", "Division"},
+        {RunRender, {"503", "27", "--text", "-"}, "subtraction", "SUBTRAKTION"},
+        {RunCheck, {"503", "27", "--answer", "486"}, "subtraction", "Subtraktion"},
+        {RunCheck, {"37", "24", "--answer", "222"}, "multiplication", "multiplikation"},
+        {RunSheet, {"--seed", "3", "--pdf", "-"}, "addition,subtraction", "Addition,SUBTRAKTION"},
+    };
+    // The sheet's date fixed, so that two sheets of one seed are the same bytes.
+    qputenv("SOURCE_DATE_EPOCH", "1797379200");
+    for (const Case& c : cases) {
+        const CommandOutcome plain = RunInProcess(c.command, QStringList{c.name} + c.args);
+        const CommandOutcome named = RunInProcess(c.command, QStringList{c.windows} + c.args);
+        EXPECT_EQ(named.exitCode, plain.exitCode) << c.windows;
+        EXPECT_FALSE(plain.out.isEmpty()) << c.name;
+        EXPECT_EQ(named.out, plain.out) << c.windows;
+    }
+    qunsetenv("SOURCE_DATE_EPOCH");
 }
 
 // /dev/null keeps nothing, so two outputs may go there; two distinct files in

@@ -69,10 +69,6 @@
         <translation>--answer: „%1“ ist keine Antwort, wie Kinder sie schreiben</translation>
     </message>
     <message>
-        <source>unknown mode &apos;%1&apos; (one of: %2)</source>
-        <translation>unbekannte Art „%1“ (eine von: %2)</translation>
-    </message>
-    <message>
         <source>the pupil&apos;s answer: 734, 3,75 or 3.75, 3 Rest 2 or 3 R 2,
 0,16 Periode 6 or 0,1(6) for a repeating decimal; thousands
 grouped by . or a blank in groups of three (1.000, 12 345)
@@ -82,24 +78,6 @@ oder 3 R 2, 0,16 Periode 6 oder 0,1(6) für einen
 periodischen Dezimalbruch; Tausender in Dreiergruppen
 mit . oder Leerzeichen (1.000, 12 345) sind eine Zahl,
 12.5 bleibt 12,5</translation>
-    </message>
-    <message>
-        <source>  MODE   the method: %1
-  TEXT1  the first field&apos;s text, TEXT2 the second&apos;s, as the window takes
-         them (an addition&apos;s summands joined by +: 345+278 99)
-The verdict goes to standard output as JSON Lines: first
-{&quot;correct&quot;:...,&quot;expected&quot;:...,&quot;answer&quot;:...}, then one
-{&quot;error&quot;:ID,&quot;text&quot;:...} naming the one mistake that leads to the
-answer with the fewest mistakes (among as many, the commoner one, in
-the order below), its text a German sentence for the pupil. The IDs:</source>
-        <translation>  ART    das Verfahren: %1
-  TEXT1  der Text des ersten Feldes, TEXT2 der des zweiten, wie das Fenster
-         sie nimmt (die Summanden einer Addition mit + verbunden: 345+278 99)
-Das Urteil geht als JSON Lines auf die Standardausgabe: zuerst
-{&quot;correct&quot;:...,&quot;expected&quot;:...,&quot;answer&quot;:...}, dann ein
-{&quot;error&quot;:ID,&quot;text&quot;:...} mit dem einen Fehler, der mit den wenigsten
-Fehlern zu der Antwort führt (bei gleich vielen der häufigere, in der
-Reihenfolge unten), mit einem Satz für das Kind als Text. Die IDs:</translation>
     </message>
     <message>
         <source>--answer: an answer has at most %1 characters, not %2 (&apos;%3...&apos;)</source>
@@ -120,6 +98,25 @@ Multiplikation: compact (Vorgabe) oder school</translation>
     <message>
         <source>--layout takes compact or school</source>
         <translation>--layout nimmt compact oder school</translation>
+    </message>
+    <message>
+        <source>  MODE   the method: %1 (or its German name, in any case)
+  TEXT1  the first field&apos;s text, TEXT2 the second&apos;s, as the window takes
+         them (an addition&apos;s summands joined by +: 345+278 99)
+The verdict goes to standard output as JSON Lines: first
+{&quot;correct&quot;:...,&quot;expected&quot;:...,&quot;answer&quot;:...}, then one
+{&quot;error&quot;:ID,&quot;text&quot;:...} naming the one mistake that leads to the
+answer with the fewest mistakes (among as many, the commoner one, in
+the order below), its text a German sentence for the pupil. The IDs:</source>
+        <translation>  ART    das Verfahren: %1 (oder sein deutscher Name, in
+         beliebiger Schreibung)
+  TEXT1  der Text des ersten Feldes, TEXT2 der des zweiten, wie das Fenster
+         sie nimmt (die Summanden einer Addition mit + verbunden: 345+278 99)
+Das Urteil geht als JSON Lines auf die Standardausgabe: zuerst
+{&quot;correct&quot;:...,&quot;expected&quot;:...,&quot;answer&quot;:...}, dann ein
+{&quot;error&quot;:ID,&quot;text&quot;:...} mit dem einen Fehler, der mit den wenigsten
+Fehlern zu der Antwort führt (bei gleich vielen der häufigere, in der
+Reihenfolge unten), mit einem Satz für das Kind als Text. Die IDs:</translation>
     </message>
 </context>
 <context>
@@ -224,16 +221,16 @@ Multiplikation: compact (Vorgabe) oder school</translation>
         <source>--%1 is for multiplication and division only</source>
         <translation>--%1 gibt es nur bei der Multiplikation und der Division</translation>
     </message>
+    <message>
+        <source>unknown mode &apos;%1&apos; (one of: %2)</source>
+        <translation>unbekannte Art „%1“ (eine von: %2)</translation>
+    </message>
 </context>
 <context>
     <name>Render</name>
     <message>
         <source>MODE</source>
         <translation>ART</translation>
-    </message>
-    <message>
-        <source>unknown mode &apos;%1&apos; (one of: %2)</source>
-        <translation>unbekannte Art „%1“ (eine von: %2)</translation>
     </message>
     <message>
         <source>TEXT1</source>
@@ -342,14 +339,6 @@ des Laufs bleibt zurück (auch wenn eine Zahl
 abgelehnt wurde: dann wird beides gemeldet)</translation>
     </message>
     <message>
-        <source>  MODE   the method: %1
-  TEXT1  the first field&apos;s text, TEXT2 the second&apos;s, taken as they stand
-  FILE   a file, or - for standard output (for one of the outputs)</source>
-        <translation>  ART    das Verfahren: %1
-  TEXT1  der Text des ersten Feldes, TEXT2 der des zweiten, so wie sie stehen
-  DATEI  eine Datei, oder - für die Standardausgabe (für eine der Ausgaben)</translation>
-    </message>
-    <message>
         <source>--size times --scale must stay within %1 pixels</source>
         <translation>--size mal --scale muss innerhalb von %1 Pixeln bleiben</translation>
     </message>
@@ -414,16 +403,21 @@ gerundet (Multiplikation, school)</translation>
         <source>--estimate needs --layout school</source>
         <translation>--estimate gibt es nur mit --layout school</translation>
     </message>
+    <message>
+        <source>  MODE   the method: %1 (or its German name, in any case)
+  TEXT1  the first field&apos;s text, TEXT2 the second&apos;s, taken as they stand
+  FILE   a file, or - for standard output (for one of the outputs)</source>
+        <translation>  ART    das Verfahren: %1 (oder sein deutscher Name, in
+         beliebiger Schreibung)
+  TEXT1  der Text des ersten Feldes, TEXT2 der des zweiten, so wie sie stehen
+  DATEI  eine Datei, oder - für die Standardausgabe (für eine der Ausgaben)</translation>
+    </message>
 </context>
 <context>
     <name>Sheet</name>
     <message>
         <source>MODE</source>
         <translation>ART</translation>
-    </message>
-    <message>
-        <source>unknown mode &apos;%1&apos; (one of: %2)</source>
-        <translation>unbekannte Art „%1“ (eine von: %2)</translation>
     </message>
     <message>
         <source>N</source>

@@ -68,10 +68,6 @@
         <translation>--answer: &apos;%1&apos; is no answer as a pupil writes it</translation>
     </message>
     <message>
-        <source>unknown mode &apos;%1&apos; (one of: %2)</source>
-        <translation>unknown mode &apos;%1&apos; (one of: %2)</translation>
-    </message>
-    <message>
         <source>the pupil&apos;s answer: 734, 3,75 or 3.75, 3 Rest 2 or 3 R 2,
 0,16 Periode 6 or 0,1(6) for a repeating decimal; thousands
 grouped by . or a blank in groups of three (1.000, 12 345)
@@ -80,24 +76,6 @@ are one number, 12.5 stays 12,5</source>
 0,16 Periode 6 or 0,1(6) for a repeating decimal; thousands
 grouped by . or a blank in groups of three (1.000, 12 345)
 are one number, 12.5 stays 12,5</translation>
-    </message>
-    <message>
-        <source>  MODE   the method: %1
-  TEXT1  the first field&apos;s text, TEXT2 the second&apos;s, as the window takes
-         them (an addition&apos;s summands joined by +: 345+278 99)
-The verdict goes to standard output as JSON Lines: first
-{&quot;correct&quot;:...,&quot;expected&quot;:...,&quot;answer&quot;:...}, then one
-{&quot;error&quot;:ID,&quot;text&quot;:...} naming the one mistake that leads to the
-answer with the fewest mistakes (among as many, the commoner one, in
-the order below), its text a German sentence for the pupil. The IDs:</source>
-        <translation>  MODE   the method: %1
-  TEXT1  the first field&apos;s text, TEXT2 the second&apos;s, as the window takes
-         them (an addition&apos;s summands joined by +: 345+278 99)
-The verdict goes to standard output as JSON Lines: first
-{&quot;correct&quot;:...,&quot;expected&quot;:...,&quot;answer&quot;:...}, then one
-{&quot;error&quot;:ID,&quot;text&quot;:...} naming the one mistake that leads to the
-answer with the fewest mistakes (among as many, the commoner one, in
-the order below), its text a German sentence for the pupil. The IDs:</translation>
     </message>
     <message>
         <source>--answer: an answer has at most %1 characters, not %2 (&apos;%3...&apos;)</source>
@@ -118,6 +96,24 @@ multiplication: compact (default) or school</translation>
     <message>
         <source>--layout takes compact or school</source>
         <translation>--layout takes compact or school</translation>
+    </message>
+    <message>
+        <source>  MODE   the method: %1 (or its German name, in any case)
+  TEXT1  the first field&apos;s text, TEXT2 the second&apos;s, as the window takes
+         them (an addition&apos;s summands joined by +: 345+278 99)
+The verdict goes to standard output as JSON Lines: first
+{&quot;correct&quot;:...,&quot;expected&quot;:...,&quot;answer&quot;:...}, then one
+{&quot;error&quot;:ID,&quot;text&quot;:...} naming the one mistake that leads to the
+answer with the fewest mistakes (among as many, the commoner one, in
+the order below), its text a German sentence for the pupil. The IDs:</source>
+        <translation>  MODE   the method: %1 (or its German name, in any case)
+  TEXT1  the first field&apos;s text, TEXT2 the second&apos;s, as the window takes
+         them (an addition&apos;s summands joined by +: 345+278 99)
+The verdict goes to standard output as JSON Lines: first
+{&quot;correct&quot;:...,&quot;expected&quot;:...,&quot;answer&quot;:...}, then one
+{&quot;error&quot;:ID,&quot;text&quot;:...} naming the one mistake that leads to the
+answer with the fewest mistakes (among as many, the commoner one, in
+the order below), its text a German sentence for the pupil. The IDs:</translation>
     </message>
 </context>
 <context>
@@ -222,16 +218,16 @@ multiplication: compact (default) or school</translation>
         <source>--%1 is for multiplication and division only</source>
         <translation>--%1 is for multiplication and division only</translation>
     </message>
+    <message>
+        <source>unknown mode &apos;%1&apos; (one of: %2)</source>
+        <translation>unknown mode &apos;%1&apos; (one of: %2)</translation>
+    </message>
 </context>
 <context>
     <name>Render</name>
     <message>
         <source>MODE</source>
         <translation>MODE</translation>
-    </message>
-    <message>
-        <source>unknown mode &apos;%1&apos; (one of: %2)</source>
-        <translation>unknown mode &apos;%1&apos; (one of: %2)</translation>
     </message>
     <message>
         <source>TEXT1</source>
@@ -340,14 +336,6 @@ behind (also when an operand was refused:
 then both are reported)</translation>
     </message>
     <message>
-        <source>  MODE   the method: %1
-  TEXT1  the first field&apos;s text, TEXT2 the second&apos;s, taken as they stand
-  FILE   a file, or - for standard output (for one of the outputs)</source>
-        <translation>  MODE   the method: %1
-  TEXT1  the first field&apos;s text, TEXT2 the second&apos;s, taken as they stand
-  FILE   a file, or - for standard output (for one of the outputs)</translation>
-    </message>
-    <message>
         <source>--size times --scale must stay within %1 pixels</source>
         <translation>--size times --scale must stay within %1 pixels</translation>
     </message>
@@ -411,16 +399,20 @@ rounded (multiplication, school)</translation>
         <source>--estimate needs --layout school</source>
         <translation>--estimate needs --layout school</translation>
     </message>
+    <message>
+        <source>  MODE   the method: %1 (or its German name, in any case)
+  TEXT1  the first field&apos;s text, TEXT2 the second&apos;s, taken as they stand
+  FILE   a file, or - for standard output (for one of the outputs)</source>
+        <translation>  MODE   the method: %1 (or its German name, in any case)
+  TEXT1  the first field&apos;s text, TEXT2 the second&apos;s, taken as they stand
+  FILE   a file, or - for standard output (for one of the outputs)</translation>
+    </message>
 </context>
 <context>
     <name>Sheet</name>
     <message>
         <source>MODE</source>
         <translation>MODE</translation>
-    </message>
-    <message>
-        <source>unknown mode &apos;%1&apos; (one of: %2)</source>
-        <translation>unknown mode &apos;%1&apos; (one of: %2)</translation>
     </message>
     <message>
         <source>N</source>
