@@ -31,32 +31,47 @@ QString DefaultTitle(const ExerciseOptions& options) {
 
 namespace {
 
-__extension__ typedef __int128 i128;
-
-// The sum of results that end, in its shortest form: "1234,5".
+// The sum of results that end, in its shortest form: "1234,5". Added digit by
+// digit as a pupil adds them: a result that ends may have more digits than any
+// machine number holds (8884376,007080078125).
 QString SumOf(const std::vector<KeyAnswer>& answers) {
-    std::vector<WrittenNumber> numbers;
-    int decimals = 0;
+    // Each result as its whole digits and its decimals.
+    std::vector<QStringList> parts;
+    qsizetype whole = 1, decimals = 0;
     for (const KeyAnswer& answer : answers) {
-        numbers.push_back(Number(answer.text));
-        decimals = std::max(decimals, numbers.back().decimals);
+        QStringList sides = answer.text.split(u',');
+        if (sides.size() == 1) sides << QString();
+        for (const QString& side : sides)
+            if (sides.size() != 2 ||
+                !std::all_of(side.begin(), side.end(), [](QChar c) { return c.isDigit(); }))
+                throw std::invalid_argument(
+                    QStringLiteral("'%1' is no result that ends").arg(answer.text).toStdString());
+        whole = std::max(whole, sides[0].size());
+        decimals = std::max(decimals, sides[1].size());
+        parts.push_back(sides);
     }
-    // 40 products of two 9-digit numbers exceed 64 bits.
-    i128 sum = 0;
-    for (const WrittenNumber& number : numbers) {
-        i128 value = number.digits;
-        for (int i = number.decimals; i < decimals; ++i)
-            value *= 10;
-        sum += value;
+    // The commas under each other, and room in front for the carries of up to
+    // kMaxTasks summands.
+    whole += 2;
+    QStringList rows;
+    for (const QStringList& sides : parts)
+        rows << sides[0].rightJustified(whole, u'0') + sides[1].leftJustified(decimals, u'0');
+    QString digits(whole + decimals, u'0');
+    int carry = 0;
+    for (qsizetype column = whole + decimals - 1; column >= 0; --column) {
+        int sum = carry;
+        for (const QString& row : rows)
+            sum += row[column].digitValue();
+        digits[column] = QChar(u'0' + char16_t(sum % 10));
+        carry = sum / 10;
     }
-    for (; decimals > 0 && sum % 10 == 0; --decimals)
-        sum /= 10;
-    QString digits;
-    for (; sum > 0; sum /= 10)
-        digits.prepend(QChar(u'0' + char16_t(sum % 10)));
-    digits = digits.rightJustified(decimals + 1, u'0');
-    if (decimals > 0) digits.insert(digits.size() - decimals, u',');
-    return digits;
+    QString fraction = digits.mid(whole);
+    while (fraction.endsWith(u'0'))
+        fraction.chop(1);
+    QString integer = digits.left(whole);
+    while (integer.size() > 1 && integer.startsWith(u'0'))
+        integer.remove(0, 1);
+    return fraction.isEmpty() ? integer : integer + u',' + fraction;
 }
 
 } // namespace

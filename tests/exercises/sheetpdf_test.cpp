@@ -485,62 +485,81 @@ TEST_F(SheetPdf, SolutionTitlesShowTheTaskAsWritten) {
 }
 
 // "Kontrollsumme: N" on each pupils' page is the sum of the results of that
-// page's tasks, by exact arithmetic; the key gives the same sums.
+// page's tasks, by exact arithmetic; the key gives the same sums. Results may
+// end far behind the comma (8884376,007080078125), beyond what a 64-bit number
+// holds.
 TEST_F(SheetPdf, CheckSumOfEachPageInTheKeyToo) {
-    ExerciseOptions o = GradeSix();
-    o.kind = DivisionKind::Terminating;
-    o.maxPeriod = o.maxDecimals = 0;
-    o.count = 30;
-    SheetOptions sheet;
-    sheet.checkSum = true;
-    const Files files = Make(o, sheet);
-    const std::vector<ExerciseTask> tasks = GenerateExercises(o);
-    ASSERT_GE(Pages(files.pupils), 2);
-    QString key;
-    for (int page = 1; page <= Pages(files.solutions); ++page)
-        key += PageText(files.solutions, page);
-    static const QRegularExpression sumOn(QStringLiteral("Kontrollsumme: ([0-9,]+)"));
-    for (int page = 1; page <= Pages(files.pupils); ++page) {
-        const QString text = PageText(files.pupils, page);
-        EXPECT_TRUE(text.contains(QStringLiteral("Rechne schriftlich.")));
-        EXPECT_TRUE(text.contains(QStringLiteral("Klasse:")));
-        const auto printed = sumOn.match(text);
-        ASSERT_TRUE(printed.hasMatch()) << page;
-        // The tasks on this page, by their numbers; each result in billionths,
-        // where all of them end.
-        const QString squeezed = Squeezed(QString(text).remove(printed.captured(0)));
-        long long sum = 0;
-        for (size_t i = 0; i < tasks.size(); ++i) {
-            if (!squeezed.contains(
-                    QRegularExpression(QStringLiteral("(?<![0-9])%1\\)").arg(i + 1))))
-                continue;
-            const auto a = WrittenNumber::FromText(tasks[i].first).value();
-            const auto b = WrittenNumber::FromText(tasks[i].second).value();
-            constexpr int kBillionths = 9;
-            if (tasks[i].mode == Mode::Multiplication) {
-                sum += a.digits * b.digits *
-                       (long long)division_model::Power10(kBillionths - a.decimals - b.decimals);
-                continue;
+    ExerciseOptions grade6 = GradeSix();
+    grade6.kind = DivisionKind::Terminating;
+    grade6.maxPeriod = grade6.maxDecimals = 0;
+    grade6.count = 30;
+    ExerciseOptions longDecimals =
+        WithDecimals(Division(19, 9, 5, DivisionKind::Terminating, 367348), 1, 4);
+    for (ExerciseOptions o : {grade6, longDecimals}) {
+        SCOPED_TRACE(o.seed);
+        SheetOptions sheet;
+        sheet.checkSum = true;
+        const Files files = Make(o, sheet);
+        const std::vector<ExerciseTask> tasks = GenerateExercises(o);
+        ASSERT_GE(Pages(files.pupils), 2);
+        QString key;
+        for (int page = 1; page <= Pages(files.solutions); ++page)
+            key += PageText(files.solutions, page);
+        static const QRegularExpression sumOn(QStringLiteral("Kontrollsumme: ([0-9,]+)"));
+        for (int page = 1; page <= Pages(files.pupils); ++page) {
+            const QString text = PageText(files.pupils, page);
+            EXPECT_TRUE(text.contains(QStringLiteral("Rechne schriftlich.")));
+            EXPECT_TRUE(text.contains(QStringLiteral("Klasse:")));
+            const auto printed = sumOn.match(text);
+            ASSERT_TRUE(printed.hasMatch()) << page;
+            // The tasks on this page, by their numbers; each result in units of
+            // 10^-24, where all of them end.
+            __extension__ typedef unsigned __int128 u128;
+            constexpr int kScale = 24;
+            const auto Power = [](int n) {
+                u128 p = 1;
+                while (n-- > 0)
+                    p *= 10;
+                return p;
+            };
+            const QString squeezed = Squeezed(QString(text).remove(printed.captured(0)));
+            u128 sum = 0;
+            for (size_t i = 0; i < tasks.size(); ++i) {
+                if (!squeezed.contains(
+                        QRegularExpression(QStringLiteral("(?<![0-9])%1\\)").arg(i + 1))))
+                    continue;
+                const auto a = WrittenNumber::FromText(tasks[i].first).value();
+                const auto b = WrittenNumber::FromText(tasks[i].second).value();
+                if (tasks[i].mode == Mode::Multiplication) {
+                    sum +=
+                        u128(a.digits) * u128(b.digits) * Power(kScale - a.decimals - b.decimals);
+                    continue;
+                }
+                const u128 n = u128(a.digits) * Power(b.decimals) * Power(kScale);
+                const u128 d = u128(b.digits) * Power(a.decimals);
+                ASSERT_TRUE(n % d == 0) << "a quotient with more than 24 decimals";
+                sum += n / d;
             }
-            const auto n = (unsigned long long)a.digits * division_model::Power10(b.decimals) *
-                           division_model::Power10(kBillionths);
-            const auto d = (unsigned long long)b.digits * division_model::Power10(a.decimals);
-            ASSERT_EQ(n % d, 0u) << "a quotient with more than 9 decimals";
-            sum += (long long)(n / d);
+            QString expected;
+            for (; sum > 0; sum /= 10)
+                expected.prepend(QChar(u'0' + char16_t(sum % 10)));
+            expected = expected.rightJustified(kScale + 1, u'0');
+            expected.insert(expected.size() - kScale, u',');
+            while (expected.endsWith(u'0'))
+                expected.chop(1);
+            if (expected.endsWith(u',')) expected.chop(1);
+            EXPECT_EQ(printed.captured(1), expected) << page;
+            EXPECT_TRUE(
+                key.contains(QStringLiteral("Kontrollsumme Seite %1: %2").arg(page).arg(expected)))
+                << page;
         }
-        QString expected = QString::number(sum).rightJustified(10, u'0');
-        expected.insert(expected.size() - 9, u',');
-        while (expected.endsWith(u'0'))
-            expected.chop(1);
-        if (expected.endsWith(u',')) expected.chop(1);
-        EXPECT_EQ(printed.captured(1), expected) << page;
-        EXPECT_TRUE(
-            key.contains(QStringLiteral("Kontrollsumme Seite %1: %2").arg(page).arg(expected)))
-            << page;
     }
     // Quotients with a period or a remainder have no sum to check.
+    ExerciseOptions o = grade6;
     o.kind = DivisionKind::Any;
-    EXPECT_THROW(ExerciseSheetPdfs(o, tasks, sheet), ExerciseError);
+    SheetOptions sheet;
+    sheet.checkSum = true;
+    EXPECT_THROW(ExerciseSheetPdfs(o, GenerateExercises(grade6), sheet), ExerciseError);
 }
 
 // The default sheets fit on few pages: 20 divisions (whole numbers that come
