@@ -144,19 +144,19 @@ public:
         CompactLayout,              // decimals or a remainder for the compact sheet
         PeriodForKind,              // a longest period for a kind that does not repeat
         PeriodLength,               // a longest period out of 1..kLongestPeriodBar
-        PeriodEndForKind,      // most decimals to a period's end, for a kind that does not repeat
-        PeriodEndLength,       // most decimals to a period's end out of 1..kDivisionStepLimit
-        PeriodEndBeforePeriod, // fewer decimals to a period's end than the longest period
-        MaxResult,             // a largest result below 1
-        CarryForDivision,      // carries asked of a sheet of divisions alone
-        CarryZero,             // unbundling across a zero asked without subtractions alone
-        CheckSum,              // a check sum of results with a period or a remainder
-        NumbersForOther,       // digits or decimals of a method not on the sheet
-        MethodForSubtraction,  // a subtraction method asked without subtractions
-        PerPage,               // Found() tasks a page out of 1..kMaxTasks
-        TitleTooLong,          // a title longer than Found() lines of its smallest size
-        TooFew,                // the options allow only Found() distinct tasks
-        TooRare,               // Tries() proposals found only Found() distinct tasks
+        PeriodEndForKind,           // decimals to a period's end for a kind that does not repeat
+        PeriodEndLength,            // decimals to a period's end out of 1..kDivisionStepLimit
+        PeriodEndBeforePeriod,      // decimals to a period's end fewer than the longest period
+        MaxResult,                  // a largest result below 1
+        CarryForDivision,           // carries asked of a sheet of divisions alone
+        CarryZero,                  // unbundling across a zero asked without subtractions alone
+        CheckSum,                   // a check sum of results with a period or a remainder
+        NumbersForOther,            // digits or decimals of a method not on the sheet
+        MethodForSubtraction,       // a subtraction method asked without subtractions
+        PerPage,                    // Found() tasks a page out of 1..kMaxTasks
+        TitleTooLong,               // a title longer than Found() lines of its smallest size
+        TooFew,                     // the options allow only Found() distinct tasks
+        TooRare,                    // Tries() proposals found only Found() distinct tasks
     };
     ExerciseError(Problem problem, const ExerciseOptions& options, std::uint64_t found = 0,
                   std::uint64_t tries = 0);
