@@ -166,7 +166,9 @@ QString SpokenWords(const TaskInput& task, const QString& sentence) {
 
 const Method* FindMethod(const QString& name) {
     for (const Method& method : kMethods)
-        if (method.name == name) return &method;
+        if (name.compare(method.name, Qt::CaseInsensitive) == 0 ||
+            name.compare(method.label, Qt::CaseInsensitive) == 0)
+            return &method;
     return nullptr;
 }
 

@@ -59,7 +59,8 @@ QString SpokenWords(const TaskInput& task, const QString& sentence);
 // field taken off, as the worksheets read it.
 TaskInput CheckedNumbers(const TaskInput& task);
 
-// The method of a command-line name; nothing for an unknown one.
+// The method a command line names: as the programs write it ("addition") or as
+// the window does ("Addition"), in any case; nothing for another name.
 const Method* FindMethod(const QString& name);
 
 } // namespace schriftlich

@@ -73,7 +73,7 @@ QString RefusalMessage(const RefusedOperand& refused) {
 const cli::Operand<CheckSettings> kOperands[] = {
     {QT_TRANSLATE_NOOP("Check", "MODE"),
      [](const QString& name, CheckSettings& s) -> Why {
-         const Method* method = cli::MethodNamed(name);
+         const Method* method = FindMethod(name);
          if (!method) return cli::UnknownMethod(name);
          s.task.mode = method->mode;
          return {};

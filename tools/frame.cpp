@@ -2,6 +2,7 @@
 
 #include "numbers/decimaltext.h"
 #include "output/writereason.h"
+#include "redraw/methods.h"
 #include "redraw/redraw.h"
 
 #include <QCoreApplication>
@@ -130,14 +131,6 @@ QString RefusalText(const EConvertError& refused) {
         break;
     }
     return ErrorReportText(refused.Message());
-}
-
-const Method* MethodNamed(const QString& name) {
-    for (const Method& method : Methods())
-        if (name.compare(method.name, Qt::CaseInsensitive) == 0 ||
-            name.compare(method.label, Qt::CaseInsensitive) == 0)
-            return &method;
-    return nullptr;
 }
 
 QString MethodNames() {

@@ -8,7 +8,6 @@
 
 #include "numbers/integertext.h"
 #include "output/filewrite.h"
-#include "redraw/methods.h"
 #include "redraw/task.h"
 
 #include <QByteArray>
@@ -168,9 +167,6 @@ QString RefusalText(const EConvertError& refused);
 // The methods' names as the programs write them: "multiplication, division,
 // addition, subtraction".
 QString MethodNames();
-// The method a command line names: as the programs write it ("addition") or
-// as the window does ("Addition"), in any case; nothing for another name.
-const Method* MethodNamed(const QString& name);
 // The usage error of a name that is no method: "unknown mode 'x' (one of:
 // multiplication, division, addition, subtraction)".
 QString UnknownMethod(const QString& name);

@@ -79,7 +79,7 @@ std::optional<PdfOptions> PdfOptionsFromEnvironment() {
 const cli::Operand<RenderSettings> kOperands[] = {
     {QT_TRANSLATE_NOOP("Render", "MODE"),
      [](const QString& name, RenderSettings& s) -> Refusal {
-         const Method* method = cli::MethodNamed(name);
+         const Method* method = FindMethod(name);
          if (!method) return cli::UnknownMethod(name);
          s.task.mode = method->mode;
          return {};

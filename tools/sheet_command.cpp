@@ -70,7 +70,7 @@ MethodPairRead MethodPair(const QString& text, std::map<Mode, std::pair<int, int
         read.all = pair;
         return read;
     }
-    const Method* method = cli::MethodNamed(text.left(equals));
+    const Method* method = FindMethod(text.left(equals));
     if (!method) {
         read.refused = true;
         return read;
@@ -99,7 +99,7 @@ const cli::Operand<SheetSettings> kOperands[] = {
          // One method, or several joined by commas for a mix.
          std::vector<Mode> modes;
          for (const QString& name : names.split(u',')) {
-             const Method* method = cli::MethodNamed(name);
+             const Method* method = FindMethod(name);
              if (!method) return cli::UnknownMethod(name);
              modes.push_back(method->mode);
          }
