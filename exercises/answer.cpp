@@ -41,16 +41,11 @@ Fraction Reduced(const WrittenNumber& dividend, const WrittenNumber& divisor) {
     return {n / g, d / g};
 }
 
-// The decimals before the period and the period's length of a fraction in
-// lowest terms: the pre-period is as long as the denominator's twos or fives
-// (whichever are more), the period is the order of 10 modulo what is left.
-struct Shape {
-    int lead = 0;
-    int period = 0;
-};
-
-std::optional<Shape> ShapeOf(const Fraction& f, int longestPeriod) {
-    Shape shape;
+// The shape of a fraction in lowest terms: the pre-period is as long as the
+// denominator's twos or fives (whichever are more), the period is the order of
+// 10 modulo what is left.
+std::optional<QuotientShape> ShapeOf(const Fraction& f, int longestPeriod) {
+    QuotientShape shape;
     shape.lead = std::max(FactorsOf(f.denominator, 2), FactorsOf(f.denominator, 5));
     u64 rest = f.denominator;
     while (rest % 2 == 0)
@@ -111,18 +106,16 @@ std::optional<Expansion> Expand(const WrittenNumber& dividend, const WrittenNumb
     return e;
 }
 
-std::optional<int> PeriodLength(const WrittenNumber& dividend, const WrittenNumber& divisor,
-                                int longestPeriod) {
-    const auto shape = ShapeOf(Reduced(dividend, divisor), longestPeriod);
-    if (!shape) return std::nullopt;
-    return shape->period;
+std::optional<QuotientShape> ShapeOfQuotient(const WrittenNumber& dividend,
+                                             const WrittenNumber& divisor, int longestPeriod) {
+    return ShapeOf(Reduced(dividend, divisor), longestPeriod);
 }
 
-std::optional<int> DecimalsToPeriodEnd(const WrittenNumber& dividend, const WrittenNumber& divisor,
-                                       int longestPeriod) {
-    const auto shape = ShapeOf(Reduced(dividend, divisor), longestPeriod);
+std::optional<int> PeriodLength(const WrittenNumber& dividend, const WrittenNumber& divisor,
+                                int longestPeriod) {
+    const auto shape = ShapeOfQuotient(dividend, divisor, longestPeriod);
     if (!shape) return std::nullopt;
-    return shape->lead + shape->period;
+    return shape->period;
 }
 
 std::optional<int> SchoolSteps(const WrittenNumber& dividend, const WrittenNumber& divisor,

@@ -37,16 +37,22 @@ struct Expansion {
 std::optional<Expansion> Expand(const WrittenNumber& dividend, const WrittenNumber& divisor,
                                 int longestPeriod);
 
+// The decimals of a quotient before its period and the length of its shortest
+// period (0 when the expansion ends): 1 : 14 = 0,0714285… is 1 and 6.
+struct QuotientShape {
+    int lead = 0;
+    int period = 0;
+};
+
+// The shape of dividend : divisor, or nothing when its period is longer than
+// `longestPeriod`; cheaper than Expand.
+std::optional<QuotientShape> ShapeOfQuotient(const WrittenNumber& dividend,
+                                             const WrittenNumber& divisor, int longestPeriod);
+
 // The length of the shortest period of dividend : divisor (0 when the expansion
-// ends), or nothing when it is longer than `longestPeriod`; cheaper than Expand.
+// ends), or nothing when it is longer than `longestPeriod`.
 std::optional<int> PeriodLength(const WrittenNumber& dividend, const WrittenNumber& divisor,
                                 int longestPeriod);
-
-// The decimals of dividend : divisor up to the end of its first period (all of
-// them when the expansion ends: 1 : 14 = 0,0714285… has 7), or nothing when its
-// period is longer than `longestPeriod`.
-std::optional<int> DecimalsToPeriodEnd(const WrittenNumber& dividend, const WrittenNumber& divisor,
-                                       int longestPeriod);
 
 // The quotient digits a pupil writes in the school form of the division, one
 // per step: those of the whole part from the first step on (at least one, the

@@ -53,10 +53,10 @@ bool Allowed(const ExerciseOptions& o, i64 a, i64 b) {
     const auto kind = ShownKind(o, x, y);
     if (!kind || (o.kind != DivisionKind::Any && *kind != o.kind)) return false;
     if (*kind != DivisionKind::Repeating) return true;
-    if (o.maxPeriod != 0 && !PeriodLength(x, y, o.maxPeriod)) return false;
-    return o.maxDecimals == 0 ||
-           DecimalsToPeriodEnd(x, y, kLongestPeriodBar).value_or(o.maxDecimals + 1) <=
-               o.maxDecimals;
+    const auto shape = ShapeOfQuotient(x, y, kLongestPeriodBar);
+    if (!shape) return false;
+    return (o.maxPeriod == 0 || shape->period <= o.maxPeriod) &&
+           (o.maxDecimals == 0 || shape->lead + shape->period <= o.maxDecimals);
 }
 
 // A proposal: a candidate pair drawn so that every allowed task is equally likely,

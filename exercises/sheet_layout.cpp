@@ -118,7 +118,7 @@ SquareLine TaskLine(const ExerciseTask& exercise) {
 
 ItemSize PaperFor(const ExerciseOptions& options, const ExerciseTask& exercise,
                   const KeyAnswer& answer) {
-    const ItemSize task{kTaskStart + TaskLine(exercise).Size(), kNumberRows + 1};
+    const ItemSize task{kTaskStart + TaskLine(exercise).Size(), kTaskRow + 1};
     return ExerciseMethodOf(exercise.mode).paper(options, exercise, answer, task);
 }
 

@@ -53,10 +53,9 @@ inline constexpr int kPageSquares = static_cast<int>(kContentWidth / kSquare);
 // number's row keeps the task apart from the working of the cell above it, so
 // no row to spare is needed at the foot, and the number takes no squares
 // beside the task, where two cells side by side need each square.
-inline constexpr int kNumberRows = 1;
 inline constexpr int kSignSquares = 1;
 inline constexpr int kTaskStart = kSignSquares;
-inline constexpr int kTaskRow = kNumberRows;
+inline constexpr int kTaskRow = 1; // below the number's row
 // "Rest" written by hand takes about three squares.
 inline constexpr int kRestSquares = 3;
 // The working of a written multiplication below its task: a row per digit of

@@ -5,7 +5,9 @@
 #include "exercises/sheet_layout.h"
 #include "exercises/sheet_paint.h"
 #include "exercises/sheet_solve.h"
+#include "numbers/decimaltext.h"
 #include "output/export.h"
+#include "working/written.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -35,27 +37,24 @@ namespace {
 // digit as a pupil adds them: a result that ends may have more digits than any
 // machine number holds (8884376,007080078125).
 QString SumOf(const std::vector<KeyAnswer>& answers) {
-    // Each result as its whole digits and its decimals.
-    std::vector<QStringList> parts;
+    std::vector<DecimalNumber> numbers;
     qsizetype whole = 1, decimals = 0;
     for (const KeyAnswer& answer : answers) {
-        QStringList sides = answer.text.split(u',');
-        if (sides.size() == 1) sides << QString();
-        for (const QString& side : sides)
-            if (sides.size() != 2 ||
-                !std::all_of(side.begin(), side.end(), [](QChar c) { return c.isDigit(); }))
-                throw std::invalid_argument(
-                    QStringLiteral("'%1' is no result that ends").arg(answer.text).toStdString());
-        whole = std::max(whole, sides[0].size());
-        decimals = std::max(decimals, sides[1].size());
-        parts.push_back(sides);
+        const auto number = ParseDecimal(answer.text);
+        if (!number)
+            throw std::invalid_argument(
+                QStringLiteral("'%1' is no result that ends").arg(answer.text).toStdString());
+        whole = std::max(whole, number->whole.size());
+        decimals = std::max(decimals, number->fraction.size());
+        numbers.push_back(*number);
     }
     // The commas under each other, and room in front for the carries of up to
     // kMaxTasks summands.
     whole += 2;
     QStringList rows;
-    for (const QStringList& sides : parts)
-        rows << sides[0].rightJustified(whole, u'0') + sides[1].leftJustified(decimals, u'0');
+    for (const DecimalNumber& number : numbers)
+        rows << number.whole.rightJustified(whole, u'0') +
+                    number.fraction.leftJustified(decimals, u'0');
     QString digits(whole + decimals, u'0');
     int carry = 0;
     for (qsizetype column = whole + decimals - 1; column >= 0; --column) {
@@ -65,13 +64,7 @@ QString SumOf(const std::vector<KeyAnswer>& answers) {
         digits[column] = QChar(u'0' + char16_t(sum % 10));
         carry = sum / 10;
     }
-    QString fraction = digits.mid(whole);
-    while (fraction.endsWith(u'0'))
-        fraction.chop(1);
-    QString integer = digits.left(whole);
-    while (integer.size() > 1 && integer.startsWith(u'0'))
-        integer.remove(0, 1);
-    return fraction.isEmpty() ? integer : integer + u',' + fraction;
+    return CanonicalText(CanonicalOf(Written{digits.toStdString(), static_cast<int>(decimals), 0}));
 }
 
 } // namespace
