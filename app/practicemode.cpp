@@ -257,7 +257,6 @@ void PracticeMode::Start() {
         if (!picture.facts) return;
         sheet_.emplace(*picture.facts, std::move(ops), cells, practice_.size, help_,
                        WholeRows(practice_));
-        sentences_ = picture.facts->steps;
         line_ = picture.facts->Line();
     } catch (const std::exception&) {
         // What cannot be practised (a refused operand) is no practice sheet.

@@ -147,8 +147,7 @@ private:
     TaskInput practice_; // the worksheet practised: a division in a school layout
     std::optional<TaskNumbers> numbers_;
     std::optional<AnswerGrid> sheet_;
-    QStringList sentences_; // of the worked sheet's steps
-    QString line_;          // "408 : 4 = 102"
+    QString line_; // "408 : 4 = 102"
     GridState state_;
     std::optional<Verdict> verdict_;
     QString checked_; // the band's words after the last check

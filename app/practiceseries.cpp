@@ -31,7 +31,6 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <random>
 
 namespace schriftlich {
 
@@ -50,11 +49,6 @@ QString LayoutName(const TaskInput& task) {
     if (task.mode == Mode::Division) return NameOf(task.division.layout).name;
     if (task.mode == Mode::Subtraction) return NameOf(task.subtraction);
     return {};
-}
-
-std::uint64_t FreshSeed() {
-    std::random_device device;
-    return (std::uint64_t{device()} << 32) | device();
 }
 
 // A mistake in the teacher's words, by the ID the log keeps; an ID this
@@ -185,7 +179,7 @@ void PracticeSeries::SetPupil(const QString& name) {
 }
 
 void PracticeSeries::Choose(const ExerciseOptions& options, bool fromSheet) {
-    series_ = std::make_unique<Series>(options, fromSheet, FreshSeed());
+    series_ = std::make_unique<Series>(options, fromSheet, RandomSeed());
     chosen_ = true;
     NewTask();
 }
@@ -211,7 +205,7 @@ void PracticeSeries::NewTask() {
         // their remainder), quotients from 1.
         SettleDefaults(options, false, false, false);
         try {
-            series_ = std::make_unique<Series>(options, false, FreshSeed());
+            series_ = std::make_unique<Series>(options, false, RandomSeed());
         } catch (const ExerciseError& error) {
             report_(QCoreApplication::translate("Window", "Neue Aufgabe"), error.Message());
             return;

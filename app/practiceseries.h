@@ -35,14 +35,9 @@ public:
     ~PracticeSeries() override;
 
     QMenu* Menu() const { return menu_; }
-    QAction* NewTaskAction() const { return newTask_; }
-    QAction* ChooseAction() const { return choose_; }
-    QAction* NameAction() const { return name_; }
-    QAction* LogAction() const { return showLog_; }
 
     // Where the log is kept; DefaultLogPath() unless set (tests).
     void SetLogPath(const QString& path);
-    const QString& LogPath() const { return logPath_; }
     // Shows a failure; the default opens a warning box that does not block.
     using Reporter = std::function<void(const QString& caption, const QString& text)>;
     void SetReporter(Reporter reporter) { report_ = std::move(reporter); }

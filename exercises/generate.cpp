@@ -199,11 +199,15 @@ std::optional<std::uint64_t> ParseSeed(const QString& text) {
     return seed;
 }
 
+std::uint64_t RandomSeed() {
+    std::random_device device;
+    return (u64{device()} << 32) | device();
+}
+
 std::uint64_t ChooseSeed() {
     constexpr u64 kLowest = 100000;
     constexpr u64 kHighest = 999999;
-    std::random_device device;
-    std::mt19937_64 rng((u64{device()} << 32) | device());
+    std::mt19937_64 rng(RandomSeed());
     return kLowest + sampling::Uniform(rng, kHighest - kLowest + 1);
 }
 

@@ -190,6 +190,8 @@ void CheckOptions(const ExerciseOptions& options);
 // bounded length finds too few of them.
 std::vector<ExerciseTask> GenerateExercises(const ExerciseOptions& options);
 
+// 64 bits from the system's random source.
+std::uint64_t RandomSeed();
 // A seed for a sheet made without one: from the system's random source, short
 // enough to copy from a sheet's footer.
 std::uint64_t ChooseSeed();

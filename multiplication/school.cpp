@@ -38,10 +38,6 @@ QString WithZeros(const Rounded& r) {
 
 } // namespace
 
-QString RoundedForEstimate(const QString& digits, int decimals) {
-    return Shortest(WithZeros(Round(digits)), decimals);
-}
-
 Estimate EstimateOf(const QString& A, int DA, const QString& B, int DB) {
     const Rounded a = Round(A);
     const Rounded b = Round(B);

@@ -21,9 +21,7 @@ struct Estimate {
     bool operator==(const Estimate&) const = default;
 };
 
-// A number of `digits` (no leading zeros) with `decimals` places rounded for
-// the Überschlag, in its shortest form: "150", "0,3".
-QString RoundedForEstimate(const QString& digits, int decimals);
+// The Überschlag of A · B, each given by its digits and decimals.
 Estimate EstimateOf(const QString& A, int DA, const QString& B, int DB);
 
 // A multiplication as the exercise book writes it: the task with its commas,
@@ -60,7 +58,6 @@ struct SchoolMultiplicationSteps {
     int Row(int j) const { return 1 + j; } // j from 1
     int Sum() const { return rows + 2; }
     int Comma() const { return rows + 2 + (sum ? 1 : 0); }
-    int Count() const { return Comma() - (comma ? 0 : 1); }
 };
 SchoolMultiplicationSteps StepsOf(const SchoolMultiplication& m);
 

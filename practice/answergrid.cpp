@@ -152,7 +152,6 @@ AnswerGrid::AnswerGrid(const WorksheetFacts& facts, DrawOps ops, const std::vect
         box.box = QRect(text->x - kBoxMargin, text->y, TextWidth(*text, text->s) + 2 * kBoxMargin,
                         TextHeight(*text));
         box.digit = working_[c].digit;
-        box.step = working_[c].step;
         box.name = working_[c].Name();
         box.result = working_[c].role == Role::Result || working_[c].role == Role::Remainder;
         pens[c] = *text;
@@ -356,7 +355,6 @@ void AnswerGrid::MakeFreeRows(const std::vector<GridBox>& boxes, const std::vect
                             : QStringLiteral("in die %1. Zeile deiner Rechnung").arg(lineNumber);
             if (c >= 0) {
                 box.digit = working_[static_cast<std::size_t>(c)].digit;
-                box.step = working_[static_cast<std::size_t>(c)].step;
                 box.where = boxes[static_cast<std::size_t>(c)].where;
             }
             TextOp at = pen;

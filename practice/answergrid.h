@@ -33,7 +33,6 @@ enum class Help {
 struct GridBox {
     QRect box;           // in sheet pixels
     QChar digit;         // the digit that belongs there; none where it stays empty
-    int step = 0;        // the worksheet's step it is written in (0: none)
     QString name;        // for the screen reader: "Zehnerstelle des Ergebnisses"
     QString where;       // where a hint sends the pupil: "in die Zehnerspalte"
     bool result = false; // in the line the result (and its remainder) is written in

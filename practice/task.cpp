@@ -1,7 +1,5 @@
 #include "practice/task.h"
 
-#include <QCoreApplication>
-
 #include "practice/methods.h"
 
 #include "addition/worksheet.h"

@@ -39,10 +39,8 @@ LogError::LogError(const QString& path, const QString& reason)
       path_(path), reason_(reason) {}
 
 PracticeLog::PracticeLog(const QString& path) : path_(path), connection_(NewConnectionName()) {
-    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
-        QSqlDatabase::removeDatabase(connection_);
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
         throw LogError(path_, QStringLiteral("Qt's SQLite driver is not installed"));
-    }
     const QString folder = QFileInfo(path_).absolutePath();
     if (!QDir().mkpath(folder))
         throw LogError(path_, QStringLiteral("cannot create %1").arg(folder));

@@ -51,7 +51,6 @@ public:
     void Add(const LogEntry& entry);
     // Every answer kept, in the order they were checked.
     std::vector<LogEntry> Entries() const;
-    const QString& Path() const { return path_; }
 
 private:
     QString path_;

@@ -2,11 +2,15 @@
 
 #include "practice/plan.h"
 #include "practice/replay.h"
+#include "progress/summary.h"
 
 #include <algorithm>
 #include <exception>
 
 namespace schriftlich {
+
+// Tasks where the aimed mistake could happen, got right, that end the aim.
+constexpr int kRightToLetGo = 2;
 
 namespace {
 
@@ -95,7 +99,7 @@ void Series::Record(const TaskNumbers& numbers, bool correct, std::optional<Mist
         auto found = std::find_if(found_.begin(), found_.end(),
                                   [&](const auto& seen) { return seen.first == *mistake; });
         if (found == found_.end()) found = found_.insert(found_.end(), {*mistake, 0});
-        if (++found->second >= 2 && !aim_) {
+        if (++found->second >= kRecurring && !aim_) {
             aim_ = *mistake;
             avoidedTimes_ = 0;
         }
@@ -103,7 +107,7 @@ void Series::Record(const TaskNumbers& numbers, bool correct, std::optional<Mist
     // Avoided: a task that offered the mistake, got right; once per task.
     if (correct && aim_ && !avoided_ && OffersMistake(numbers, *aim_)) {
         avoided_ = true;
-        if (++avoidedTimes_ >= 2) {
+        if (++avoidedTimes_ >= kRightToLetGo) {
             // Done with it; should it come back twice, it is aimed at again.
             found_.erase(std::remove_if(found_.begin(), found_.end(),
                                         [&](const auto& seen) { return seen.first == *aim_; }),

@@ -52,7 +52,6 @@ public:
     // A check of the task last given: right, or the mistake found.
     void Record(const TaskNumbers& numbers, bool correct, std::optional<Mistake> mistake);
     int Counted() const { return counted_; }
-    int Right() const { return right_; }
     // "3 von 4 richtig"; empty before the first check.
     QString CountLine() const;
     // The mistake the fresh tasks are chosen for, while there is one.
