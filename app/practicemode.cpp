@@ -569,10 +569,14 @@ std::optional<QImage> PracticeMode::ImageFor(const TaskInput& task, qreal scale)
         return std::nullopt;
     }
     // Free squares fill the sheet, so another size gives other squares: the
-    // sheet stays as it was laid out, with the pupil's work on it.
-    if (task.size != input_.size && !Resize(task.size) && help_ != Help::Free) {
-        Stop();
-        return std::nullopt;
+    // sheet stays as it was laid out, with the pupil's work on it, and that
+    // size is not tried again at the next keystroke.
+    if (task.size != input_.size && !Resize(task.size)) {
+        if (help_ != Help::Free) {
+            Stop();
+            return std::nullopt;
+        }
+        input_.size = task.size;
     }
     QRect working;
     for (const GridBox& cell : sheet_->Cells())
