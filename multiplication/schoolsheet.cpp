@@ -4,6 +4,7 @@
 #include "drawing/squaredpaper.h"
 #include "numbers/integertext.h"
 #include "numbers/operands.h"
+#include "working/written.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -71,12 +72,13 @@ Arrangement Arrange(Canvas& canvas, const SchoolMultiplication& m, paper::Square
     }
     a.lastRow = a.resultRow;
 
-    const QString stated = StatedResult(m.result, m.working.answer);
-    if (stated != m.result) {
+    // A product written with zeros at its end goes on in its shortest form.
+    const QString shortest = CanonicalText(CanonicalOf(m.working.answer.value));
+    if (shortest != m.result) {
         a.shortest.row = a.resultRow;
         a.shortest.next = a.end + 1;
         a.shortest.Write(kEquals);
-        a.shortest.Write(stated.mid(stated.lastIndexOf(u' ') + 1));
+        a.shortest.Write(shortest);
         a.lastColumn = std::max(a.lastColumn, a.shortest.next - 1);
     }
 
