@@ -149,6 +149,10 @@ void LayoutMenu::Chosen() {
             options.layout = layout.layout;
     options.minus = !withoutMinus_->isChecked();
     options.remainder = withRest_->isChecked();
+    Apply(options);
+}
+
+void LayoutMenu::Apply(const DivisionOptions& options) {
     Show(options);
     QSettings settings = Settings();
     settings.setValue(kLayoutKey, NameOf(options.layout).name);

@@ -29,6 +29,9 @@ public:
     // none or it cannot be read.
     static DivisionOptions Remembered();
     static MultiplicationOptions RememberedMultiplication();
+    // The division written as `options` say: the menu shows it, the choice is
+    // remembered, the worksheet drawn in it.
+    void Apply(const DivisionOptions& options);
 
 private:
     void Chosen();

@@ -3,6 +3,7 @@
 #include "app/exportactions.h"
 #include "app/falgebra.h"
 #include "app/language.h"
+#include "app/layoutmenu.h"
 #include "app/practicemode.h"
 #include "app/subtractionchoice.h"
 #include "output/filewrite.h"
@@ -235,24 +236,11 @@ void PracticeSeries::NewTask() {
     }
     TaskInput task = TaskOf(series_->Options(), *next);
     task.subtraction = form_->CurrentTask().subtraction;
-    if (task.mode == Mode::Division) ApplyDivisionChoice(task.division);
+    if (task.mode == Mode::Division && !(form_->DivisionChoice() == task.division))
+        form_->findChild<LayoutMenu*>()->Apply(task.division);
     form_->GetPracticeMode()->StartOn(task);
     seriesTask_ = form_->CurrentTask().Whole();
     ShowLine();
-}
-
-// Through the layout menu's own actions, so that the menu and the kept
-// choice show the layout the series writes in.
-void PracticeSeries::ApplyDivisionChoice(const DivisionOptions& options) {
-    if (form_->DivisionChoice() == options) return;
-    const auto set = [this](const QString& name, bool on) {
-        auto* action = form_->findChild<QAction*>(name);
-        if (action && action->isChecked() != on && action->isEnabled()) action->trigger();
-    };
-    set(QStringLiteral("layout_") + NameOf(options.layout).name, true);
-    set(QStringLiteral("withoutMinus"), !options.minus);
-    set(QStringLiteral("withRest"), options.remainder);
-    if (!(form_->DivisionChoice() == options)) form_->SetDivisionChoice(options);
 }
 
 void PracticeSeries::ShowLine() {

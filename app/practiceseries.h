@@ -62,7 +62,6 @@ private:
     void Keep(const LogEntry& entry);
     void ShowLine();
     void Report(const QString& text);
-    void ApplyDivisionChoice(const DivisionOptions& options);
 
     TFalgebra* form_;
     QWidget* window_;
