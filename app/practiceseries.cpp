@@ -144,12 +144,7 @@ PracticeSeries::PracticeSeries(TFalgebra* form, QWidget* window)
     connect(choose_, &QAction::triggered, this, [this] {
         SeriesDialog dialog(series_ ? series_->Options().mode : form_->CurrentMode(), window_);
         dialog.ShowDivisionChoice(form_->DivisionChoice());
-        if (dialog.exec() != QDialog::Accepted) return;
-        try {
-            Choose(dialog.Options(), dialog.SeedGiven());
-        } catch (const ExerciseError& error) {
-            report_(QCoreApplication::translate("Window", "Aufgabenreihe"), error.Message());
-        }
+        if (dialog.exec() == QDialog::Accepted) Choose(dialog.TakeSeries());
     });
     connect(name_, &QAction::triggered, this, [this] {
         bool ok = false;
@@ -180,7 +175,11 @@ void PracticeSeries::SetPupil(const QString& name) {
 }
 
 void PracticeSeries::Choose(const ExerciseOptions& options, bool fromSheet) {
-    series_ = std::make_unique<Series>(options, fromSheet, RandomSeed());
+    Choose(std::make_unique<Series>(options, fromSheet, RandomSeed()));
+}
+
+void PracticeSeries::Choose(std::unique_ptr<Series> series) {
+    series_ = std::move(series);
     chosen_ = true;
     NewTask();
 }
@@ -342,7 +341,7 @@ void SeriesDialog::accept() {
         return;
     }
     try {
-        Series(Options(), SeedGiven(), 0);
+        series_ = std::make_unique<Series>(Options(), SeedGiven(), RandomSeed());
     } catch (const ExerciseError& error) {
         QMessageBox::warning(this, windowTitle(), error.Message());
         return;

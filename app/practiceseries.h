@@ -49,6 +49,8 @@ public:
     // tasks of the sheet numbered `options.seed`; then its first task. Throws
     // ExerciseError for choices no sheet allows.
     void Choose(const ExerciseOptions& options, bool fromSheet);
+    // Starts `series`, made already, with its first task.
+    void Choose(std::unique_ptr<Series> series);
     // The next task of the series; without one chosen, tasks like the exercise
     // sheet's defaults of the window's method, following it when it changes.
     void NewTask();
@@ -85,8 +87,14 @@ class SeriesDialog : public ExerciseSheetDialog {
     Q_OBJECT
 public:
     SeriesDialog(Mode mode, QWidget* parent = nullptr);
-    // Checks the choices and closes; a refusal is reported, the dialog stays.
+    // Makes the series of the choices and closes; a refusal is reported, the
+    // dialog stays.
     void accept() override;
+    // The series made on accepting; nothing before.
+    std::unique_ptr<Series> TakeSeries() { return std::move(series_); }
+
+private:
+    std::unique_ptr<Series> series_;
 };
 
 // "Übungsprotokoll": per pupil the tasks, the share of right answers and the
