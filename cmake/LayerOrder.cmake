@@ -4,6 +4,7 @@
 set(SCHRIFTLICH_LAYERS
     drawing
     numbers
+    notation
     working
     multiplication,division,addition,subtraction
     redraw

@@ -6,16 +6,21 @@ namespace schriftlich {
 
 namespace {
 
-const std::array<DivisionLayoutName, 3> kLayouts{{
+// Every layout, in the order of DivisionLayout; the German-speaking schools'
+// first.
+constexpr std::size_t kGermanLayouts = 3;
+const std::array<DivisionLayoutName, 5> kLayouts{{
     {DivisionLayout::Compact, QStringLiteral("compact"), QStringLiteral("Kompakt")},
     {DivisionLayout::School, QStringLiteral("school"), QStringLiteral("Schulheft")},
     {DivisionLayout::Short, QStringLiteral("short"), QStringLiteral("Kurzform (Österreich)")},
+    {DivisionLayout::Long, QStringLiteral("long"), QStringLiteral("Long division")},
+    {DivisionLayout::BusStop, QStringLiteral("bus-stop"), QStringLiteral("Short division")},
 }};
 
 } // namespace
 
 std::span<const DivisionLayoutName> DivisionLayouts() {
-    return kLayouts;
+    return std::span(kLayouts).first(kGermanLayouts);
 }
 
 std::optional<DivisionLayout> DivisionLayoutNamed(const QString& name) {

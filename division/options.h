@@ -11,6 +11,8 @@ enum class DivisionLayout {
     Compact, // the worksheet as it has always been drawn
     School,  // the textbook form: one digit brought down per quotient digit
     Short,   // the short form: only the differences, no subtrahends or rules
+    Long,    // the English long division: divisor ")" dividend, the quotient above
+    BusStop, // the English short division: the remainders small before the next digit
 };
 
 // The choices a division worksheet is drawn with.
@@ -29,7 +31,8 @@ struct DivisionLayoutName {
     QString label;
 };
 
-// Every layout, in the order of DivisionLayout.
+// The layouts of the German-speaking schools, in the order of DivisionLayout:
+// what the window's menu and the exercise-sheet dialog offer.
 std::span<const DivisionLayoutName> DivisionLayouts();
 std::optional<DivisionLayout> DivisionLayoutNamed(const QString& name);
 const DivisionLayoutName& NameOf(DivisionLayout layout);

@@ -6,15 +6,19 @@ namespace schriftlich {
 
 namespace {
 
-const std::array<MultiplicationLayoutName, 2> kLayouts{{
+// Every layout, in the order of MultiplicationLayout; the German-speaking
+// schools' first.
+constexpr std::size_t kGermanLayouts = 2;
+const std::array<MultiplicationLayoutName, 3> kLayouts{{
     {MultiplicationLayout::Compact, QStringLiteral("compact"), QStringLiteral("Kompakt")},
     {MultiplicationLayout::School, QStringLiteral("school"), QStringLiteral("Schulheft")},
+    {MultiplicationLayout::Long, QStringLiteral("long"), QStringLiteral("Long multiplication")},
 }};
 
 } // namespace
 
 std::span<const MultiplicationLayoutName> MultiplicationLayouts() {
-    return kLayouts;
+    return std::span(kLayouts).first(kGermanLayouts);
 }
 
 std::optional<MultiplicationLayout> MultiplicationLayoutNamed(const QString& name) {

@@ -10,6 +10,7 @@ namespace schriftlich {
 enum class MultiplicationLayout {
     Compact, // the worksheet as it has always been drawn
     School,  // the exercise book: squared paper, each partial product under its digit
+    Long,    // the English long multiplication: the ones digit's row first, placeholder zeros
 };
 
 // The choices a multiplication worksheet is drawn with.
@@ -29,7 +30,8 @@ struct MultiplicationLayoutName {
     QString label;
 };
 
-// Every layout, in the order of MultiplicationLayout.
+// The layouts of the German-speaking schools, in the order of
+// MultiplicationLayout: what the window's menu and the exercise-sheet dialog offer.
 std::span<const MultiplicationLayoutName> MultiplicationLayouts();
 std::optional<MultiplicationLayout> MultiplicationLayoutNamed(const QString& name);
 const MultiplicationLayoutName& NameOf(MultiplicationLayout layout);

@@ -3,6 +3,8 @@
 #include "division/options.h"
 #include "drawing/colors.h"
 #include "multiplication/options.h"
+#include "notation/country.h"
+#include "notation/required.h"
 #include "subtraction/options.h"
 
 #include <QSize>
@@ -14,14 +16,6 @@ namespace schriftlich {
 
 // The written methods, in the order the window's mode choice offers them.
 enum class Mode { Multiplication = 0, Division = 1, Addition = 2, Subtraction = 3 };
-
-// A member of PerMethod: made from a T, never empty, so that a table that leaves
-// one method out does not compile.
-template <class T> struct Required {
-    Required() = delete;
-    Required(T value) : value(std::move(value)) {} // implicit: table entries read as plain T
-    T value;
-};
 
 // One T for each method: a layer's table of what differs between the methods,
 // written as `PerMethod<T>{.multiplication = {{...}}, .division = {{...}}, ...}`.
@@ -78,6 +72,8 @@ struct TaskInput {
     DivisionOptions division;
     MultiplicationOptions multiplication;
     SubtractionMethod subtraction = SubtractionMethod::Unbundle;
+    // Whose classroom the worksheet is written for: its forms' words and signs.
+    Country country = Country::Germany;
     QSize size = kSheetSize;
     StageView view;
     Ink ink = Ink::Screen; // the colours of the screen, or of a printed exercise sheet

@@ -30,6 +30,7 @@ constexpr qsizetype kHelpWidth = 80;
 
 struct CheckSettings {
     TaskInput task; // the method, the fields and the options they are read with
+    cli::FormChoice forms;
     QString answer;
 };
 
@@ -109,18 +110,17 @@ const cli::Option<CheckSettings> kOptions[] = {
                                         "short (numbers with a decimal comma too);\n"
                                         "multiplication: compact (default) or school"),
      .apply = [](const QString& name, CheckSettings& s) -> Why {
-         if (s.task.mode == Mode::Multiplication) {
-             const auto layout = MultiplicationLayoutNamed(name);
-             if (!layout) return Check::tr("--layout takes compact or school");
-             s.task.multiplication.layout = *layout;
-             return {};
-         }
-         if (s.task.mode != Mode::Division)
-             return cli::OnlyForMultiplicationAndDivision(QStringLiteral("layout"));
-         const auto layout = DivisionLayoutNamed(name);
-         if (!layout) return Check::tr("--layout takes compact, school or short");
-         s.task.division.layout = *layout;
+         s.forms.layout = name;
          return {};
+     }},
+    {.name = "country",
+     .value = QT_TRANSLATE_NOOP("Check", "CODE"),
+     .help = QT_TRANSLATE_NOOP("Check", "whose classroom the worksheet is written for:\n"
+                                        "de (Germany, the default), at, us or gb, or\n"
+                                        "the country's English name; it sets the forms\n"
+                                        "(--layout names the country's own) and the words"),
+     .apply = [](const QString& name, CheckSettings& s) -> Why {
+         return cli::ChooseCountry(name, s.forms);
      }},
     {.name = "method",
      .value = QT_TRANSLATE_NOOP("Check", "NAME"),
@@ -130,7 +130,7 @@ const cli::Option<CheckSettings> kOptions[] = {
              return cli::OnlyFor(QStringLiteral("method"), Mode::Subtraction);
          const auto method = SubtractionMethodNamed(value);
          if (!method) return Check::tr("--method takes unbundle or complement");
-         s.task.subtraction = *method;
+         s.forms.method = *method;
          return {};
      }},
     {.name = "remainder",
@@ -192,6 +192,8 @@ int RunCheck(const QStringList& args, QIODevice& out, QIODevice& err) {
     cli::Console console(kCheck.name, kCheck.context, out, err);
     CheckSettings settings;
     if (const auto status = cli::Parse(kCheck, args, console, settings)) return *status;
+    if (const auto why = cli::ApplyFormChoice(settings.forms, settings.task))
+        return cli::UsageError(kCheck, console, *why);
 
     if (const int length = CharCount(settings.answer); length > kLongestAnswer)
         return cli::UsageError(kCheck, console,

@@ -2,6 +2,7 @@
 
 #include "numbers/decimaltext.h"
 #include "output/writereason.h"
+#include "redraw/countries.h"
 #include "redraw/methods.h"
 #include "redraw/redraw.h"
 
@@ -142,6 +143,33 @@ QString MethodNames() {
 
 QString UnknownMethod(const QString& name) {
     return Frame::tr("unknown mode '%1' (one of: %2)").arg(name, MethodNames());
+}
+
+std::optional<QString> ChooseCountry(const QString& name, FormChoice& choice) {
+    choice.country = CountryNamed(name);
+    if (!choice.country)
+        return Frame::tr("unknown country '%1' (one of: %2, or its name in English)")
+            .arg(name, CountryCodes());
+    return {};
+}
+
+std::optional<QString> ApplyFormChoice(const FormChoice& choice, TaskInput& task) {
+    if (choice.country) SetCountry(task, *choice.country);
+    if (!choice.layout.isEmpty()) {
+        if (task.mode != Mode::Multiplication && task.mode != Mode::Division)
+            return OnlyForMultiplicationAndDivision(QStringLiteral("layout"));
+        if (!SetForm(task, choice.layout)) {
+            // Germany's forms are named as they always were.
+            if (task.country == Country::Germany)
+                return task.mode == Mode::Multiplication
+                           ? Frame::tr("--layout takes compact or school")
+                           : Frame::tr("--layout takes compact, school or short");
+            return Frame::tr("--layout takes %1 with --country %2")
+                .arg(FormNames(task.country, task.mode), NotationOf(task.country).code);
+        }
+    }
+    if (choice.method) task.subtraction = *choice.method;
+    return {};
 }
 
 QString OnlyForMultiplicationAndDivision(const QString& option) {

@@ -6,6 +6,7 @@
 // A program is a table of operands and options and one function that runs on
 // what they parsed; everything the programs share is said once here.
 
+#include "notation/country.h"
 #include "numbers/integertext.h"
 #include "output/filewrite.h"
 #include "redraw/task.h"
@@ -176,6 +177,22 @@ QString UnknownMethod(const QString& name);
 QString OnlyFor(const QString& option, Mode method);
 // The same for an option of the multiplication and the division ("--layout").
 QString OnlyForMultiplicationAndDivision(const QString& option);
+
+// The country and the forms a command line asks for. --country, --layout and
+// --method may stand in any order, so they are taken together once all are read.
+struct FormChoice {
+    std::optional<Country> country;
+    QString layout; // empty: the country's default
+    std::optional<SubtractionMethod> method;
+};
+
+// The country a --country names; the usage error where it names none.
+std::optional<QString> ChooseCountry(const QString& name, FormChoice& choice);
+
+// The task set to the country with its default forms, then to the layout and
+// method asked for; the usage error where the country has no such layout, or the
+// method none to choose ("--layout takes compact or school").
+std::optional<QString> ApplyFormChoice(const FormChoice& choice, TaskInput& task);
 
 // Where a runtime folder for Qt may be: `folder` when it is a directory (not a
 // link) owned by `uid` that no one else may enter, read or write (made with

@@ -31,6 +31,7 @@ constexpr int kMaxSide = 16384;
 // so the task is built in one place: the table below.
 struct RenderSettings {
     TaskInput task;
+    cli::FormChoice forms;
     int scale = 1;
     bool steps = false;
     // The outputs, empty when not asked for.
@@ -190,18 +191,17 @@ const cli::Option<RenderSettings> kOptions[] = {
                                          "(default), school or short; a multiplication:\n"
                                          "compact (default) or school"),
      .apply = [](const QString& name, RenderSettings& s) -> Refusal {
-         if (s.task.mode == Mode::Multiplication) {
-             const auto layout = MultiplicationLayoutNamed(name);
-             if (!layout) return Render::tr("--layout takes compact or school");
-             s.task.multiplication.layout = *layout;
-             return {};
-         }
-         if (s.task.mode != Mode::Division)
-             return cli::OnlyForMultiplicationAndDivision(QStringLiteral("layout"));
-         const auto layout = DivisionLayoutNamed(name);
-         if (!layout) return Render::tr("--layout takes compact, school or short");
-         s.task.division.layout = *layout;
+         s.forms.layout = name;
          return {};
+     }},
+    {.name = "country",
+     .value = QT_TRANSLATE_NOOP("Render", "CODE"),
+     .help = QT_TRANSLATE_NOOP("Render", "whose classroom the worksheet is written for:\n"
+                                         "de (Germany, the default), at, us or gb, or\n"
+                                         "the country's English name; it sets the forms\n"
+                                         "(--layout names the country's own) and the words"),
+     .apply = [](const QString& name, RenderSettings& s) -> Refusal {
+         return cli::ChooseCountry(name, s.forms);
      }},
     {.name = "estimate",
      .help = QT_TRANSLATE_NOOP("Render", "an Überschlag beside the task, the factors\n"
@@ -239,7 +239,7 @@ const cli::Option<RenderSettings> kOptions[] = {
              return cli::OnlyFor(QStringLiteral("method"), Mode::Subtraction);
          const auto method = SubtractionMethodNamed(value);
          if (!method) return Render::tr("--method takes unbundle or complement");
-         s.task.subtraction = *method;
+         s.forms.method = *method;
          return {};
      }},
 };
@@ -306,6 +306,8 @@ int RunRender(const QStringList& args, QIODevice& out, QIODevice& err) {
     cli::Console console(kRender.name, kRender.context, out, err);
     RenderSettings settings;
     if (const auto status = cli::Parse(kRender, args, console, settings)) return *status;
+    if (const auto why = cli::ApplyFormChoice(settings.forms, settings.task))
+        return cli::UsageError(kRender, console, *why);
     if (const auto why = CheckTogether(settings)) return cli::UsageError(kRender, console, *why);
     const TaskInput& task = settings.task;
 

@@ -28,10 +28,6 @@
         <translation>NAME</translation>
     </message>
     <message>
-        <source>--layout takes compact, school or short</source>
-        <translation>--layout nimmt compact, school oder short</translation>
-    </message>
-    <message>
         <source>subtraction: unbundle (default) or complement</source>
         <translation>Subtraktion: unbundle (Entbündeln, Vorgabe) oder complement
 (Ergänzen)</translation>
@@ -96,10 +92,6 @@ short (auch Zahlen mit Komma);
 Multiplikation: compact (Vorgabe) oder school</translation>
     </message>
     <message>
-        <source>--layout takes compact or school</source>
-        <translation>--layout nimmt compact oder school</translation>
-    </message>
-    <message>
         <source>  MODE   the method: %1 (or its German name, in any case)
   TEXT1  the first field&apos;s text, TEXT2 the second&apos;s, as the window takes
          them (an addition&apos;s summands joined by +: 345+278 99)
@@ -117,6 +109,20 @@ Das Urteil geht als JSON Lines auf die Standardausgabe: zuerst
 {&quot;error&quot;:ID,&quot;text&quot;:...} mit dem einen Fehler, der mit den wenigsten
 Fehlern zu der Antwort führt (bei gleich vielen der häufigere, in der
 Reihenfolge unten), mit einem Satz für das Kind als Text. Die IDs:</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>whose classroom the worksheet is written for:
+de (Germany, the default), at, us or gb, or
+the country&apos;s English name; it sets the forms
+(--layout names the country&apos;s own) and the words</source>
+        <translation>für wessen Klassenzimmer das Blatt geschrieben ist:
+de (Deutschland, die Vorgabe), at, us oder gb, oder
+der englische Name des Landes; es legt die Formen
+(--layout nennt die des Landes) und die Wörter fest</translation>
     </message>
 </context>
 <context>
@@ -224,6 +230,22 @@ Reihenfolge unten), mit einem Satz für das Kind als Text. Die IDs:</translation
     <message>
         <source>unknown mode &apos;%1&apos; (one of: %2)</source>
         <translation>unbekannte Art „%1“ (eine von: %2)</translation>
+    </message>
+    <message>
+        <source>unknown country &apos;%1&apos; (one of: %2, or its name in English)</source>
+        <translation>unbekanntes Land „%1“ (eines von: %2, oder sein englischer Name)</translation>
+    </message>
+    <message>
+        <source>--layout takes compact or school</source>
+        <translation>--layout nimmt compact oder school</translation>
+    </message>
+    <message>
+        <source>--layout takes compact, school or short</source>
+        <translation>--layout nimmt compact, school oder short</translation>
+    </message>
+    <message>
+        <source>--layout takes %1 with --country %2</source>
+        <translation>--layout nimmt mit --country %2: %1</translation>
     </message>
 </context>
 <context>
@@ -351,10 +373,6 @@ abgelehnt wurde: dann wird beides gemeldet)</translation>
         <translation>NAME</translation>
     </message>
     <message>
-        <source>--layout takes compact, school or short</source>
-        <translation>--layout nimmt compact, school oder short</translation>
-    </message>
-    <message>
         <source>subtrahends without their minus sign (school)</source>
         <translation>Subtrahenden ohne Minuszeichen (school)</translation>
     </message>
@@ -390,10 +408,6 @@ short (Kurzform); eine Multiplikation: compact
 (Vorgabe) oder school (Schulheft)</translation>
     </message>
     <message>
-        <source>--layout takes compact or school</source>
-        <translation>--layout nimmt compact oder school</translation>
-    </message>
-    <message>
         <source>an Überschlag beside the task, the factors
 rounded (multiplication, school)</source>
         <translation>ein Überschlag neben der Aufgabe, die Faktoren
@@ -411,6 +425,20 @@ gerundet (Multiplikation, school)</translation>
          beliebiger Schreibung)
   TEXT1  der Text des ersten Feldes, TEXT2 der des zweiten, so wie sie stehen
   DATEI  eine Datei, oder - für die Standardausgabe (für eine der Ausgaben)</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>whose classroom the worksheet is written for:
+de (Germany, the default), at, us or gb, or
+the country&apos;s English name; it sets the forms
+(--layout names the country&apos;s own) and the words</source>
+        <translation>für wessen Klassenzimmer das Blatt geschrieben ist:
+de (Deutschland, die Vorgabe), at, us oder gb, oder
+der englische Name des Landes; es legt die Formen
+(--layout nennt die des Landes) und die Wörter fest</translation>
     </message>
 </context>
 <context>

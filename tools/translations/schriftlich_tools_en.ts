@@ -28,10 +28,6 @@
         <translation>NAME</translation>
     </message>
     <message>
-        <source>--layout takes compact, school or short</source>
-        <translation>--layout takes compact, school or short</translation>
-    </message>
-    <message>
         <source>subtraction: unbundle (default) or complement</source>
         <translation>subtraction: unbundle (default) or complement</translation>
     </message>
@@ -94,10 +90,6 @@ short (numbers with a decimal comma too);
 multiplication: compact (default) or school</translation>
     </message>
     <message>
-        <source>--layout takes compact or school</source>
-        <translation>--layout takes compact or school</translation>
-    </message>
-    <message>
         <source>  MODE   the method: %1 (or its German name, in any case)
   TEXT1  the first field&apos;s text, TEXT2 the second&apos;s, as the window takes
          them (an addition&apos;s summands joined by +: 345+278 99)
@@ -114,6 +106,20 @@ The verdict goes to standard output as JSON Lines: first
 {&quot;error&quot;:ID,&quot;text&quot;:...} naming the one mistake that leads to the
 answer with the fewest mistakes (among as many, the commoner one, in
 the order below), its text a German sentence for the pupil. The IDs:</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>whose classroom the worksheet is written for:
+de (Germany, the default), at, us or gb, or
+the country&apos;s English name; it sets the forms
+(--layout names the country&apos;s own) and the words</source>
+        <translation>whose classroom the worksheet is written for:
+de (Germany, the default), at, us or gb, or
+the country&apos;s English name; it sets the forms
+(--layout names the country&apos;s own) and the words</translation>
     </message>
 </context>
 <context>
@@ -221,6 +227,22 @@ the order below), its text a German sentence for the pupil. The IDs:</translatio
     <message>
         <source>unknown mode &apos;%1&apos; (one of: %2)</source>
         <translation>unknown mode &apos;%1&apos; (one of: %2)</translation>
+    </message>
+    <message>
+        <source>unknown country &apos;%1&apos; (one of: %2, or its name in English)</source>
+        <translation>unknown country &apos;%1&apos; (one of: %2, or its name in English)</translation>
+    </message>
+    <message>
+        <source>--layout takes compact or school</source>
+        <translation>--layout takes compact or school</translation>
+    </message>
+    <message>
+        <source>--layout takes compact, school or short</source>
+        <translation>--layout takes compact, school or short</translation>
+    </message>
+    <message>
+        <source>--layout takes %1 with --country %2</source>
+        <translation>--layout takes %1 with --country %2</translation>
     </message>
 </context>
 <context>
@@ -348,10 +370,6 @@ then both are reported)</translation>
         <translation>NAME</translation>
     </message>
     <message>
-        <source>--layout takes compact, school or short</source>
-        <translation>--layout takes compact, school or short</translation>
-    </message>
-    <message>
         <source>subtrahends without their minus sign (school)</source>
         <translation>subtrahends without their minus sign (school)</translation>
     </message>
@@ -386,10 +404,6 @@ compact (default) or school</source>
 compact (default) or school</translation>
     </message>
     <message>
-        <source>--layout takes compact or school</source>
-        <translation>--layout takes compact or school</translation>
-    </message>
-    <message>
         <source>an Überschlag beside the task, the factors
 rounded (multiplication, school)</source>
         <translation>an Überschlag beside the task, the factors
@@ -406,6 +420,20 @@ rounded (multiplication, school)</translation>
         <translation>  MODE   the method: %1 (or its German name, in any case)
   TEXT1  the first field&apos;s text, TEXT2 the second&apos;s, taken as they stand
   FILE   a file, or - for standard output (for one of the outputs)</translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>whose classroom the worksheet is written for:
+de (Germany, the default), at, us or gb, or
+the country&apos;s English name; it sets the forms
+(--layout names the country&apos;s own) and the words</source>
+        <translation>whose classroom the worksheet is written for:
+de (Germany, the default), at, us or gb, or
+the country&apos;s English name; it sets the forms
+(--layout names the country&apos;s own) and the words</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,79 @@
+#include "redraw/countries.h"
+
+#include <QStringList>
+
+namespace schriftlich {
+
+namespace {
+
+const PerCountry<CountryForms> kForms{
+    .germany = {{{{QStringLiteral("compact"), DivisionLayout::Compact},
+                  {QStringLiteral("school"), DivisionLayout::School},
+                  {QStringLiteral("short"), DivisionLayout::Short}},
+                 {{QStringLiteral("compact"), MultiplicationLayout::Compact},
+                  {QStringLiteral("school"), MultiplicationLayout::School}},
+                 SubtractionMethod::Unbundle}},
+    .austria = {{{{QStringLiteral("short"), DivisionLayout::Short},
+                  {QStringLiteral("school"), DivisionLayout::School}},
+                 {{QStringLiteral("school"), MultiplicationLayout::School}},
+                 SubtractionMethod::Complement}},
+    .unitedStates = {{{{QStringLiteral("long"), DivisionLayout::Long}},
+                      {{QStringLiteral("long"), MultiplicationLayout::Long}},
+                      SubtractionMethod::Unbundle}},
+    .unitedKingdom = {{{{QStringLiteral("short"), DivisionLayout::BusStop},
+                        {QStringLiteral("long"), DivisionLayout::Long}},
+                       {{QStringLiteral("long"), MultiplicationLayout::Long}},
+                       SubtractionMethod::Unbundle}},
+};
+
+template <class Layout> QString Names(const std::vector<NamedForm<Layout>>& forms) {
+    QStringList names;
+    for (const NamedForm<Layout>& form : forms)
+        names << form.name;
+    return names.join(QStringLiteral(", "));
+}
+
+template <class Layout>
+std::optional<Layout> Named(const std::vector<NamedForm<Layout>>& forms, const QString& name) {
+    for (const NamedForm<Layout>& form : forms)
+        if (form.name == name) return form.layout;
+    return std::nullopt;
+}
+
+} // namespace
+
+const CountryForms& FormsOf(Country country) {
+    return kForms[country];
+}
+
+void SetCountry(TaskInput& task, Country country) {
+    task.country = country;
+    const CountryForms& forms = FormsOf(country);
+    task.division.layout = forms.division.front().layout;
+    task.multiplication.layout = forms.multiplication.front().layout;
+    task.subtraction = forms.subtraction;
+}
+
+QString FormNames(Country country, Mode mode) {
+    const CountryForms& forms = FormsOf(country);
+    if (mode == Mode::Division) return Names(forms.division);
+    if (mode == Mode::Multiplication) return Names(forms.multiplication);
+    return {};
+}
+
+bool SetForm(TaskInput& task, const QString& name) {
+    const CountryForms& forms = FormsOf(task.country);
+    if (task.mode == Mode::Division) {
+        const auto layout = Named(forms.division, name);
+        if (layout) task.division.layout = *layout;
+        return layout.has_value();
+    }
+    if (task.mode == Mode::Multiplication) {
+        const auto layout = Named(forms.multiplication, name);
+        if (layout) task.multiplication.layout = *layout;
+        return layout.has_value();
+    }
+    return false;
+}
+
+} // namespace schriftlich
