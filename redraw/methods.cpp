@@ -1,6 +1,7 @@
 #include "redraw/methods.h"
 
 #include "addition/worksheet.h"
+#include "division/bracket.h"
 #include "division/school.h"
 #include "division/worksheet.h"
 #include "multiplication/school.h"
@@ -33,7 +34,18 @@ std::optional<WorksheetFacts> Multiplication(Canvas& canvas, const TaskInput& ta
     return WorksheetFacts::Of(task.mode, facts->working);
 }
 
+// The English forms of the division, with the bracket.
+bool Bracketed(const DivisionOptions& options) {
+    return options.layout == DivisionLayout::Long || options.layout == DivisionLayout::BusStop;
+}
+
 std::optional<WorksheetFacts> Division(Canvas& canvas, const TaskInput& task) {
+    if (Bracketed(task.division)) {
+        const auto division = PaintBracketDivision(canvas, task.text1, task.text2, task.division,
+                                                   Words(task.country));
+        if (!division) return std::nullopt;
+        return WorksheetFacts::Of(task.mode, division->working);
+    }
     if (task.division.layout != DivisionLayout::Compact) {
         const auto division = PaintSchoolDivision(canvas, task.text1, task.text2, task.division);
         if (!division) return std::nullopt;
@@ -62,6 +74,7 @@ QString MultiplicationSpoken(const TaskInput& task, const QString& sentence) {
 // The school layouts' sentences name their arithmetic in signs a screen reader
 // would spell out; the compact sheet's are read as they always were.
 QString DivisionSpoken(const TaskInput& task, const QString& sentence) {
+    if (Bracketed(task.division)) return BracketSpoken(sentence, Words(task.country));
     return task.division.layout == DivisionLayout::Compact ? sentence : Spoken(sentence);
 }
 

@@ -1,0 +1,51 @@
+#pragma once
+
+// The English divisions: the long division (divisor ")" dividend, the quotient
+// above, each digit over the last digit of its working number) and the short
+// division, the "bus stop" (the quotient above, the remainders small before the
+// next digit). Both are the school division's digits (WorkSchoolDivision) in
+// another form, with the country's words.
+
+#include "division/school.h"
+#include "notation/words.h"
+
+#include <optional>
+
+namespace schriftlich {
+
+class Canvas;
+
+// The quotient's digits before and after its point, as the steps found them:
+// {"0", "125"} for 1 ÷ 8, {"72", ""} for 437 ÷ 6 with remainder.
+struct QuotientDigits {
+    QString whole, fraction;
+};
+QuotientDigits DigitsOf(const SchoolDivision& division);
+
+// The working of the English form: per step the quotient digit, then in the long
+// form the product and the difference with the digit brought down, in the bus
+// stop the remainder carried small before the next digit; the sentences in the
+// country's words. `options.layout` is Long or BusStop.
+Working BracketWorking(const SchoolDivision& division, const DivisionOptions& options,
+                       const Words& words);
+
+// The sentences alone, one per step.
+QStringList BracketSentences(const SchoolDivision& division, const DivisionOptions& options,
+                             const Words& words);
+
+// The result as the country writes it after the task: "162", "72 R5", "1.75",
+// "72 r 5", "0.0103..." for a quotient cut short.
+QString BracketResult(const SchoolDivision& division, const Words& words);
+
+// The English form of the division for the two field texts; nothing drawn (and
+// nothing returned) for a blank sheet. Throws EConvertError for a refused operand.
+std::optional<SchoolDivision> PaintBracketDivision(Canvas& canvas, const QString& text1,
+                                                   const QString& text2,
+                                                   const DivisionOptions& options,
+                                                   const Words& words);
+
+// A sentence of the English form as a screen reader should say it: "divided
+// by", "times", "minus", a repeating decimal's digits one by one.
+QString BracketSpoken(const QString& sentence, const Words& words);
+
+} // namespace schriftlich
