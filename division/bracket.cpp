@@ -42,11 +42,11 @@ QString Opening(const SchoolDivision& division, const Words& words) {
                         ? Tr(words, QT_TRANSLATE_NOOP("LongDivision",
                                                       "First move both decimal points 1 place to "
                                                       "the right, so that the divisor is a whole "
-                                                      "number: %1 = %2."))
+                                                      "number: %1 becomes %2."))
                         : Tr(words, QT_TRANSLATE_NOOP("LongDivision",
                                                       "First move both decimal points %3 places to "
                                                       "the right, so that the divisor is a whole "
-                                                      "number: %1 = %2."))
+                                                      "number: %1 becomes %2."))
                               .arg(QStringLiteral("%1"), QStringLiteral("%2"), N(task.shift)))
                        .arg(Task(words, task.dividend, Number(words, task.divisor)),
                             Task(words, task.shifted, N(task.by)));

@@ -6,6 +6,7 @@
 #include "practice/answer.h"
 #include "practice/diagnosis.h"
 #include "practice/task.h"
+#include "redraw/countries.h"
 #include "redraw/methods.h"
 #include "redraw/redraw.h"
 #include "working/written.h"
@@ -405,4 +406,64 @@ TEST(Equations, EverySentenceHoldsExactly) {
     // The sentences say their arithmetic: thousands of equations were checked.
     EXPECT_GT(found, 2000);
     EXPECT_GT(judged, 200);
+}
+
+namespace {
+
+// An English sentence in the signs the checker reads: "÷" and "×" as ":" and
+// "·", a decimal point between digits as a comma, "R5", "r 5" as "Rest 5" and
+// "0.16 with 6 repeating" as "0,16 mit Periode 6"; a screen reader's words as
+// their signs.
+QString FromEnglish(QString said) {
+    said.replace(QStringLiteral(" divided by "), QStringLiteral(" ÷ "));
+    said.replace(QStringLiteral(" times "), QStringLiteral(" × "));
+    said.replace(QStringLiteral(" minus "), QStringLiteral(" − "));
+    said.replace(QStringLiteral(" plus "), QStringLiteral(" + "));
+    said.replace(QStringLiteral(" equals "), QStringLiteral(" = "));
+    said.replace(QStringLiteral(" is about "), QStringLiteral(" ≈ "));
+    said.replace(QStringLiteral(" ÷ "), QStringLiteral(" : "));
+    said.replace(QStringLiteral(" × "), QStringLiteral(" · "));
+    said.replace(QRegularExpression(QStringLiteral("(\\d)\\.(\\d)")), QStringLiteral("\\1,\\2"));
+    said.replace(QRegularExpression(QStringLiteral("(\\d) (?:R|r|remainder) ?(\\d)")),
+                 QStringLiteral("\\1 Rest \\2"));
+    said.replace(QRegularExpression(QStringLiteral(" with (\\d+) repeating")),
+                 QStringLiteral(" mit Periode \\1"));
+    return said;
+}
+
+} // namespace
+
+// Every sentence of the English forms, shown and said, for random tasks of
+// every English form, with remainders and decimals.
+TEST(Equations, EveryEnglishSentenceHoldsExactly) {
+    std::mt19937_64 rng(20270103);
+    int found = 0;
+    for (int i = 0; i < 60; ++i)
+        for (const Country country : {Country::UnitedStates, Country::UnitedKingdom})
+            for (const Mode mode :
+                 {Mode::Multiplication, Mode::Division, Mode::Addition, Mode::Subtraction}) {
+                const bool decimals = i % 2 == 0;
+                TaskInput task(mode, Number(rng, 6, decimals ? 3 : 0),
+                               Number(rng, mode == Mode::Division ? 2 : 6, decimals ? 1 : 0));
+                if (mode == Mode::Subtraction && Parse(task.text1).num * Parse(task.text2).den <
+                                                     Parse(task.text2).num * Parse(task.text1).den)
+                    std::swap(task.text1, task.text2);
+                task.text1.replace(u',', u'.');
+                task.text2.replace(u',', u'.');
+                SetCountry(task, country);
+                if (mode == Mode::Division && country == Country::UnitedKingdom && i % 3 == 0)
+                    SetForm(task, QStringLiteral("long"));
+                if (mode == Mode::Division && !decimals) task.division.remainder = i % 4 == 1;
+                const WorksheetDrawing drawing = LayOutWorksheet(task);
+                if (!drawing.facts) continue;
+                const std::string name = (task.text1 + u' ' + task.text2).toStdString();
+                for (const QString& sentence : drawing.facts->steps) {
+                    EXPECT_EQ(FalseEquations(FromEnglish(sentence), found), QStringList())
+                        << name << ": " << sentence.toStdString();
+                    const QString spoken = SpokenWords(task, sentence);
+                    EXPECT_EQ(FalseEquations(FromEnglish(spoken), found), QStringList())
+                        << name << ": " << spoken.toStdString();
+                }
+            }
+    EXPECT_GT(found, 1000);
 }
