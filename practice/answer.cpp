@@ -34,7 +34,7 @@ std::optional<Outcome> ParseAnswer(const QString& written) {
     static const QRegularExpression form(
         QStringLiteral(R"(^\s*([0-9]*)(?:([,.])([0-9]*)(?:\(([0-9]+)\))?)?)"
                        R"((?:\s*\(\s*periode\s*([0-9]+)\s*\)|\s*periode\s*([0-9]+))?)"
-                       R"((?:\s*(?:rest|r)\s*([0-9]*)(?:[,.]([0-9]*))?)?\s*$)"),
+                       R"((?:\s*(?:rest|remainder|r)\s*([0-9]*)(?:[,.]([0-9]*))?)?\s*$)"),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = form.match(text);
     if (!match.hasMatch()) return std::nullopt;

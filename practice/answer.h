@@ -10,7 +10,8 @@ namespace schriftlich {
 // Reads an answer as a pupil writes it (blanks around it and between its parts
 // do not matter, letters in any case):
 //   "734", "3,75" or "3.75", ",5" (0,5)      a number with a decimal comma or point
-//   "3 Rest 2" or "3 R 2"                    a quotient with its remainder
+//   "3 Rest 2", "3 R 2", "3 R2", "3 remainder 2"
+//                                            a quotient with its remainder
 //   "0,16 Periode 6" or "0,16 (Periode 6)"   a repeating decimal: the digits
 //                                            written, the last of them under the bar
 //   "0,1(6)"                                 the same, the period in brackets

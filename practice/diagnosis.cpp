@@ -299,16 +299,23 @@ Finding Named(const TaskNumbers& numbers, const Explanation& explanation) {
     return Finding{first, text};
 }
 
-QString ExpectedText(const TaskNumbers& numbers, const Outcome& expected) {
-    if (numbers.mode == Mode::Division && !expected.remainder && !expected.cut)
-        return CanonicalText(CanonicalOf(expected.value));
+// The right answer as it is told: a quotient in its canonical form, any other
+// result without leading zeros, a remainder of 0 not written.
+Outcome Shown(const TaskNumbers& numbers, const Outcome& expected) {
     Outcome shown = expected;
+    if (numbers.mode == Mode::Division && !expected.remainder && !expected.cut) {
+        const Canonical value = CanonicalOf(expected.value);
+        shown.value = Written{value.integer + value.fraction + value.period,
+                              static_cast<int>(value.fraction.size() + value.period.size()),
+                              static_cast<int>(value.period.size())};
+        return shown;
+    }
     shown.value = WithoutLeadingZeros(shown.value);
     if (shown.remainder) {
         shown.remainder = WithoutLeadingZeros(*shown.remainder);
         if (IsZero(*shown.remainder)) shown.remainder.reset();
     }
-    return OutcomeText(shown);
+    return shown;
 }
 
 // `working`, the right answer as a worksheet writes it, where it writes the
@@ -328,13 +335,15 @@ Verdict Judge(const TaskNumbers& numbers, const Outcome& answer, const RightAnsw
 
     Verdict verdict;
     verdict.answer = OutcomeText(answer);
+    verdict.answerValue = answer;
     std::optional<Outcome> expected = Complete(right.asked, task);
     if (!expected) return verdict; // the right method always gets through
     // A division with remainder that comes out is written without one ("geht
     // auf"); as a remainder it is 0.
     if (task.remainder && !expected->remainder && !expected->cut)
         expected->remainder = Written{"0", 0, 0};
-    verdict.expected = ExpectedText(task, *expected);
+    verdict.expectedValue = Shown(task, *expected);
+    verdict.expected = OutcomeText(verdict.expectedValue);
     const bool commas = HasCommas(task);
     const auto same = Explains(*expected, answer, commas);
     verdict.correct = same && same->empty();

@@ -23,6 +23,8 @@ struct Verdict {
     QString expected; // the right answer as the method writes it: "734", "1,00", "3 Rest 2", "0,3
                       // Periode 3"
     QString answer;   // the pupil's answer in the same form
+    // Both as values, for a notation to write them in its own form.
+    Outcome expectedValue, answerValue;
     // Empty for a right answer; otherwise exactly one finding (Unknown where
     // nothing explains the answer).
     std::vector<Finding> findings;

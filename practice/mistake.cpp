@@ -4,6 +4,8 @@
 #include "practice/plan.h"
 #include "practice/task.h"
 
+#include <array>
+
 namespace schriftlich {
 
 QString MistakeId(Mistake mistake) {
@@ -172,6 +174,56 @@ QString FactText(const Fact& fact, std::int64_t wrong) {
             .arg(term(0))
             .arg(wrong);
     return QStringLiteral("%1 ist %2, nicht %3").arg(task).arg(fact.result).arg(wrong);
+}
+
+QString MistakeWords(Mistake mistake, const Words& words) {
+    // A table with one entry per mistake, in the order of Mistake.
+    static const std::array<const char*, 21> kWords = {
+        QT_TRANSLATE_NOOP("Findings", "A carry was not added: add the carried digit to the next "
+                                      "column."),
+        QT_TRANSLATE_NOOP("Findings", "The carry out of the leftmost column is missing: write it "
+                                      "as the answer's first digit."),
+        QT_TRANSLATE_NOOP("Findings", "In a column the smaller digit was taken from the larger "
+                                      "one: where the top digit is smaller, regroup first."),
+        QT_TRANSLATE_NOOP("Findings", "You regrouped, but did not make the next digit one "
+                                      "smaller."),
+        QT_TRANSLATE_NOOP("Findings", "Regrouping across a 0: the 0 becomes 9, and the digit to "
+                                      "its left becomes one smaller too."),
+        QT_TRANSLATE_NOOP("Findings", "0 minus a digit is not that digit: regroup from the next "
+                                      "place first."),
+        QT_TRANSLATE_NOOP("Findings", "The rows were added without placeholder zeros: each row "
+                                      "moves one place to the left."),
+        QT_TRANSLATE_NOOP("Findings", "The row of a 0 digit was left out together with its "
+                                      "placeholder zero."),
+        QT_TRANSLATE_NOOP("Findings", "The digits are right, but the decimal point is in the "
+                                      "wrong place: count the decimal places again."),
+        QT_TRANSLATE_NOOP("Findings", "The numbers were lined up on the right, not decimal point "
+                                      "under decimal point."),
+        QT_TRANSLATE_NOOP("Findings", "A 0 in the quotient is missing: where the divisor does not "
+                                      "go, write 0 above."),
+        QT_TRANSLATE_NOOP("Findings", "The remainder is missing: write what is left over after "
+                                      "R."),
+        QT_TRANSLATE_NOOP("Findings", "The quotient repeats: mark its repeating digits instead of "
+                                      "stopping or rounding."),
+        QT_TRANSLATE_NOOP("Findings", "One single fact is wrong and everything else is right: "
+                                      "check each step again."),
+        QT_TRANSLATE_NOOP("Findings", "This answer is not right, and no usual mistake explains "
+                                      "it: work through the steps again."),
+        QT_TRANSLATE_NOOP("Findings", "The remainder was written after a decimal point: a "
+                                      "remainder is written after R."),
+        QT_TRANSLATE_NOOP("Findings", "The divisor's decimal point was dropped but the "
+                                      "dividend's was kept: move both by the same places."),
+        QT_TRANSLATE_NOOP("Findings", "You stopped after the dividend's last digit: write zeros "
+                                      "after the decimal point and go on dividing."),
+        QT_TRANSLATE_NOOP("Findings", "A carry of 2 or more was carried as 1: carry the whole "
+                                      "tens digit."),
+        QT_TRANSLATE_NOOP("Findings", "0 times a digit is 0, not the digit."),
+        QT_TRANSLATE_NOOP("Findings", "The digits are right, but the repeating part is marked on "
+                                      "the wrong digits."),
+    };
+    static_assert(kWords.size() == static_cast<std::size_t>(Mistake::PeriodWrong) + 1,
+                  "one sentence per mistake, the last of Mistake included");
+    return words.Tr("Findings", kWords.at(static_cast<std::size_t>(mistake)));
 }
 
 } // namespace schriftlich

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "notation/words.h"
+
 #include <QString>
 #include <array>
 #include <cstddef>
@@ -72,5 +74,9 @@ QString MistakeId(Mistake mistake);
 // What was done wrong, in German a ten-year-old understands; where a mistake
 // means something else in the two subtraction methods, in the numbers's.
 QString MistakeText(Mistake mistake, const TaskNumbers& numbers);
+
+// What was done wrong, in the classroom words of a worksheet language other than
+// German: one sentence per mistake, as a teacher names it at the board.
+QString MistakeWords(Mistake mistake, const Words& words);
 
 } // namespace schriftlich

@@ -51,13 +51,21 @@ QByteArray JsonString(const QString& text) {
 }
 
 // The verdict as JSON Lines, its keys in the order they are read.
-QByteArray VerdictLines(const Verdict& verdict) {
+// The verdict in the worksheet's language: the German texts as they are, the
+// answers of another country in its notation and its findings in its words.
+QByteArray VerdictLines(const Verdict& verdict, Country country) {
+    const Notation& notation = NotationOf(country);
+    const bool german = notation.language.startsWith(QStringLiteral("de"));
+    const QString expected =
+        german ? verdict.expected : OutcomeText(verdict.expectedValue, notation);
+    const QString answer = german ? verdict.answer : OutcomeText(verdict.answerValue, notation);
     QByteArray lines = "{\"correct\":" + QByteArray(verdict.correct ? "true" : "false") +
-                       ",\"expected\":" + JsonString(verdict.expected) +
-                       ",\"answer\":" + JsonString(verdict.answer) + "}\n";
+                       ",\"expected\":" + JsonString(expected) +
+                       ",\"answer\":" + JsonString(answer) + "}\n";
     for (const Finding& finding : verdict.findings)
-        lines += "{\"error\":" + JsonString(MistakeId(finding.mistake)) +
-                 ",\"text\":" + JsonString(finding.text) + "}\n";
+        lines += "{\"error\":" + JsonString(MistakeId(finding.mistake)) + ",\"text\":" +
+                 JsonString(german ? finding.text : MistakeWords(finding.mistake, Words(country))) +
+                 "}\n";
     return lines;
 }
 
@@ -229,7 +237,7 @@ int RunCheck(const QStringList& args, QIODevice& out, QIODevice& err) {
         return kCheckRefused;
     }
     cli::Outputs outputs(console);
-    outputs.Add(QStringLiteral("-"), VerdictLines(verdict));
+    outputs.Add(QStringLiteral("-"), VerdictLines(verdict, settings.task.country));
     try {
         outputs.Write();
     } catch (const OutputError& e) {

@@ -123,4 +123,25 @@ QString OutcomeText(const Outcome& outcome) {
     return text;
 }
 
+QString OutcomeText(const Outcome& outcome, const Notation& notation) {
+    if (notation.decimal == u',') return OutcomeText(outcome);
+    const auto Number = [&](const Written& number) {
+        std::string digits = number.digits;
+        if (static_cast<int>(digits.size()) <= number.decimals)
+            digits.insert(0, static_cast<std::size_t>(number.decimals + 1) - digits.size(), '0');
+        const std::size_t whole = digits.size() - static_cast<std::size_t>(number.decimals);
+        const std::size_t repeating = digits.size() - static_cast<std::size_t>(number.period);
+        QString fraction = Latin(digits.substr(whole, repeating - whole));
+        if (number.period > 0) fraction += u'(' + Latin(digits.substr(repeating)) + u')';
+        return WithSeparator(notation, Latin(digits.substr(0, whole)), fraction);
+    };
+    QString text = Number(outcome.value);
+    if (outcome.remainder)
+        text += u' ' + notation.remainder +
+                (notation.remainderApart ? QStringLiteral(" ") : QString()) +
+                Number(*outcome.remainder);
+    if (outcome.cut) text += QStringLiteral("…");
+    return text;
+}
+
 } // namespace schriftlich

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "notation/country.h"
+
 #include <QString>
 #include <optional>
 #include <string>
@@ -54,6 +56,12 @@ QString WrittenText(const Written& number);
 QString CanonicalText(const Canonical& value);
 // "3 Rest 2", or the number alone; a cut quotient ends in "…".
 QString OutcomeText(const Outcome& outcome);
+
+// An outcome as the country writes an answer: today's German text for the
+// German-speaking countries; elsewhere the country's decimal separator, a
+// period in brackets ("0.1(6)", as the check reads it back), the remainder
+// after its letter ("72 R5", "72 r 5").
+QString OutcomeText(const Outcome& outcome, const Notation& notation);
 
 // The value of an answer as the school writes it, without leading zeros and,
 // after a comma, as many decimals as the method writes ("1,00").

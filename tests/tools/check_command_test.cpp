@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QRegularExpression>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <optional>
@@ -387,4 +388,100 @@ TEST(CheckCommand, TheProgramExitsWithItsStatuses) {
     EXPECT_EQ(failed.exitCode, 3);
     EXPECT_EQ(FirstLine(failed.err).toStdString(),
               "schriftlich-check: cannot write standard output: No space left on device");
+}
+
+// An English classroom's answers read as its pupils write them, the verdict in
+// its notation and the finding in its words, under the same mistake IDs as in
+// German; the German verdict of the same task unchanged.
+TEST(CheckCommand, ReadsAndAnswersInTheCountrysNotation) {
+    struct Row {
+        QStringList task;
+        const char* country;
+        const char* answer;
+        int exit;
+        const char* expected;
+        const char* shown; // the answer as the verdict writes it
+        const char* mistake;
+    };
+    const Row rows[] = {
+        {{"division", "437", "6", "--remainder"},
+         "us",
+         "72 R5",
+         schriftlich::kCheckRight,
+         "72 R5",
+         "72 R5",
+         ""},
+        {{"division", "437", "6", "--remainder"},
+         "us",
+         "72 r 5",
+         schriftlich::kCheckRight,
+         "72 R5",
+         "72 R5",
+         ""},
+        {{"division", "437", "6", "--remainder"},
+         "gb",
+         "72 remainder 5",
+         schriftlich::kCheckRight,
+         "72 r 5",
+         "72 r 5",
+         ""},
+        {{"division", "437", "6", "--remainder"},
+         "US",
+         "72",
+         schriftlich::kCheckWrong,
+         "72 R5",
+         "72",
+         "remainder-missing"},
+        {{"division", "7", "4"}, "gb", "1.75", schriftlich::kCheckRight, "1.75", "1.75", ""},
+        {{"division", "1", "6"},
+         "us",
+         "0.17",
+         schriftlich::kCheckWrong,
+         "0.1(6)",
+         "0.17",
+         "period-missing"},
+        {{"division", "408", "4"},
+         "uk",
+         "12",
+         schriftlich::kCheckWrong,
+         "102",
+         "12",
+         "zero-in-quotient-forgotten"},
+        {{"addition", "478", "256"},
+         "us",
+         "624",
+         schriftlich::kCheckWrong,
+         "734",
+         "624",
+         "carry-forgotten"},
+    };
+    for (const Row& row : rows) {
+        QStringList args = row.task;
+        args << "--country" << row.country << "--answer" << row.answer;
+        const CommandOutcome outcome = Check(args);
+        const QString name = args.join(u' ');
+        EXPECT_EQ(outcome.exitCode, row.exit) << name.toStdString() << outcome.err.toStdString();
+        const QList<QJsonObject> lines = Lines(outcome.out);
+        ASSERT_FALSE(lines.isEmpty()) << name.toStdString();
+        EXPECT_EQ(lines[0]["expected"].toString(), QString::fromUtf8(row.expected))
+            << name.toStdString();
+        EXPECT_EQ(lines[0]["answer"].toString(), QString::fromUtf8(row.shown))
+            << name.toStdString();
+        if (*row.mistake == 0) {
+            EXPECT_EQ(lines.size(), 1) << name.toStdString();
+            continue;
+        }
+        ASSERT_EQ(lines.size(), 2) << name.toStdString();
+        EXPECT_EQ(lines[1]["error"].toString(), QString::fromUtf8(row.mistake))
+            << name.toStdString();
+        const QString text = lines[1]["text"].toString();
+        EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[äöüß]|Rest|Komma"))))
+            << text.toStdString();
+        // The German check of the same answer names the same mistake.
+        QStringList german = row.task;
+        german << "--answer" << QString::fromUtf8(row.answer).replace(u'.', u',');
+        const QList<QJsonObject> same = Lines(Check(german).out);
+        ASSERT_EQ(same.size(), 2) << name.toStdString();
+        EXPECT_EQ(same[1]["error"].toString(), lines[1]["error"].toString()) << name.toStdString();
+    }
 }
