@@ -1,5 +1,7 @@
 #include "app/falgebra.h"
 
+#include "app/countrymenu.h"
+
 #include "app/accessibility.h"
 #include "app/application.h"
 #include "app/errortext.h"
@@ -137,10 +139,12 @@ TFalgebra::TFalgebra(QWidget* parent) : QWidget(parent) {
     practice_ = new PracticeMode(this);
     InstallAccessibility(this);
     AddSheetAction(this);
-    division_ = LayoutMenu::Remembered();
-    multiplication_ = LayoutMenu::RememberedMultiplication();
+    country_ = RememberedCountry();
+    division_ = LayoutMenu::Remembered(country_);
+    multiplication_ = LayoutMenu::RememberedMultiplication(country_);
     new LayoutMenu(this);
     AddSubtractionChoice(this);
+    AddCountryMenu(this);
     PB8->installEventFilter(this);
 }
 
@@ -321,6 +325,7 @@ TaskInput TFalgebra::CurrentTask() const {
     task.size = SheetSize();
     task.division = division_;
     task.multiplication = multiplication_;
+    task.country = country_;
     return task;
 }
 
@@ -384,6 +389,16 @@ void TFalgebra::SetDivisionChoice(const DivisionOptions& options) {
 void TFalgebra::SetMultiplicationChoice(const MultiplicationOptions& options) {
     if (options == multiplication_) return;
     multiplication_ = options;
+    FieldChanged(this);
+}
+
+void TFalgebra::SetCountry(Country country) {
+    if (country == country_) return;
+    country_ = country;
+    division_ = LayoutMenu::Remembered(country);
+    multiplication_ = LayoutMenu::RememberedMultiplication(country);
+    subtraction_ = RememberedSubtraction(country);
+    emit countryChanged(country);
     FieldChanged(this);
 }
 

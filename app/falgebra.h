@@ -48,6 +48,13 @@ public:
     void Refresh();
     // How subtractions are written; a subtraction on show is redrawn.
     void SetSubtractionMethod(SubtractionMethod method);
+    SubtractionMethod SubtractionChoice() const { return subtraction_; }
+
+    // Whose classroom the worksheet is written for. Another country brings its
+    // forms as last chosen there (its defaults the first time), told by
+    // countryChanged before the worksheet is redrawn.
+    Country CountryChoice() const { return country_; }
+    void SetCountry(Country country);
 
     // How divisions are written down. Setting another choice redraws, and a
     // refused operand is reported as after an edit.
@@ -98,6 +105,7 @@ public:
 
 signals:
     void zoomChanged(qreal zoom);
+    void countryChanged(Country country);
     // Once per redraw, when it has run (also when it failed); `fromPaint` when a
     // paint of PB8 asked for it.
     void redrawn(bool fromPaint);
@@ -153,6 +161,7 @@ private:
     std::optional<TaskInput> lastReported_;
     bool shown_ = false;
     SubtractionMethod subtraction_ = SubtractionMethod::Unbundle;
+    Country country_ = Country::Germany;
     QLabel* refusalLine_;
     QImage accepted_; // the last sheet shown for an accepted input
     qreal zoom_ = 1;

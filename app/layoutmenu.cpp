@@ -1,7 +1,9 @@
 #include "app/layoutmenu.h"
 
+#include "app/countrymenu.h"
 #include "app/falgebra.h"
 #include "app/language.h"
+#include "redraw/countries.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -26,22 +28,32 @@ const QString kEstimateKey = QStringLiteral("multiplication/estimate");
 
 } // namespace
 
-DivisionOptions LayoutMenu::Remembered() {
+template <class Layout> bool Offered(const std::vector<NamedForm<Layout>>& forms, Layout layout) {
+    for (const NamedForm<Layout>& form : forms)
+        if (form.layout == layout) return true;
+    return false;
+}
+
+DivisionOptions LayoutMenu::Remembered(Country country) {
     const QSettings settings = Settings();
+    const auto& forms = FormsOf(country).division;
     DivisionOptions options;
-    options.layout = DivisionLayoutNamed(settings.value(kLayoutKey).toString())
-                         .value_or(DivisionLayout::Compact);
-    options.minus = settings.value(kMinusKey, true).toBool();
-    options.remainder = settings.value(kRemainderKey, false).toBool();
+    const auto layout =
+        DivisionLayoutNamed(settings.value(CountryKey(country, kLayoutKey)).toString());
+    options.layout = layout && Offered(forms, *layout) ? *layout : forms.front().layout;
+    options.minus = settings.value(CountryKey(country, kMinusKey), true).toBool();
+    options.remainder = settings.value(CountryKey(country, kRemainderKey), false).toBool();
     return options;
 }
 
-MultiplicationOptions LayoutMenu::RememberedMultiplication() {
+MultiplicationOptions LayoutMenu::RememberedMultiplication(Country country) {
     const QSettings settings = Settings();
+    const auto& forms = FormsOf(country).multiplication;
     MultiplicationOptions options;
-    options.layout = MultiplicationLayoutNamed(settings.value(kMultiplicationLayoutKey).toString())
-                         .value_or(MultiplicationLayout::Compact);
-    options.estimate = settings.value(kEstimateKey, false).toBool();
+    const auto layout = MultiplicationLayoutNamed(
+        settings.value(CountryKey(country, kMultiplicationLayoutKey)).toString());
+    options.layout = layout && Offered(forms, *layout) ? *layout : forms.front().layout;
+    options.estimate = settings.value(CountryKey(country, kEstimateKey), false).toBool();
     return options;
 }
 
@@ -49,59 +61,76 @@ LayoutMenu::LayoutMenu(TFalgebra* window) : QObject(window), window_(window) {
     menu_ = new QMenu(window);
     SetWindowText(menu_, QT_TRANSLATE_NOOP("Window", "Darstellung"));
     menu_->setObjectName(QStringLiteral("layoutMenu"));
-    auto* group = new QActionGroup(this);
-    for (const DivisionLayoutName& layout : DivisionLayouts()) {
-        QAction* action = menu_->addAction(QString());
-        SetWindowText(action, LowerLayerText(layout.label));
-        action->setObjectName(QStringLiteral("layout_") + layout.name);
-        action->setCheckable(true);
-        group->addAction(action);
-        layouts_ << action;
-    }
-    menu_->addSeparator();
-    withoutMinus_ = menu_->addAction(QString());
+    withoutMinus_ = new QAction(this);
     SetWindowText(withoutMinus_, QT_TRANSLATE_NOOP("Window", "ohne Minuszeichen"));
     withoutMinus_->setObjectName(QStringLiteral("withoutMinus"));
     withoutMinus_->setCheckable(true);
-    withRest_ = menu_->addAction(QString());
+    withRest_ = new QAction(this);
     SetWindowText(withRest_, QT_TRANSLATE_NOOP("Window", "mit Rest"));
     withRest_->setObjectName(QStringLiteral("withRest"));
     withRest_->setCheckable(true);
-    Show(window->DivisionChoice());
-    divisionEntries_ = menu_->actions();
-    for (QAction* action : divisionEntries_) {
-        // The menu does not own them: they leave it while another method is chosen.
-        action->setParent(this);
+    for (QAction* action : {withoutMinus_, withRest_})
         connect(action, &QAction::triggered, this, &LayoutMenu::Chosen);
-    }
-
-    auto* multiplication = new QActionGroup(this);
-    for (const MultiplicationLayoutName& layout : MultiplicationLayouts()) {
-        auto* action = new QAction(this);
-        SetWindowText(action, LowerLayerText(layout.label));
-        action->setObjectName(QStringLiteral("multiplication_layout_") + layout.name);
-        action->setCheckable(true);
-        multiplication->addAction(action);
-        multiplicationLayouts_ << action;
-    }
-    auto* separator = new QAction(this);
-    separator->setSeparator(true);
     estimate_ = new QAction(this);
     SetWindowText(estimate_, QT_TRANSLATE_NOOP("Window", "Überschlag"));
     estimate_->setObjectName(QStringLiteral("estimate"));
     estimate_->setCheckable(true);
-    multiplicationEntries_ = multiplicationLayouts_;
-    multiplicationEntries_ << separator << estimate_;
-    Show(window->MultiplicationChoice());
-    for (QAction* action : multiplicationEntries_)
-        connect(action, &QAction::triggered, this, &LayoutMenu::MultiplicationChosen);
+    connect(estimate_, &QAction::triggered, this, &LayoutMenu::MultiplicationChosen);
+    MakeEntries();
 
-    Offer();
     connect(window->ModeChoice()->Buttons(), &QButtonGroup::idToggled, this,
             [this](int, bool checked) {
                 if (checked) Offer();
             });
+    connect(window, &TFalgebra::countryChanged, this, &LayoutMenu::MakeEntries);
     window->AddWorksheetAction(menu_->menuAction());
+}
+
+void LayoutMenu::MakeEntries() {
+    for (auto& [layout, action] : layouts_)
+        delete action;
+    for (auto& [layout, action] : multiplicationLayouts_)
+        delete action;
+    layouts_.clear();
+    multiplicationLayouts_.clear();
+    const CountryForms& forms = FormsOf(window_->CountryChoice());
+
+    auto* group = new QActionGroup(this);
+    divisionEntries_.clear();
+    for (const NamedForm<DivisionLayout>& form : forms.division) {
+        auto* action = new QAction(this);
+        SetWindowText(action, LowerLayerText(NameOf(form.layout).label));
+        action->setObjectName(QStringLiteral("layout_") + NameOf(form.layout).name);
+        action->setCheckable(true);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, &LayoutMenu::Chosen);
+        layouts_.emplace_back(form.layout, action);
+        divisionEntries_ << action;
+    }
+    auto* separator = new QAction(group);
+    separator->setSeparator(true);
+    divisionEntries_ << separator << withoutMinus_ << withRest_;
+    Show(window_->DivisionChoice());
+
+    auto* multiplication = new QActionGroup(this);
+    multiplicationEntries_.clear();
+    for (const NamedForm<MultiplicationLayout>& form : forms.multiplication) {
+        auto* action = new QAction(this);
+        SetWindowText(action, LowerLayerText(NameOf(form.layout).label));
+        action->setObjectName(QStringLiteral("multiplication_layout_") + NameOf(form.layout).name);
+        action->setCheckable(true);
+        multiplication->addAction(action);
+        connect(action, &QAction::triggered, this, &LayoutMenu::MultiplicationChosen);
+        multiplicationLayouts_.emplace_back(form.layout, action);
+        multiplicationEntries_ << action;
+    }
+    auto* multiplicationSeparator = new QAction(multiplication);
+    multiplicationSeparator->setSeparator(true);
+    multiplicationEntries_ << multiplicationSeparator << estimate_;
+    Show(window_->MultiplicationChoice());
+    for (QAction* action : menu_->actions())
+        menu_->removeAction(action);
+    Offer();
 }
 
 void LayoutMenu::Offer() {
@@ -114,7 +143,8 @@ void LayoutMenu::Offer() {
 }
 
 void LayoutMenu::Show(const MultiplicationOptions& options) {
-    multiplicationLayouts_.at(static_cast<qsizetype>(options.layout))->setChecked(true);
+    for (auto& [layout, action] : multiplicationLayouts_)
+        action->setChecked(layout == options.layout);
     estimate_->setChecked(options.estimate);
     // The Überschlag stands on the squared paper of the exercise book.
     estimate_->setEnabled(options.layout == MultiplicationLayout::School);
@@ -122,31 +152,34 @@ void LayoutMenu::Show(const MultiplicationOptions& options) {
 
 void LayoutMenu::MultiplicationChosen() {
     MultiplicationOptions options;
-    for (const MultiplicationLayoutName& layout : MultiplicationLayouts())
-        if (multiplicationLayouts_.at(static_cast<qsizetype>(layout.layout))->isChecked())
-            options.layout = layout.layout;
+    options.layout = multiplicationLayouts_.front().first;
+    for (auto& [layout, action] : multiplicationLayouts_)
+        if (action->isChecked()) options.layout = layout;
     options.estimate = estimate_->isChecked();
     Show(options);
+    const Country country = window_->CountryChoice();
     QSettings settings = Settings();
-    settings.setValue(kMultiplicationLayoutKey, NameOf(options.layout).name);
-    settings.setValue(kEstimateKey, options.estimate);
+    settings.setValue(CountryKey(country, kMultiplicationLayoutKey), NameOf(options.layout).name);
+    settings.setValue(CountryKey(country, kEstimateKey), options.estimate);
     window_->SetMultiplicationChoice(options);
 }
 
 // The menu as the options stand: the options a layout does not use are greyed.
 void LayoutMenu::Show(const DivisionOptions& options) {
-    layouts_.at(static_cast<qsizetype>(options.layout))->setChecked(true);
+    for (auto& [layout, action] : layouts_)
+        action->setChecked(layout == options.layout);
     withoutMinus_->setChecked(!options.minus);
     withRest_->setChecked(options.remainder);
-    withoutMinus_->setEnabled(options.layout == DivisionLayout::School);
+    withoutMinus_->setEnabled(options.layout == DivisionLayout::School ||
+                              options.layout == DivisionLayout::Long);
     withRest_->setEnabled(options.layout != DivisionLayout::Compact);
 }
 
 void LayoutMenu::Chosen() {
     DivisionOptions options;
-    for (const DivisionLayoutName& layout : DivisionLayouts())
-        if (layouts_.at(static_cast<qsizetype>(layout.layout))->isChecked())
-            options.layout = layout.layout;
+    options.layout = layouts_.front().first;
+    for (auto& [layout, action] : layouts_)
+        if (action->isChecked()) options.layout = layout;
     options.minus = !withoutMinus_->isChecked();
     options.remainder = withRest_->isChecked();
     Apply(options);
@@ -154,10 +187,11 @@ void LayoutMenu::Chosen() {
 
 void LayoutMenu::Apply(const DivisionOptions& options) {
     Show(options);
+    const Country country = window_->CountryChoice();
     QSettings settings = Settings();
-    settings.setValue(kLayoutKey, NameOf(options.layout).name);
-    settings.setValue(kMinusKey, options.minus);
-    settings.setValue(kRemainderKey, options.remainder);
+    settings.setValue(CountryKey(country, kLayoutKey), NameOf(options.layout).name);
+    settings.setValue(CountryKey(country, kMinusKey), options.minus);
+    settings.setValue(CountryKey(country, kRemainderKey), options.remainder);
     window_->SetDivisionChoice(options);
 }
 

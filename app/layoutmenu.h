@@ -2,8 +2,11 @@
 
 #include "division/options.h"
 #include "multiplication/options.h"
+#include "notation/country.h"
 
 #include <QObject>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -25,10 +28,11 @@ public:
     explicit LayoutMenu(TFalgebra* window);
 
     QMenu* Menu() const { return menu_; }
-    // The choice remembered from the last run; the compact sheet when there is
-    // none or it cannot be read.
-    static DivisionOptions Remembered();
-    static MultiplicationOptions RememberedMultiplication();
+    // The choice remembered from the last run for `country`'s worksheets; the
+    // country's first form when there is none, it cannot be read or it is no
+    // form of that country's (Germany's: the compact sheet).
+    static DivisionOptions Remembered(Country country = Country::Germany);
+    static MultiplicationOptions RememberedMultiplication(Country country = Country::Germany);
     // The division written as `options` say: the menu shows it, the choice is
     // remembered, the worksheet drawn in it.
     void Apply(const DivisionOptions& options);
@@ -40,14 +44,17 @@ private:
     void Show(const MultiplicationOptions& options);
     // The entries of the chosen method in the menu.
     void Offer();
+    // The layout entries of the window's country, made anew for another country.
+    void MakeEntries();
 
     TFalgebra* window_;
     QMenu* menu_;
-    QList<QAction*> layouts_; // in the order of DivisionLayout
+    // The country's forms, in its order; the first is its default.
+    std::vector<std::pair<DivisionLayout, QAction*>> layouts_;
     QAction* withoutMinus_;
     QAction* withRest_;
-    QList<QAction*> divisionEntries_;       // with its separator, in the menu's order
-    QList<QAction*> multiplicationLayouts_; // in the order of MultiplicationLayout
+    QList<QAction*> divisionEntries_; // with its separator, in the menu's order
+    std::vector<std::pair<MultiplicationLayout, QAction*>> multiplicationLayouts_;
     QAction* estimate_;
     QList<QAction*> multiplicationEntries_;
 };

@@ -144,6 +144,8 @@ void MainWindow::BuildMenus() {
     edit->addAction(exports->Copy());
 
     QMenu* view = NewMenu(this, "viewMenu", QT_TRANSLATE_NOOP("Window", "&Ansicht"));
+    // Whose classroom the worksheet is written for, then how it writes the method.
+    view->addMenu(form_->findChild<QMenu*>(QStringLiteral("countryMenu")));
     view->addMenu(layouts);
     // The subtraction's two methods, shown while a subtraction is chosen.
     for (QAction* action : form_->Worksheet()->actions())

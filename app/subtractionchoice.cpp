@@ -1,7 +1,9 @@
 #include "app/subtractionchoice.h"
 
+#include "app/countrymenu.h"
 #include "app/falgebra.h"
 #include "app/language.h"
+#include "redraw/countries.h"
 #include "subtraction/steps.h"
 
 #include <QAction>
@@ -10,11 +12,15 @@
 
 namespace schriftlich {
 
-void AddSubtractionChoice(TFalgebra* window) {
+SubtractionMethod RememberedSubtraction(Country country) {
     const QSettings settings(kSettingsScope, kSettingsScope);
-    const SubtractionMethod kept =
-        SubtractionMethodNamed(settings.value(kSubtractionMethodKey).toString())
-            .value_or(SubtractionMethod::Unbundle);
+    return SubtractionMethodNamed(
+               settings.value(CountryKey(country, kSubtractionMethodKey)).toString())
+        .value_or(FormsOf(country).subtraction);
+}
+
+void AddSubtractionChoice(TFalgebra* window) {
+    const SubtractionMethod kept = RememberedSubtraction(window->CountryChoice());
     window->SetSubtractionMethod(kept);
 
     auto* separator = new QAction(window);
@@ -31,7 +37,8 @@ void AddSubtractionChoice(TFalgebra* window) {
         action->setChecked(method == kept);
         QObject::connect(action, &QAction::triggered, window, [window, method] {
             QSettings(kSettingsScope, kSettingsScope)
-                .setValue(kSubtractionMethodKey, NameOf(method));
+                .setValue(CountryKey(window->CountryChoice(), kSubtractionMethodKey),
+                          NameOf(method));
             window->SetSubtractionMethod(method);
         });
         shown << action;
@@ -40,6 +47,12 @@ void AddSubtractionChoice(TFalgebra* window) {
         window->AddWorksheetAction(action);
         action->setVisible(window->CurrentMode() == Mode::Subtraction);
     }
+    // Another country brings its own method.
+    QObject::connect(window, &TFalgebra::countryChanged, group, [window, group] {
+        for (QAction* action : group->actions())
+            action->setChecked(action->objectName() == QStringLiteral("subtraction-") +
+                                                           NameOf(window->SubtractionChoice()));
+    });
     // Offered only while a subtraction is shown.
     QObject::connect(window, &TFalgebra::redrawn, group, [window, shown] {
         for (QAction* action : shown)

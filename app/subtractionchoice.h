@@ -1,5 +1,6 @@
 #pragma once
 
+#include "notation/country.h"
 #include "subtraction/options.h"
 
 #include <QString>
@@ -13,6 +14,9 @@ class TFalgebra;
 // mit Erweitern", checked as a pair. The choice is kept in the user's settings
 // and is the window's from its start.
 void AddSubtractionChoice(TFalgebra* window);
+
+// The method last chosen for `country`'s worksheets; its schools' own the first time.
+SubtractionMethod RememberedSubtraction(Country country);
 
 // Where the choice is kept: the user's settings of the window (on Linux
 // ~/.config/schriftlich/schriftlich.conf, organisation and application both

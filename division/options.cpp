@@ -13,8 +13,9 @@ const std::array<DivisionLayoutName, 5> kLayouts{{
     {DivisionLayout::Compact, QStringLiteral("compact"), QStringLiteral("Kompakt")},
     {DivisionLayout::School, QStringLiteral("school"), QStringLiteral("Schulheft")},
     {DivisionLayout::Short, QStringLiteral("short"), QStringLiteral("Kurzform (Österreich)")},
-    {DivisionLayout::Long, QStringLiteral("long"), QStringLiteral("Long division")},
-    {DivisionLayout::BusStop, QStringLiteral("bus-stop"), QStringLiteral("Short division")},
+    {DivisionLayout::Long, QStringLiteral("long"), QStringLiteral("Long Division")},
+    {DivisionLayout::BusStop, QStringLiteral("bus-stop"),
+     QStringLiteral("Short Division (Bus Stop)")},
 }};
 
 } // namespace

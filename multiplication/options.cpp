@@ -12,7 +12,7 @@ constexpr std::size_t kGermanLayouts = 2;
 const std::array<MultiplicationLayoutName, 3> kLayouts{{
     {MultiplicationLayout::Compact, QStringLiteral("compact"), QStringLiteral("Kompakt")},
     {MultiplicationLayout::School, QStringLiteral("school"), QStringLiteral("Schulheft")},
-    {MultiplicationLayout::Long, QStringLiteral("long"), QStringLiteral("Long multiplication")},
+    {MultiplicationLayout::Long, QStringLiteral("long"), QStringLiteral("Long Multiplication")},
 }};
 
 } // namespace

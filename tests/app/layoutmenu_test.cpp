@@ -1,4 +1,5 @@
 #include "app/accessibility.h"
+#include "app/countrymenu.h"
 #include "app/falgebra.h"
 #include "app/layoutmenu.h"
 #include "app/stepmode.h"
@@ -218,3 +219,97 @@ TEST_F(LayoutMenuTest, TheMultiplicationHasItsOwnChoices) {
 }
 
 } // namespace
+
+namespace {
+
+// The worksheet's country, chosen in "Ansicht → Land" or the worksheet's
+// context menu ("Land").
+class CountryTest : public LayoutMenuTest {
+public:
+    QMenu* Countries() const {
+        for (QAction* action : form->Worksheet()->actions())
+            if (action->menu() && action->menu()->objectName() == QStringLiteral("countryMenu"))
+                return action->menu();
+        return nullptr;
+    }
+    void ChooseCountry(const QString& code) {
+        for (QAction* action : Countries()->actions())
+            if (action->objectName() == QStringLiteral("country_") + code) action->trigger();
+        QCoreApplication::processEvents();
+    }
+    QStringList Layouts() const {
+        QStringList texts;
+        for (QAction* action : Menu()->actions())
+            if (!action->isSeparator()) texts << action->text();
+        return texts;
+    }
+};
+
+} // namespace
+
+// Another country brings its forms and its words to the worksheet, the layout
+// menu offers that country's forms, and Germany brings back today's sheet.
+TEST_F(CountryTest, ACountryBringsItsFormsAndGermanyTodaysSheet) {
+    ASSERT_NE(Countries(), nullptr);
+    EXPECT_TRUE(Countries()->actions().at(0)->isChecked());
+    form->FirstField()->setText("1458");
+    form->SecondField()->setText("9");
+    QCoreApplication::processEvents();
+    const QImage german = Rgb32(form->Worksheet()->Picture());
+    redraws->clear();
+
+    ChooseCountry(QStringLiteral("us"));
+    EXPECT_EQ(redraws->size(), 1);
+    TaskInput task = form->CurrentTask();
+    EXPECT_EQ(task.country, Country::UnitedStates);
+    EXPECT_EQ(task.division.layout, DivisionLayout::Long);
+    EXPECT_EQ(Layouts(), (QStringList{"Long Division", "ohne Minuszeichen", "mit Rest"}));
+    EXPECT_EQ(Rgb32(form->Worksheet()->Picture()), Rgb32(Redraw(task).image));
+    EXPECT_TRUE(WorksheetDescription(*form).contains("Divide: 14 divided by 9 = 1 R5."))
+        << WorksheetDescription(*form).toStdString();
+
+    ChooseCountry(QStringLiteral("gb"));
+    EXPECT_EQ(form->CurrentTask().division.layout, DivisionLayout::BusStop);
+    EXPECT_EQ(Layouts(), (QStringList{"Short Division (Bus Stop)", "Long Division",
+                                      "ohne Minuszeichen", "mit Rest"}));
+    Choose("Long Division");
+    EXPECT_EQ(form->CurrentTask().division.layout, DivisionLayout::Long);
+
+    ChooseCountry(QStringLiteral("de"));
+    EXPECT_EQ(form->CurrentTask().country, Country::Germany);
+    EXPECT_EQ(form->CurrentTask().division, DivisionOptions{});
+    EXPECT_EQ(Rgb32(form->Worksheet()->Picture()), german);
+    EXPECT_TRUE(reports.isEmpty());
+}
+
+// The country is kept for the next start, and each country's forms as last
+// chosen there; Austria starts on its Kurzform and on Ergänzen.
+TEST_F(CountryTest, TheCountryAndItsFormsAreRemembered) {
+    ChooseCountry(QStringLiteral("gb"));
+    Choose("Long Division");
+    ChooseCountry(QStringLiteral("at"));
+    EXPECT_EQ(form->CurrentTask().division.layout, DivisionLayout::Short);
+    EXPECT_EQ(form->CurrentTask().subtraction, SubtractionMethod::Complement);
+    ChooseCountry(QStringLiteral("gb"));
+    EXPECT_EQ(form->CurrentTask().division.layout, DivisionLayout::Long);
+    form.reset();
+    Open();
+    EXPECT_EQ(form->CurrentTask().country, Country::UnitedKingdom);
+    EXPECT_EQ(form->CurrentTask().division.layout, DivisionLayout::Long);
+    // Germany's own choice was never touched.
+    EXPECT_EQ(LayoutMenu::Remembered(Country::Germany), DivisionOptions{});
+}
+
+// At the first start the country follows the locale's territory where the
+// table has it, and is Germany otherwise.
+TEST_F(CountryTest, TheFirstStartFollowsTheLocale) {
+    const std::pair<const char*, Country> locales[] = {
+        {"en_US", Country::UnitedStates}, {"en_GB", Country::UnitedKingdom},
+        {"de_AT", Country::Austria},      {"de_DE", Country::Germany},
+        {"fr_FR", Country::Germany},      {"C", Country::Germany},
+    };
+    for (const auto& [name, country] : locales)
+        EXPECT_EQ(RememberedCountry(QLocale(QString::fromLatin1(name))), country) << name;
+    ChooseCountry(QStringLiteral("de"));
+    EXPECT_EQ(RememberedCountry(QLocale(QStringLiteral("en_US"))), Country::Germany);
+}

@@ -751,5 +751,37 @@ Das Üben geht weiter, die Antworten werden aber nicht aufgeschrieben.</translat
         <source>Nachkommastellen bis Periodenende:</source>
         <translation>Nachkommastellen bis Periodenende:</translation>
     </message>
+    <message>
+        <source>Long Division</source>
+        <translation>Long Division</translation>
+    </message>
+    <message>
+        <source>Short Division (Bus Stop)</source>
+        <translation>Short Division (Bus Stop)</translation>
+    </message>
+    <message>
+        <source>Long Multiplication</source>
+        <translation>Long Multiplication</translation>
+    </message>
+    <message>
+        <source>Deutschland</source>
+        <translation>Deutschland</translation>
+    </message>
+    <message>
+        <source>Österreich</source>
+        <translation>Österreich</translation>
+    </message>
+    <message>
+        <source>Vereinigte Staaten</source>
+        <translation>Vereinigte Staaten</translation>
+    </message>
+    <message>
+        <source>Vereinigtes Königreich</source>
+        <translation>Vereinigtes Königreich</translation>
+    </message>
+    <message>
+        <source>&amp;Land</source>
+        <translation>&amp;Land</translation>
+    </message>
 </context>
 </TS>

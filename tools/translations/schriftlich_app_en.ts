@@ -751,5 +751,37 @@ Practice goes on, but the answers are not recorded.</translation>
         <source>Nachkommastellen bis Periodenende:</source>
         <translation>Decimals to the period&apos;s end:</translation>
     </message>
+    <message>
+        <source>Long Division</source>
+        <translation>Long division</translation>
+    </message>
+    <message>
+        <source>Short Division (Bus Stop)</source>
+        <translation>Short division (bus stop)</translation>
+    </message>
+    <message>
+        <source>Long Multiplication</source>
+        <translation>Long multiplication</translation>
+    </message>
+    <message>
+        <source>Deutschland</source>
+        <translation>Germany</translation>
+    </message>
+    <message>
+        <source>Österreich</source>
+        <translation>Austria</translation>
+    </message>
+    <message>
+        <source>Vereinigte Staaten</source>
+        <translation>United States</translation>
+    </message>
+    <message>
+        <source>Vereinigtes Königreich</source>
+        <translation>United Kingdom</translation>
+    </message>
+    <message>
+        <source>&amp;Land</source>
+        <translation>&amp;Country</translation>
+    </message>
 </context>
 </TS>
