@@ -14,6 +14,7 @@
 #include "app/stepmode.h"
 #include "app/subtractionchoice.h"
 #include "drawing/colors.h"
+#include "numbers/decimaltext.h"
 #include "numbers/integertext.h"
 #include "output/export.h"
 #include "redraw/methods.h"
@@ -30,6 +31,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
@@ -133,13 +135,13 @@ QString MessageOf(const std::exception& error) {
 
 TFalgebra::TFalgebra(QWidget* parent) : QWidget(parent) {
     RegisterIconResource();
+    country_ = RememberedCountry();
     CreateStoredLayout();
     new ExportActions(*this);
     stepMode_ = new StepMode(this);
     practice_ = new PracticeMode(this);
     InstallAccessibility(this);
     AddSheetAction(this);
-    country_ = RememberedCountry();
     division_ = LayoutMenu::Remembered(country_);
     multiplication_ = LayoutMenu::RememberedMultiplication(country_);
     new LayoutMenu(this);
@@ -242,8 +244,8 @@ void TFalgebra::CreateStoredLayout() {
     SetWindowText(L17, QT_TRANSLATE_NOOP("Window", "Zahl 1 ="));
     L20 = Label(P33, "L20", QRect(240, 48, 52, 14), {});
     SetWindowText(L20, QT_TRANSLATE_NOOP("Window", "Zahl 2 ="));
-    E57 = Edit(P33, "E57", QRect(88, 44, 121, 22), first.first);
-    E58 = Edit(P33, "E58", QRect(304, 44, 121, 22), first.second);
+    E57 = Edit(P33, "E57", QRect(88, 44, 121, 22), Operand(first.first));
+    E58 = Edit(P33, "E58", QRect(304, 44, 121, 22), Operand(first.second));
 
     PB8 = new TPaintBox(schrimul);
     PB8->setObjectName(QStringLiteral("PB8"));
@@ -307,8 +309,8 @@ void TFalgebra::RG1Click(QObject* sender) {
     // up to three redraws; the last one shows both defaults.
     const Method& method = MethodOf(CurrentMode());
     SetWindowText(L41, TitleOf(TaskInput(method.mode, method.first, method.second)));
-    E57->setText(method.first);
-    E58->setText(method.second);
+    E57->setText(Operand(method.first));
+    E58->setText(Operand(method.second));
     PB8P(sender);
 }
 
@@ -392,9 +394,25 @@ void TFalgebra::SetMultiplicationChoice(const MultiplicationOptions& options) {
     FieldChanged(this);
 }
 
+QString TFalgebra::Operand(const QString& number) const {
+    const auto value = ParseDecimal(number);
+    if (!value) return number;
+    return WithSeparator(NotationOf(country_), value->whole, value->fraction);
+}
+
 void TFalgebra::SetCountry(Country country) {
     if (country == country_) return;
+    // The method's numbers the window started with are written as the new
+    // country writes them; numbers typed stay as typed.
+    const Method& method = MethodOf(CurrentMode());
+    const bool defaults =
+        E57->text() == Operand(method.first) && E58->text() == Operand(method.second);
     country_ = country;
+    if (defaults) {
+        const QSignalBlocker first(E57), second(E58);
+        E57->setText(Operand(method.first));
+        E58->setText(Operand(method.second));
+    }
     division_ = LayoutMenu::Remembered(country);
     multiplication_ = LayoutMenu::RememberedMultiplication(country);
     subtraction_ = RememberedSubtraction(country);

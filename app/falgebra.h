@@ -54,6 +54,8 @@ public:
     // forms as last chosen there (its defaults the first time), told by
     // countryChanged before the worksheet is redrawn.
     Country CountryChoice() const { return country_; }
+    // A number of the methods' table as the country writes it: "145.8" in the US.
+    QString Operand(const QString& number) const;
     void SetCountry(Country country);
 
     // How divisions are written down. Setting another choice redraws, and a

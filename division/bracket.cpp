@@ -247,6 +247,16 @@ Working BracketWorking(const SchoolDivision& division, const DivisionOptions& op
     return working;
 }
 
+QString BracketBlankWords(const QString& text1, const QString& text2,
+                          const DivisionOptions& options, const Words& words) {
+    const auto read = ReadSchoolTask(text1, text2, options);
+    if (std::holds_alternative<SchoolTask>(read)) return {};
+    // A sheet stays blank for two reasons only: a field left empty, or a 0 to divide by.
+    if (text1.trimmed().isEmpty() || text2.trimmed().isEmpty())
+        return Tr(words, QT_TRANSLATE_NOOP("LongDivision", "Please enter both numbers."));
+    return Tr(words, QT_TRANSLATE_NOOP("LongDivision", "You cannot divide by 0."));
+}
+
 QString BracketSpoken(const QString& sentence, const Words& words) {
     const Notation& n = words.Of();
     QString said = sentence;

@@ -44,6 +44,12 @@ std::optional<SchoolDivision> PaintBracketDivision(Canvas& canvas, const QString
                                                    const DivisionOptions& options,
                                                    const Words& words);
 
+// The words of a blank sheet of the English forms, in the country's words
+// ("You cannot divide by 0."); empty when the sheet is drawn. Throws
+// EConvertError where the form refuses an operand.
+QString BracketBlankWords(const QString& text1, const QString& text2,
+                          const DivisionOptions& options, const Words& words);
+
 // A sentence of the English form as a screen reader should say it: "divided
 // by", "times", "minus", a repeating decimal's digits one by one.
 QString BracketSpoken(const QString& sentence, const Words& words);

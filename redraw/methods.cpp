@@ -57,6 +57,8 @@ std::optional<WorksheetFacts> Division(Canvas& canvas, const TaskInput& task) {
 }
 
 QString DivisionBlank(const TaskInput& task) {
+    if (Bracketed(task.division))
+        return BracketBlankWords(task.text1, task.text2, task.division, Words(task.country));
     return DivisionBlankWords(task.text1, task.text2, task.division);
 }
 

@@ -313,3 +313,18 @@ TEST_F(CountryTest, TheFirstStartFollowsTheLocale) {
     ChooseCountry(QStringLiteral("de"));
     EXPECT_EQ(RememberedCountry(QLocale(QStringLiteral("en_US"))), Country::Germany);
 }
+
+// The method's own numbers, as the window offers them, are written with the
+// country's decimal separator; numbers typed stay as typed.
+TEST_F(CountryTest, TheOfferedNumbersTakeTheCountrysSeparator) {
+    form->ModeChoice()->Item(0)->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(form->FirstField()->text(), QStringLiteral("145,8"));
+    ChooseCountry(QStringLiteral("us"));
+    EXPECT_EQ(form->FirstField()->text(), QStringLiteral("145.8"));
+    EXPECT_EQ(form->SecondField()->text(), QStringLiteral("14.03"));
+    form->FirstField()->setText(QStringLiteral("2,5"));
+    ChooseCountry(QStringLiteral("de"));
+    EXPECT_EQ(form->FirstField()->text(), QStringLiteral("2,5"));
+    EXPECT_EQ(form->SecondField()->text(), QStringLiteral("14.03"));
+}
