@@ -37,7 +37,7 @@ struct Arrangement {
     int taskRow = -1; // the task before its points were moved; -1 without
     int quotientRow = 0;
     int dividendRow = 1;
-    int firstColumn = 0; // the leftmost column written (the divisor's first digit)
+    int divisorDigits = 0; // written left of the bracket, at the writing's left edge
     int lastColumn = 0;
     int lastRow = 1;
     int columns = 0;     // the dividend's digits and the zeros written after it
@@ -65,7 +65,7 @@ Arrangement Arrange(Canvas& canvas, const SchoolDivision& division, bool written
     if (!task.shifted.fraction.isEmpty() || a.columns > digits)
         a.pointAfter = task.WholeDigits() - 1;
     // The divisor, then the bracket's column.
-    a.firstColumn = -Length(task.by);
+    a.divisorDigits = Length(task.by);
     a.lastColumn = a.columns - 1;
     if (division.end == SchoolEnd::Remainder) {
         canvas.SetFontSize(pitch.points);
@@ -80,7 +80,8 @@ Arrangement Arrange(Canvas& canvas, const SchoolDivision& division, bool written
 }
 
 bool Fits(const Arrangement& a, const Canvas& canvas, const QString& taskLine) {
-    const int width = kLeft + a.pitch.size / 3 + (a.lastColumn - a.firstColumn + 2) * a.columnWidth;
+    const int width =
+        kLeft + (a.divisorDigits + 1) * a.pitch.size + (a.lastColumn + 2) * a.columnWidth;
     const int height = kTop + (a.lastRow + 2) * a.pitch.size;
     const int line = kLeft + int(taskLine.size()) * a.pitch.size * 2 / 3;
     return std::max(width, line) <= canvas.Width() && height <= canvas.Height();
@@ -125,7 +126,8 @@ std::optional<SchoolDivision> PaintBracketDivision(Canvas& canvas, const QString
 
     const int columnWidth = a.columnWidth;
     const int gap = columnWidth - pitch; // room for a remainder before each digit
-    const int left = kLeft + pitch / 3 - a.firstColumn * columnWidth;
+    // The dividend's first column after the divisor and the bracket's room.
+    const int left = kLeft + a.divisorDigits * pitch + pitch / 3;
     const auto X = [&](int c) { return left + c * columnWidth; };
     const auto Y = [&](int row) { return kTop + row * pitch; };
     const int textHeight = canvas.TextHeight(QStringLiteral("0"));
@@ -173,10 +175,10 @@ std::optional<SchoolDivision> PaintBracketDivision(Canvas& canvas, const QString
     canvas.SetStep(step);
     canvas.SetFontColor(clBlack);
     canvas.SetPenColor(clBlack);
-    if (a.taskRow >= 0) canvas.TextOut(X(a.firstColumn), Y(a.taskRow) + textDrop, taskLine);
+    if (a.taskRow >= 0) canvas.TextOut(kLeft, Y(a.taskRow) + textDrop, taskLine);
     const QString divisor = IntToStr(task->by);
     // The divisor keeps clear of the bracket by a third of a column.
-    const int divisorX = X(a.firstColumn) - pitch / 3;
+    const int divisorX = kLeft + (gap > 0 ? gap / 2 : 0);
     for (qsizetype i = 0; i < divisor.size(); ++i)
         canvas.TextOut(divisorX + int(i) * pitch +
                            (pitch - canvas.TextWidth(QString(divisor[i]))) / 2,
