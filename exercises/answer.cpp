@@ -136,40 +136,72 @@ std::optional<int> SchoolSteps(const WrittenNumber& dividend, const WrittenNumbe
     return int(wholeDigits.size()) - first + 1 + shape->lead + shape->period;
 }
 
+Written WrittenOf(const WrittenNumber& number) {
+    std::string digits = Digits(number.digits).toStdString();
+    if (int(digits.size()) <= number.decimals)
+        digits.insert(0, std::size_t(number.decimals + 1) - digits.size(), '0');
+    return Written{digits, number.decimals, 0};
+}
+
+namespace {
+
+Written Padded(Written number) {
+    if (int(number.digits.size()) <= number.decimals)
+        number.digits.insert(0, std::size_t(number.decimals + 1) - number.digits.size(), '0');
+    while (int(number.digits.size()) > number.decimals + 1 && number.digits.front() == '0')
+        number.digits.erase(0, 1);
+    return number;
+}
+
+KeyAnswer Key(const WrittenNumber& number) {
+    return {number.Text(), 0, Outcome{WrittenOf(number), std::nullopt, false}};
+}
+
+} // namespace
+
+bool WrittenAlike(const Outcome& a, const Outcome& b) {
+    const auto padded = [](const std::optional<Written>& number) {
+        return number ? std::optional<Written>(Padded(*number)) : std::nullopt;
+    };
+    return Padded(a.value) == Padded(b.value) && padded(a.remainder) == padded(b.remainder) &&
+           a.cut == b.cut;
+}
+
 KeyAnswer ProductAnswer(const WrittenNumber& first, const WrittenNumber& second) {
-    return {WrittenNumber{first.digits * second.digits, first.decimals + second.decimals}.Text(),
-            0};
+    return Key(WrittenNumber{first.digits * second.digits, first.decimals + second.decimals});
 }
 
 KeyAnswer SumAnswer(const WrittenNumber& first, const WrittenNumber& second) {
     const int decimals = std::max(first.decimals, second.decimals);
-    return {WrittenNumber{first.digits * Power10(decimals - first.decimals) +
-                              second.digits * Power10(decimals - second.decimals),
-                          decimals}
-                .Text(),
-            0};
+    return Key(WrittenNumber{first.digits * Power10(decimals - first.decimals) +
+                                 second.digits * Power10(decimals - second.decimals),
+                             decimals});
 }
 
 KeyAnswer DifferenceAnswer(const WrittenNumber& minuend, const WrittenNumber& subtrahend) {
     const int decimals = std::max(minuend.decimals, subtrahend.decimals);
-    return {WrittenNumber{minuend.digits * Power10(decimals - minuend.decimals) -
-                              subtrahend.digits * Power10(decimals - subtrahend.decimals),
-                          decimals}
-                .Text(),
-            0};
+    return Key(WrittenNumber{minuend.digits * Power10(decimals - minuend.decimals) -
+                                 subtrahend.digits * Power10(decimals - subtrahend.decimals),
+                             decimals});
 }
 
 KeyAnswer QuotientAnswer(const WrittenNumber& dividend, const WrittenNumber& divisor,
                          bool remainder) {
     // A division with remainder that comes out is written as one without.
-    if (remainder && dividend.digits % divisor.digits != 0)
-        return {QStringLiteral("%1 Rest %2")
-                    .arg(dividend.digits / divisor.digits)
-                    .arg(dividend.digits % divisor.digits),
-                0};
+    if (remainder && dividend.digits % divisor.digits != 0) {
+        const i64 quotient = dividend.digits / divisor.digits;
+        const i64 rest = dividend.digits % divisor.digits;
+        return {QStringLiteral("%1 Rest %2").arg(quotient).arg(rest), 0,
+                Outcome{Written{Digits(quotient).toStdString(), 0, 0},
+                        Written{Digits(rest).toStdString(), 0, 0}, false}};
+    }
     const Expansion e = Expand(dividend, divisor, kLongestPeriodBar).value();
-    KeyAnswer answer{Digits(e.whole), int(e.period.size())};
-    if (!e.lead.isEmpty() || !e.period.isEmpty()) answer.text += u',' + e.lead + e.period;
+    const QString decimals = e.lead + e.period;
+    KeyAnswer answer{Digits(e.whole), int(e.period.size()),
+                     Outcome{Written{(Digits(e.whole) + decimals).toStdString(),
+                                     int(decimals.size()), int(e.period.size())},
+                             std::nullopt, false}};
+    if (!decimals.isEmpty()) answer.text += u',' + decimals;
     return answer;
 }
 

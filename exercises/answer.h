@@ -1,6 +1,7 @@
 #pragma once
 
 #include "redraw/task.h"
+#include "working/written.h"
 
 #include <QString>
 #include <cstdint>
@@ -67,8 +68,17 @@ std::optional<int> SchoolSteps(const WrittenNumber& dividend, const WrittenNumbe
 struct KeyAnswer {
     QString text;
     int periodDigits = 0;
+    // The same answer as a value, for comparing and sizing without reading the text.
+    Outcome value;
     bool operator==(const KeyAnswer&) const = default;
 };
+
+// The digits of `number` as a key writes them, at least one before the comma.
+Written WrittenOf(const WrittenNumber& number);
+
+// Two answers written alike: the same digits from the first one before the
+// comma on, the same decimals, period, remainder and end.
+bool WrittenAlike(const Outcome& a, const Outcome& b);
 
 // The product as the written multiplication ends: with as many decimals as
 // both factors together, none dropped ("62,2 · 2,5" is "155,50").

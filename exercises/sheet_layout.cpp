@@ -147,12 +147,13 @@ ItemSize DivisionPaper(const ExerciseOptions& options, const ExerciseTask& exerc
     // after it); a divisor with a comma moves both commas first, in a second
     // line of the task. Then two rows per quotient digit: the subtrahend, and
     // the difference with the digit brought down.
-    const int quotient =
-        DigitsIn(answer.text) + (answer.text.contains(QStringLiteral("Rest")) ? kRestSquares : 0);
+    const Outcome& value = answer.value;
+    const int quotient = int(value.value.digits.size()) +
+                         (value.remainder ? kRestSquares + int(value.remainder->digits.size()) : 0);
     // With a remainder the working stops after the dividend's last digit.
     const bool remainder = options.AnswersWithRemainder();
     const int steps =
-        remainder ? DigitsIn(answer.text.section(u' ', 0, 0))
+        remainder ? int(value.value.digits.size())
                   : SchoolSteps(first, second, kLongestPeriodBar).value_or(kDivisionStepLimit);
     if (second.decimals > 0) {
         const int shifted = DigitsIn(exercise.first) + 2 + DigitsIn(exercise.second) + 1;

@@ -77,7 +77,7 @@ Solution Solve(const ExerciseOptions& options, const ExerciseTask& exercise, int
     // (1575,33 for 1575,3); such a task is solved in the school form, so that the
     // key and the worked solution both say the shortest form.
     if (exercise.mode == Mode::Division && task.division.layout == DivisionLayout::Compact &&
-        picture.facts && picture.facts->result != answer.text) {
+        picture.facts && !WrittenAlike(picture.facts->answer, answer.value)) {
         task.division.layout = DivisionLayout::School;
         task.size = NarrowestBox(task);
         picture = LayOutWorksheet(task);
@@ -95,23 +95,26 @@ Solution Solve(const ExerciseOptions& options, const ExerciseTask& exercise, int
     // The key writes the result as the worked solution does: both are read
     // from the one working of the task, checked above against exact arithmetic.
     return {task, picture.bounds,
-            KeyAnswer{StatedResult(facts.result, facts.answer), int(facts.period.size())}};
+            KeyAnswer{StatedResult(facts.result, facts.answer), int(facts.period.size()),
+                      facts.answer}};
 }
 
 const char* ResultDisagreement(const ExerciseOptions&, const WorksheetFacts& facts,
                                const KeyAnswer& answer) {
-    return facts.result != answer.text ? "the worksheet's result is not the key's" : nullptr;
+    return !WrittenAlike(facts.answer, answer.value) ? "the worksheet's result is not the key's"
+                                                     : nullptr;
 }
 
 const char* QuotientDisagreement(const ExerciseOptions& options, const WorksheetFacts& facts,
                                  const KeyAnswer& answer) {
-    const bool whole = !facts.result.contains(u',');
-    const bool marked = !facts.period.isEmpty();
+    const bool whole = facts.answer.value.decimals == 0;
+    const bool marked = facts.answer.value.period > 0;
     if ((options.kind == DivisionKind::Exact && !whole) ||
         (options.kind == DivisionKind::Terminating && (whole || marked)) ||
         (options.kind == DivisionKind::Repeating && !marked))
         return "the quotient is not of the kind asked for";
-    if (int(facts.period.size()) != answer.periodDigits || facts.result != answer.text)
+    if (facts.answer.value.period != answer.value.value.period ||
+        !WrittenAlike(facts.answer, answer.value))
         return "the worksheet's quotient is not the key's";
     return nullptr;
 }

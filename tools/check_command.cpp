@@ -230,7 +230,7 @@ int RunCheck(const QStringList& args, QIODevice& out, QIODevice& err) {
     // The right answer is only worth telling when an answer can be as long:
     // a quotient whose period does not end within that length is refused
     // rather than cut short.
-    if (!ParseAnswer(verdict.expected)) {
+    if (CharCount(verdict.expected) > kLongestAnswer) {
         console.Report(Check::tr("the right answer is longer than %1 characters, the most an "
                                  "answer may have")
                            .arg(kLongestAnswer));

@@ -128,3 +128,33 @@ TEST(WrittenNumber, ReadsBackOnlyWhatItWrites) {
 }
 
 } // namespace
+
+// The key and the worked solution are compared as values written alike: leading
+// zeros in front of the first digit before the comma do not count, every other
+// digit, the remainder and the end do.
+TEST(KeyAnswer, WrittenAlikeComparesTheDigitsAsWritten) {
+    using schriftlich::Outcome;
+    using schriftlich::Written;
+    struct Case {
+        Outcome a, b;
+        bool alike;
+    };
+    const Case cases[] = {
+        {{Written{"10", 2, 0}, {}, false}, {Written{"010", 2, 0}, {}, false}, true},
+        {{Written{"5", 2, 0}, {}, false}, {Written{"005", 2, 0}, {}, false}, true},
+        {{Written{"0778", 0, 0}, {}, false}, {Written{"778", 0, 0}, {}, false}, true},
+        {{Written{"15550", 2, 0}, {}, false}, {Written{"1555", 1, 0}, {}, false}, false},
+        {{Written{"3", 0, 0}, Written{"2", 0, 0}, false},
+         {Written{"3", 0, 0}, Written{"1", 0, 0}, false},
+         false},
+        {{Written{"3", 0, 0}, Written{"2", 0, 0}, false}, {Written{"3", 0, 0}, {}, false}, false},
+        {{Written{"133", 1, 1}, {}, false}, {Written{"1333", 2, 1}, {}, false}, false},
+        {{Written{"133", 1, 1}, {}, false}, {Written{"133", 1, 0}, {}, false}, false},
+        {{Written{"0103", 4, 0}, {}, true}, {Written{"0103", 4, 0}, {}, false}, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(schriftlich::WrittenAlike(c.a, c.b), c.alike)
+            << c.a.value.digits << " " << c.b.value.digits;
+        EXPECT_EQ(schriftlich::WrittenAlike(c.b, c.a), c.alike) << c.a.value.digits;
+    }
+}
