@@ -26,6 +26,9 @@ struct ExerciseMethod {
     // The tasks the options allow, for a message that there are too few of them
     // ("Multiplikationen mit 3:2 Stellen und 0:0 Nachkommastellen").
     QString (*describe)(const ExerciseOptions& o);
+    // Whether the result of a (op) b, the numbers' digits with the decimals of
+    // `o`, stays within `o.maxResult` (not 0).
+    bool (*withinMaxResult)(const ExerciseOptions& o, std::int64_t a, std::int64_t b);
     // `o.count` distinct tasks, uniformly from every task the options allow.
     std::vector<ExerciseTask> (*sample)(const ExerciseOptions& o, std::mt19937_64& rng);
     // The key's answer, by exact arithmetic.

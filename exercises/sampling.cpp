@@ -1,5 +1,7 @@
 #include "exercises/sampling.h"
 
+#include "exercises/methods.h"
+
 #include "exercises/answer.h"
 
 #include <algorithm>
@@ -65,24 +67,10 @@ i128 Scaled(i64 value, int by) {
 }
 
 // The result's value compared with the largest asked for, both times the
-// same power of ten.
+// same power of ten: the method's own comparison.
 bool WithinMaxResult(const ExerciseOptions& o, i64 a, i64 b) {
     if (o.maxResult == 0) return true;
-    const int decimals = std::max(o.decimals1, o.decimals2);
-    const i128 x = Scaled(a, decimals - o.decimals1);
-    const i128 y = Scaled(b, decimals - o.decimals2);
-    switch (o.mode) {
-    case Mode::Addition:
-        return x + y <= Scaled(o.maxResult, decimals);
-    case Mode::Subtraction:
-        return x - y <= Scaled(o.maxResult, decimals);
-    case Mode::Multiplication:
-        return i128(a) * b <= Scaled(o.maxResult, o.decimals1 + o.decimals2);
-    case Mode::Division:
-        // a·10^-K1 : (b·10^-K2) <= N
-        return Scaled(a, o.decimals2) <= Scaled(o.maxResult, o.decimals1) * b;
-    }
-    return true;
+    return ExerciseMethodOf(o.mode).withinMaxResult(o, a, b);
 }
 
 // What the carries of a task are: none, some, and (subtraction) whether one
@@ -152,6 +140,27 @@ std::vector<ExerciseTask> ExercisesOf(const ExerciseOptions& o, const std::vecto
         exercises.push_back(
             {WrittenNumber{a, o.decimals1}.Text(), WrittenNumber{b, o.decimals2}.Text(), o.mode});
     return exercises;
+}
+
+bool SumWithin(const ExerciseOptions& o, i64 a, i64 b) {
+    const int decimals = std::max(o.decimals1, o.decimals2);
+    return Scaled(a, decimals - o.decimals1) + Scaled(b, decimals - o.decimals2) <=
+           Scaled(o.maxResult, decimals);
+}
+
+bool DifferenceWithin(const ExerciseOptions& o, i64 a, i64 b) {
+    const int decimals = std::max(o.decimals1, o.decimals2);
+    return Scaled(a, decimals - o.decimals1) - Scaled(b, decimals - o.decimals2) <=
+           Scaled(o.maxResult, decimals);
+}
+
+bool ProductWithin(const ExerciseOptions& o, i64 a, i64 b) {
+    return i128(a) * b <= Scaled(o.maxResult, o.decimals1 + o.decimals2);
+}
+
+bool QuotientWithin(const ExerciseOptions& o, i64 a, i64 b) {
+    // a·10^-K1 : (b·10^-K2) <= N
+    return Scaled(a, o.decimals2) <= Scaled(o.maxResult, o.decimals1) * b;
 }
 
 } // namespace schriftlich::sampling

@@ -55,6 +55,12 @@ bool Fits(const ExerciseOptions& o, i64 a, i64 b);
 // of `o`, under `o.mode`.
 std::vector<ExerciseTask> ExercisesOf(const ExerciseOptions& o, const std::vector<Pair>& pairs);
 
+// The method table's comparisons of a task's result with `o.maxResult` (not 0).
+bool SumWithin(const ExerciseOptions& o, i64 a, i64 b);
+bool DifferenceWithin(const ExerciseOptions& o, i64 a, i64 b);
+bool ProductWithin(const ExerciseOptions& o, i64 a, i64 b);
+bool QuotientWithin(const ExerciseOptions& o, i64 a, i64 b);
+
 // The samplers of the method table: `o.count` distinct tasks of `o.mode`.
 std::vector<ExerciseTask> Multiplications(const ExerciseOptions& o, std::mt19937_64& rng);
 std::vector<ExerciseTask> Divisions(const ExerciseOptions& o, std::mt19937_64& rng);
