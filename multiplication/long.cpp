@@ -11,6 +11,13 @@ LongMultiplicationSteps StepsOf(const LongMultiplication& m) {
     return {m.Rows(), m.Sum(), m.Decimals() > 0};
 }
 
+QString LongMultiplication::Row::Value() const {
+    qsizetype zeros = 0;
+    while (zeros + 1 < digits.size() && digits[zeros] == u'0')
+        ++zeros;
+    return digits.mid(zeros);
+}
+
 LongCarries LongCarriesOf(Country country) {
     return country == Country::UnitedKingdom ? LongCarries::UnderRow : LongCarries::AboveTopFactor;
 }

@@ -29,6 +29,9 @@ struct LongMultiplication {
         std::vector<int> carries; // per digit of the top factor from the right (0 the
                                   // ones): the carry added after multiplying it; 0 for none
         std::vector<int> skipped; // the places of the 0 digits left out just before it
+        // The row as a number: a top factor 0 writes "00" for the row of a
+        // tens digit, which is 0.
+        QString Value() const;
     };
     OperandDigits first, second; // the factors' digits without their points, and decimals
     std::vector<Row> rows;       // in the order written: the ones digit's first

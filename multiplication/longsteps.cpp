@@ -140,7 +140,7 @@ struct Speaker {
                     QT_TRANSLATE_NOOP("LongMultiplication", "Cross out the last row's carries."));
         }
         const QString multiplier = QString::number(row.digit) + QString(row.place, u'0');
-        const QString product = A + times + multiplier + QStringLiteral(" = ") + row.digits;
+        const QString product = A + times + multiplier + QStringLiteral(" = ") + row.Value();
         if (row.place == 0)
             said << product + u'.';
         else if (row.place == 1)
@@ -170,7 +170,7 @@ struct Speaker {
     QString Sum() const {
         QStringList rows;
         for (const LongMultiplication::Row& row : m.rows)
-            rows << row.digits;
+            rows << row.Value();
         QStringList columns;
         for (int c = 0; c < int(m.product.size()); ++c) {
             QStringList terms;
