@@ -14,6 +14,8 @@ namespace {
 namespace paper = squared_paper;
 
 const QString kEquals = QStringLiteral("=");
+// A struck carry stays readable under a light grey stroke.
+constexpr TColor kStruck = 0xA0A0A0;
 
 // A number's digits right-aligned in columns, its point on the line between
 // two of them.
@@ -227,7 +229,7 @@ std::optional<LongMultiplication> PaintLongMultiplication(Canvas& canvas, const 
     // A row's carries struck through, as a pupil does before the next row.
     const auto CrossOut = [&](int row) {
         canvas.SetCell(Canvas::kMark);
-        canvas.SetPenColor(clBlue);
+        canvas.SetPenColor(kStruck);
         canvas.SetPenWidth(1);
         for (const WorkingCell& cell : cells) {
             if (cell.role != Role::Carry || cell.row != row) continue;
