@@ -315,6 +315,29 @@ TEST(LongMultiplication, AgreesColumnByColumnWithAModelOfIt) {
         }
 }
 
+// A task too large for the sheet's digits goes on smaller ones, written as
+// on the large, and stays on the sheet.
+TEST(LongMultiplication, TooLargeGoesOnSmallerDigits) {
+    for (const Country country : kCountries) {
+        TaskInput task = Long("987654321", "123456789", country);
+        const auto Points = [](const DrawOps& ops) {
+            int points = 0;
+            for (const DrawOp& op : ops)
+                if (const auto* text = std::get_if<TextOp>(&op))
+                    points = std::max(points, text->size);
+            return points;
+        };
+        EXPECT_EQ(Points(Draw(task).ops), 16);
+        task.size = QSize(480, 420);
+        const Sheet small = Draw(task);
+        EXPECT_EQ(Points(small.ops), 10);
+        EXPECT_EQ(Read(small.ops), Model("987654321", "123456789", country));
+        const QRect sheet(QPoint(0, 0), task.size);
+        EXPECT_TRUE(sheet.contains(small.picture.bounds))
+            << small.picture.bounds.right() << " " << small.picture.bounds.bottom();
+    }
+}
+
 // The product the working states is the exact product of the factors, with
 // the point counted from both; the result as the sheet writes it.
 TEST(LongMultiplication, TheProductIsExact) {
