@@ -33,7 +33,8 @@ Placed Place(const QString& digits, int decimals, int end) {
     return {padded, decimals, end};
 }
 
-// The product without the zeros at the end of its decimals: 0.10 is 0.1.
+// The product without the zeros at the end of its decimals (0.10 is 0.1), its
+// digits after the "=" in column `after`.
 Placed Shortest(const QString& product, int decimals, int after) {
     QString digits = product;
     while (decimals > 0 && digits.endsWith(u'0')) {
