@@ -4,6 +4,7 @@
 #include "division/bracket.h"
 #include "division/school.h"
 #include "division/worksheet.h"
+#include "multiplication/long.h"
 #include "multiplication/school.h"
 #include "multiplication/worksheet.h"
 #include "numbers/decimaltext.h"
@@ -23,6 +24,12 @@ QString Translatable(const char* german) {
 }
 
 std::optional<WorksheetFacts> Multiplication(Canvas& canvas, const TaskInput& task) {
+    if (task.multiplication.layout == MultiplicationLayout::Long) {
+        const auto long_ =
+            PaintLongMultiplication(canvas, task.text1, task.text2, Words(task.country));
+        if (!long_) return std::nullopt;
+        return WorksheetFacts::Of(task.mode, long_->working);
+    }
     if (task.multiplication.layout == MultiplicationLayout::School) {
         const auto school =
             PaintSchoolMultiplication(canvas, task.text1, task.text2, task.multiplication);
@@ -67,6 +74,12 @@ QString DivisionBlank(const TaskInput& task) {
 QString MultiplicationSpoken(const TaskInput& task, const QString& sentence) {
     if (task.multiplication.layout == MultiplicationLayout::Compact) return sentence;
     QString said = sentence;
+    if (task.multiplication.layout == MultiplicationLayout::Long) {
+        // The English sentences' signs as an English voice says them.
+        said.replace(u' ' + NotationOf(task.country).times + u' ', QStringLiteral(" times "));
+        said.replace(QStringLiteral(" + "), QStringLiteral(" plus "));
+        return said;
+    }
     said.replace(QStringLiteral(" \u00B7 "), QStringLiteral(" mal "));
     said.replace(QStringLiteral(" + "), QStringLiteral(" plus "));
     said.replace(QStringLiteral(" \u2248 "), QStringLiteral(" ist ungefähr "));

@@ -29,7 +29,8 @@ struct WorkingCell {
     Role role = Role::Result;
     // The partial product (from 1), or a division's line of working in the
     // order written (from 1, across new columns of steps); 0 for the result,
-    // a carry or a new value.
+    // a carry or a new value, but for the carry of a long multiplication's
+    // row: that row's number.
     int row = 0;
     // The place value of the column the digit stands in, 10^place (0 the ones,
     // negative after the comma); for a division's lines of working, the digit's
