@@ -2,6 +2,196 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB">
 <context>
+    <name>Findings</name>
+    <message>
+        <source>A carry was not added: add the carried digit to the next column.</source>
+        <translation>A carry was not added: add the carried digit to the next column.</translation>
+    </message>
+    <message>
+        <source>The carry out of the leftmost column is missing: write it as the answer&apos;s first digit.</source>
+        <translation>The carry out of the leftmost column is missing: write it as the answer&apos;s first digit.</translation>
+    </message>
+    <message>
+        <source>In a column the smaller digit was taken from the larger one: where the top digit is smaller, regroup first.</source>
+        <translation>In a column the smaller digit was taken from the larger one: where the top digit is smaller, exchange first.</translation>
+    </message>
+    <message>
+        <source>You regrouped, but did not make the next digit one smaller.</source>
+        <translation>You exchanged, but did not make the next digit one smaller.</translation>
+    </message>
+    <message>
+        <source>Regrouping across a 0: the 0 becomes 9, and the digit to its left becomes one smaller too.</source>
+        <translation>Exchanging across a 0: the 0 becomes 9, and the digit to its left becomes one smaller too.</translation>
+    </message>
+    <message>
+        <source>0 minus a digit is not that digit: regroup from the next place first.</source>
+        <translation>0 minus a digit is not that digit: exchange from the next column first.</translation>
+    </message>
+    <message>
+        <source>The rows were added without placeholder zeros: each row moves one place to the left.</source>
+        <translation>The rows were added without placeholder zeros: each row moves one column to the left.</translation>
+    </message>
+    <message>
+        <source>The row of a 0 digit was left out together with its placeholder zero.</source>
+        <translation>The row of a 0 digit was left out together with its placeholder zero.</translation>
+    </message>
+    <message>
+        <source>The digits are right, but the decimal point is in the wrong place: count the decimal places again.</source>
+        <translation>The digits are right, but the decimal point is in the wrong place: count the decimal places again.</translation>
+    </message>
+    <message>
+        <source>The numbers were lined up on the right, not decimal point under decimal point.</source>
+        <translation>The numbers were lined up on the right, not decimal point under decimal point.</translation>
+    </message>
+    <message>
+        <source>A 0 in the quotient is missing: where the divisor does not go, write 0 above.</source>
+        <translation>A 0 in the answer is missing: where the divisor does not go, write 0 above.</translation>
+    </message>
+    <message>
+        <source>The remainder is missing: write what is left over after R.</source>
+        <translation>The remainder is missing: write what is left over after r.</translation>
+    </message>
+    <message>
+        <source>The quotient repeats: mark its repeating digits instead of stopping or rounding.</source>
+        <translation>The quotient repeats: mark its repeating digits instead of stopping or rounding.</translation>
+    </message>
+    <message>
+        <source>One single fact is wrong and everything else is right: check each step again.</source>
+        <translation>One single fact is wrong and everything else is right: check each step again.</translation>
+    </message>
+    <message>
+        <source>This answer is not right, and no usual mistake explains it: work through the steps again.</source>
+        <translation>This answer is not right, and no usual mistake explains it: work through the steps again.</translation>
+    </message>
+    <message>
+        <source>The remainder was written after a decimal point: a remainder is written after R.</source>
+        <translation>The remainder was written after a decimal point: a remainder is written after r.</translation>
+    </message>
+    <message>
+        <source>The divisor&apos;s decimal point was dropped but the dividend&apos;s was kept: move both by the same places.</source>
+        <translation>The divisor&apos;s decimal point was dropped but the dividend&apos;s was kept: move both by the same places.</translation>
+    </message>
+    <message>
+        <source>You stopped after the dividend&apos;s last digit: write zeros after the decimal point and go on dividing.</source>
+        <translation>You stopped after the dividend&apos;s last digit: write zeros after the decimal point and go on dividing.</translation>
+    </message>
+    <message>
+        <source>A carry of 2 or more was carried as 1: carry the whole tens digit.</source>
+        <translation>A carry of 2 or more was carried as 1: carry the whole tens digit.</translation>
+    </message>
+    <message>
+        <source>0 times a digit is 0, not the digit.</source>
+        <translation>0 times a digit is 0, not the digit.</translation>
+    </message>
+    <message>
+        <source>The digits are right, but the repeating part is marked on the wrong digits.</source>
+        <translation>The digits are right, but the repeating part is marked on the wrong digits.</translation>
+    </message>
+</context>
+<context>
+    <name>LongDivision</name>
+    <message>
+        <source>Divide %1 by %2.</source>
+        <translation>Divide %1 by %2.</translation>
+    </message>
+    <message>
+        <source>First move both decimal points 1 place to the right, so that the divisor is a whole number: %1 becomes %2.</source>
+        <translation>First move both decimal points 1 place to the right, so that the divisor is a whole number: %1 becomes %2.</translation>
+    </message>
+    <message>
+        <source>First move both decimal points %3 places to the right, so that the divisor is a whole number: %1 becomes %2.</source>
+        <translation>First move both decimal points %3 places to the right, so that the divisor is a whole number: %1 becomes %2.</translation>
+    </message>
+    <message>
+        <source>%1 does not go into %2, so divide %3 first.</source>
+        <translation>%1 does not go into %2, so divide %3 first.</translation>
+    </message>
+    <message>
+        <source>Divide: %1, so write 0 in the quotient.</source>
+        <translation>Divide: %1, so write 0 in the quotient.</translation>
+    </message>
+    <message>
+        <source>Divide: %1. Write %2 above, and work out the rest in your head: %3 − %2 %4 %5 = %6.</source>
+        <translation>Divide: %1. Write %2 above, and work out the rest in your head: %3 − %2 %4 %5 = %6.</translation>
+    </message>
+    <message>
+        <source>Divide: %1. Multiply: %2 %3 %4 = %5. Subtract: %6 − %5 = %7.</source>
+        <translation>Divide: %1. Multiply: %2 %3 %4 = %5. Subtract: %6 − %5 = %7.</translation>
+    </message>
+    <message>
+        <source>Nothing to carry: go on with %1.</source>
+        <translation>Nothing to carry: go on with %1.</translation>
+    </message>
+    <message>
+        <source>Carry the %1 to the next digit: %2.</source>
+        <translation>Carry the %1 to the next digit: %2.</translation>
+    </message>
+    <message>
+        <source>Write a 0 after the dividend.</source>
+        <translation>Write a 0 after the dividend.</translation>
+    </message>
+    <message>
+        <source>Bring down the %1: %2.</source>
+        <translation>Bring down the %1: %2.</translation>
+    </message>
+    <message>
+        <source>Write a 0 after the dividend and bring it down: %1.</source>
+        <translation>Write a 0 after the dividend and bring it down: %1.</translation>
+    </message>
+    <message>
+        <source>The next digit is the dividend&apos;s first after its point: write the point in the quotient, straight above the dividend&apos;s.</source>
+        <translation>The next digit is the dividend&apos;s first after its point: write the point in the quotient, straight above the dividend&apos;s.</translation>
+    </message>
+    <message>
+        <source>The dividend&apos;s digits are used up: write a point after it and one straight above it in the quotient.</source>
+        <translation>The dividend&apos;s digits are used up: write a point after it and one straight above it in the quotient.</translation>
+    </message>
+    <message>
+        <source>Nothing is left over: %1 = %2.</source>
+        <translation>Nothing is left over: %1 = %2.</translation>
+    </message>
+    <message>
+        <source>There are no more digits to bring down, and %1 is left over: %2 = %3.</source>
+        <translation>There are no more digits to bring down, and %1 is left over: %2 = %3.</translation>
+    </message>
+    <message>
+        <source>The remainder %1 has come up before, so the digits repeat from here: %2 = %3 with %4 repeating.</source>
+        <translation>The remainder %1 has come up before, so the digits repeat from here: %2 = %3 with %4 repeating.</translation>
+    </message>
+    <message>
+        <source>The remainder %1 has come up before, but the repeating part has more than %2 digits: stop here. %3 ≈ %4.</source>
+        <translation>The remainder %1 has come up before, but the repeating part has more than %2 digits: stop here. %3 ≈ %4.</translation>
+    </message>
+    <message>
+        <source>Stop after %1 steps, although there is a remainder: %2 ≈ %3.</source>
+        <translation>Stop after %1 steps, although there is a remainder: %2 ≈ %3.</translation>
+    </message>
+    <message>
+        <source>Please enter both numbers.</source>
+        <translation>Please enter both numbers.</translation>
+    </message>
+    <message>
+        <source>You cannot divide by 0.</source>
+        <translation>You cannot divide by 0.</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>divided by</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>times</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>is about</source>
+        <translation>is about</translation>
+    </message>
+</context>
+<context>
     <name>LongMultiplication</name>
     <message>
         <source>ones</source>
