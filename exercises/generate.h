@@ -33,6 +33,9 @@ struct NumberShape {
 // either).
 struct ExerciseOptions {
     Mode mode = Mode::Division;
+    // Whose classroom the sheet is for: its words, its numbers' separator and,
+    // with the layouts below, its forms.
+    Country country = Country::Germany;
     // Further methods whose tasks are mixed in with those of `mode`; the
     // numbers' digits and decimals hold for all of them.
     std::vector<Mode> mix;

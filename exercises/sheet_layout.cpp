@@ -1,5 +1,7 @@
 #include "exercises/sheet_layout.h"
 
+#include "exercises/sheetwords.h"
+
 #include "exercises/methods.h"
 
 #include <QFontMetricsF>
@@ -101,7 +103,7 @@ WrittenNumber Number(const QString& text) {
 void SquareLine::Write(const QString& text) {
     for (const QChar c : text) {
         if (c == u' ') continue;
-        if (c == u',') {
+        if (c == u',' || c == u'.') {
             commasAfter.push_back(int(squares.size()) - 1);
             continue;
         }
@@ -109,16 +111,17 @@ void SquareLine::Write(const QString& text) {
     }
 }
 
-SquareLine TaskLine(const ExerciseTask& exercise) {
+SquareLine TaskLine(const ExerciseTask& exercise, const Notation& notation) {
     SquareLine line;
-    line.Write(exercise.Text());
+    line.Write(sheet_words::TaskText(exercise, notation));
     line.Write(QStringLiteral("="));
     return line;
 }
 
 ItemSize PaperFor(const ExerciseOptions& options, const ExerciseTask& exercise,
                   const KeyAnswer& answer) {
-    const ItemSize task{kTaskStart + TaskLine(exercise).Size(), kTaskRow + 1};
+    const ItemSize task{kTaskStart + TaskLine(exercise, NotationOf(options.country)).Size(),
+                        kTaskRow + 1};
     return ExerciseMethodOf(exercise.mode).paper(options, exercise, answer, task);
 }
 

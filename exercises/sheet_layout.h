@@ -137,7 +137,7 @@ struct SquareLine {
 };
 
 // The task as the row below the number of its cell: "4212:39=", "62,2·2,5=".
-SquareLine TaskLine(const ExerciseTask& exercise);
+SquareLine TaskLine(const ExerciseTask& exercise, const Notation& notation);
 
 // The paper a pupil needs for a task in the school form, in squares.
 ItemSize PaperFor(const ExerciseOptions& options, const ExerciseTask& exercise,

@@ -1,5 +1,7 @@
 #include "exercises/sheet_paint.h"
 
+#include "exercises/sheetwords.h"
+
 #include <QFontMetricsF>
 
 namespace schriftlich::exercise_pdf {
@@ -13,11 +15,11 @@ double DrawBlock(QPainter& p, const TextBlock& block, double top) {
     return block.Height();
 }
 
-void DrawFooter(QPainter& p, std::uint64_t seed, int page, int pages) {
+void DrawFooter(QPainter& p, const Words& words, std::uint64_t seed, int page, int pages) {
     p.setPen(Qt::black);
     p.setFont(PageFont(kFooterPoints));
-    p.drawText(At(kMarginLeft, kFooterBaseline), QStringLiteral("Nr. %1").arg(seed));
-    const QString number = QStringLiteral("Seite %1 von %2").arg(page).arg(pages);
+    p.drawText(At(kMarginLeft, kFooterBaseline), sheet_words::SheetNumber(words, seed));
+    const QString number = sheet_words::PageOf(words, page, pages);
     const QRectF right = Box(kMarginLeft, kFooterBaseline - 5, kContentWidth, 6);
     p.drawText(right, Qt::AlignRight | Qt::AlignBottom, number);
 }

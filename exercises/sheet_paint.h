@@ -5,6 +5,7 @@
 
 #include "exercises/columns.h"
 #include "exercises/sheet_layout.h"
+#include "notation/words.h"
 
 #include <QPainter>
 #include <QString>
@@ -15,8 +16,9 @@ namespace schriftlich::exercise_pdf {
 // Draws the lines from `top` (mm) down; returns the height taken.
 double DrawBlock(QPainter& p, const TextBlock& block, double top);
 
-// "Nr. <seed>" on the left, "Seite <page> von <pages>" on the right.
-void DrawFooter(QPainter& p, std::uint64_t seed, int page, int pages);
+// "Nr. <seed>" on the left, "Seite <page> von <pages>" on the right, in the
+// sheet's words.
+void DrawFooter(QPainter& p, const Words& words, std::uint64_t seed, int page, int pages);
 
 // The squared paper, `rows` squares high from `top` (mm).
 void DrawGrid(QPainter& p, double top, int rows);

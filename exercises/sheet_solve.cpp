@@ -3,6 +3,7 @@
 #include "exercises/methods.h"
 #include "exercises/sheet_layout.h"
 #include "exercises/sheetpdf.h"
+#include "redraw/countries.h"
 
 #include <stdexcept>
 #include <vector>
@@ -66,6 +67,7 @@ QSize NarrowestBox(TaskInput task) {
 
 Solution Solve(const ExerciseOptions& options, const ExerciseTask& exercise, int number) {
     TaskInput task{exercise.mode, exercise.first, exercise.second};
+    SetCountry(task, options.country);
     task.ink = Ink::Paper;
     task.division = DivisionOptions{options.layout, options.minus, options.AnswersWithRemainder()};
     task.subtraction = options.subtraction;

@@ -5,6 +5,7 @@
 #include "exercises/sheet_layout.h"
 #include "exercises/sheet_paint.h"
 #include "exercises/sheet_solve.h"
+#include "exercises/sheetwords.h"
 #include "numbers/decimaltext.h"
 #include "output/export.h"
 #include "working/written.h"
@@ -23,12 +24,13 @@ namespace schriftlich {
 using namespace exercise_pdf;
 
 QString DefaultTitle(Mode mode) {
-    return ExerciseMethodOf(mode).title;
+    return sheet_words::MethodTitle(Words(Country::Germany), mode);
 }
 
 QString DefaultTitle(const ExerciseOptions& options) {
-    return options.mix.empty() ? DefaultTitle(options.mode)
-                               : QStringLiteral("Schriftliches Rechnen: gemischte Aufgaben");
+    const Words words(options.country);
+    return options.mix.empty() ? sheet_words::MethodTitle(words, options.mode)
+                               : sheet_words::MixedTitle(words);
 }
 
 namespace {
@@ -36,7 +38,7 @@ namespace {
 // The sum of results that end, in its shortest form: "1234,5". Added digit by
 // digit as a pupil adds them: a result that ends may have more digits than any
 // machine number holds (8884376,007080078125).
-QString SumOf(const std::vector<KeyAnswer>& answers) {
+QString SumOf(const std::vector<KeyAnswer>& answers, const Notation& notation) {
     std::vector<DecimalNumber> numbers;
     qsizetype whole = 1, decimals = 0;
     for (const KeyAnswer& answer : answers) {
@@ -64,7 +66,10 @@ QString SumOf(const std::vector<KeyAnswer>& answers) {
         digits[column] = QChar(u'0' + char16_t(sum % 10));
         carry = sum / 10;
     }
-    return CanonicalText(CanonicalOf(Written{digits.toStdString(), static_cast<int>(decimals), 0}));
+    const Canonical sum = CanonicalOf(Written{digits.toStdString(), static_cast<int>(decimals), 0});
+    return OutcomeText(Outcome{Written{sum.integer + sum.fraction, int(sum.fraction.size()), 0},
+                               std::nullopt, false},
+                       notation);
 }
 
 } // namespace
@@ -90,6 +95,8 @@ SheetPdfs ExerciseSheetPdfs(const ExerciseOptions& options,
     pupilsBuffer.open(QIODevice::WriteOnly);
     if (sheet.separateSolutions) solutionsBuffer.open(QIODevice::WriteOnly);
     const QString documentTitle = MetadataText(sheet.title);
+    const Words words(options.country);
+    const Notation& notation = words.Of();
     {
         QPdfWriter pupilsWriter(&pupilsBuffer);
         std::optional<QPdfWriter> ownSolutionsWriter;
@@ -103,7 +110,7 @@ SheetPdfs ExerciseSheetPdfs(const ExerciseOptions& options,
         }
         pupilsWriter.setTitle(documentTitle);
         if (ownSolutionsWriter)
-            ownSolutionsWriter->setTitle(QStringLiteral("Lösungen: ") + documentTitle);
+            ownSolutionsWriter->setTitle(sheet_words::AnswersTitle(words, documentTitle));
 
         // The pupils' header: the title, then the line for name, class and
         // date, the instruction (and the page's check sum); the squared paper
@@ -120,7 +127,7 @@ SheetPdfs ExerciseSheetPdfs(const ExerciseOptions& options,
         std::vector<SquareLine> lines;
         for (size_t i = 0; i < exercises.size(); ++i) {
             papers.push_back(PaperFor(options, exercises[i], solutions[i].answer));
-            lines.push_back(TaskLine(exercises[i]));
+            lines.push_back(TaskLine(exercises[i], notation));
         }
         ColumnRules paperRules;
         paperRules.width = kPageSquares;
@@ -137,7 +144,7 @@ SheetPdfs ExerciseSheetPdfs(const ExerciseOptions& options,
             for (size_t i = 0; i < cells.size(); ++i)
                 onPage[cells[i].page].push_back(AnswerOf(options, exercises[i]));
             for (const auto& answers : onPage)
-                checkSums.push_back(SumOf(answers));
+                checkSums.push_back(SumOf(answers, notation));
         }
 
         QPainter p(&pupilsWriter);
@@ -146,28 +153,26 @@ SheetPdfs ExerciseSheetPdfs(const ExerciseOptions& options,
             DrawBlock(p, title, kMarginTop);
             p.setFont(PageFont(kNameLinePoints));
             p.drawText(Box(kMarginLeft, kMarginTop + titleHeight, kContentWidth, nameLineHeight),
-                       Qt::AlignLeft | Qt::AlignVCenter,
-                       QStringLiteral(
-                           "Name: ____________________   Klasse: ______   Datum: ____________"));
+                       Qt::AlignLeft | Qt::AlignVCenter, sheet_words::NameLine(words));
             if (instructionLine) {
                 const QRectF line =
                     Box(kMarginLeft, instructionTop, kContentWidth, kInstructionHeight);
                 p.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, sheet.instruction);
                 if (sheet.checkSum)
                     p.drawText(line, Qt::AlignRight | Qt::AlignVCenter,
-                               QStringLiteral("Kontrollsumme: %1").arg(checkSums[page]));
+                               sheet_words::CheckSum(words, checkSums[page]));
             }
             DrawGrid(p, paperTop, paperRows);
             for (size_t i = 0; i < cells.size(); ++i)
                 if (cells[i].page == page)
                     DrawCell(p, cells[i], paperTop, paperRows, int(i) + 1, lines[i]);
-            DrawFooter(p, options.seed, page + 1, pupilPages);
+            DrawFooter(p, words, options.seed, page + 1, pupilPages);
         }
 
         // The solutions' header: "Lösungen" and the title small below it.
         QPdfWriter& solutionsWriter = ownSolutionsWriter ? *ownSolutionsWriter : pupilsWriter;
         const TextBlock heading =
-            Block(QStringLiteral("Lösungen"), kHeadingPoints, true, &solutionsWriter);
+            Block(sheet_words::Answers(words), kHeadingPoints, true, &solutionsWriter);
         const TextBlock titleLine = Block(sheet.title, kNameLinePoints, false, &solutionsWriter);
         const double solutionsTop = kMarginTop + heading.Height() + kTitleBelow +
                                     titleLine.Height() +
@@ -180,7 +185,8 @@ SheetPdfs ExerciseSheetPdfs(const ExerciseOptions& options,
         double labelWidth = 0, keyWidth = 0;
         for (size_t i = 0; i < exercises.size(); ++i) {
             KeyLine key{QStringLiteral("%1)").arg(i + 1),
-                        exercises[i].Text() + QStringLiteral(" = ") + solutions[i].answer.text,
+                        sheet_words::TaskText(exercises[i], notation) + QStringLiteral(" = ") +
+                            solutions[i].answer.text,
                         solutions[i].answer.periodDigits};
             labelWidth = std::max(labelWidth, Mm(labelMetrics.horizontalAdvance(key.label)));
             keyWidth = std::max(keyWidth, Mm(keyMetrics.horizontalAdvance(key.text)));
@@ -189,10 +195,9 @@ SheetPdfs ExerciseSheetPdfs(const ExerciseOptions& options,
         // The pupils' check sums after the tasks' lines.
         for (size_t page = 0; page < checkSums.size(); ++page) {
             KeyLine key{QString(),
-                        pupilPages == 1 ? QStringLiteral("Kontrollsumme: %1").arg(checkSums[page])
-                                        : QStringLiteral("Kontrollsumme Seite %1: %2")
-                                              .arg(page + 1)
-                                              .arg(checkSums[page]),
+                        pupilPages == 1
+                            ? sheet_words::CheckSum(words, checkSums[page])
+                            : sheet_words::PageCheckSum(words, int(page) + 1, checkSums[page]),
                         0};
             keyWidth = std::max(keyWidth, Mm(keyMetrics.horizontalAdvance(key.text)));
             keys.push_back(key);
@@ -214,11 +219,19 @@ SheetPdfs ExerciseSheetPdfs(const ExerciseOptions& options,
         // The worked solutions below the key, in columns.
         std::vector<double> scales;
         std::vector<ItemSize> boxes;
-        for (const Solution& s : solutions) {
+        // A box is as wide as its worksheet, or as its label where a narrow form
+        // (the bracket of a long division) is narrower than the task it solves.
+        const QFontMetricsF solutionLabel(PageFont(kLabelPoints, true), &solutionsWriter);
+        for (size_t i = 0; i < solutions.size(); ++i) {
+            const Solution& s = solutions[i];
             scales.push_back(SolutionScale(s.bounds, kContentBottom - solutionsTop));
-            boxes.push_back({static_cast<int>(std::ceil(s.bounds.width() * scales.back())),
-                             static_cast<int>(std::ceil(s.bounds.height() * scales.back() +
-                                                        kSolutionLabelHeight))});
+            const double label =
+                Mm(solutionLabel.horizontalAdvance(QStringLiteral("%1)  %2").arg(i + 1).arg(
+                    sheet_words::TaskText(exercises[i], notation))));
+            boxes.push_back(
+                {static_cast<int>(std::ceil(std::max(s.bounds.width() * scales.back(), label))),
+                 static_cast<int>(
+                     std::ceil(s.bounds.height() * scales.back() + kSolutionLabelHeight))});
         }
         ColumnRules workRules;
         workRules.width = static_cast<int>(kContentWidth);
@@ -261,7 +274,8 @@ SheetPdfs ExerciseSheetPdfs(const ExerciseOptions& options,
                 s.setFont(PageFont(kLabelPoints, true));
                 s.drawText(Box(x, y, kContentWidth - cell.x, kSolutionLabelHeight),
                            Qt::AlignLeft | Qt::AlignTop,
-                           QStringLiteral("%1)  %2").arg(i + 1).arg(exercises[i].Text()));
+                           QStringLiteral("%1)  %2").arg(i + 1).arg(
+                               sheet_words::TaskText(exercises[i], notation)));
                 // Sheet pixels of the worksheet's extent onto the cell below the label.
                 const QRect bounds = solutions[i].bounds;
                 s.save();
@@ -272,7 +286,7 @@ SheetPdfs ExerciseSheetPdfs(const ExerciseOptions& options,
                 DrawWorksheet(s, solutions[i].task);
                 s.restore();
             }
-            DrawFooter(s, options.seed, page + 1, solutionPages);
+            DrawFooter(s, words, options.seed, page + 1, solutionPages);
         }
     }
     const QDateTime created = sheet.created.isValid()

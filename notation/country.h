@@ -40,6 +40,9 @@ struct Notation {
     PeriodMark period = PeriodMark::Bar;
     // The locale's country of the first start that picks this country ("AT").
     QString territory;
+    // The signs of the column methods, the same in every country so far.
+    QString plus = QStringLiteral("+");
+    QString minus = QStringLiteral("\u2212");
 };
 
 // One T for each country: a table that leaves a country out does not compile.

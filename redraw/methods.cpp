@@ -192,6 +192,14 @@ QString SpokenWords(const TaskInput& task, const QString& sentence) {
     return method.speak ? method.speak(task, sentence) : sentence;
 }
 
+QString SignIn(Mode mode, const Notation& notation) {
+    static const PerMethod<QString Notation::*> kSigns{.multiplication = {&Notation::times},
+                                                       .division = {&Notation::divide},
+                                                       .addition = {&Notation::plus},
+                                                       .subtraction = {&Notation::minus}};
+    return u' ' + notation.*kSigns[mode] + u' ';
+}
+
 const Method* FindMethod(const QString& name) {
     for (const Method& method : kMethods)
         if (name.compare(method.name, Qt::CaseInsensitive) == 0 ||

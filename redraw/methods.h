@@ -1,5 +1,6 @@
 #pragma once
 
+#include "notation/country.h"
 #include "redraw/redraw.h"
 #include "redraw/task.h"
 
@@ -58,6 +59,10 @@ QString SpokenWords(const TaskInput& task, const QString& sentence);
 // refusal (the sheet stays blank). Returns the task with the blanks around each
 // field taken off, as the worksheets read it.
 TaskInput CheckedNumbers(const TaskInput& task);
+
+// The sign between the operands of a task of `mode` as `notation` writes it,
+// with a blank on each side: " · " in Germany, " × " in the US.
+QString SignIn(Mode mode, const Notation& notation);
 
 // The method a command line names: as the programs write it ("addition") or as
 // the window does ("Addition"), in any case; nothing for another name.

@@ -3,6 +3,8 @@
 #include "division/kind.h"
 #include "exercises/generate.h"
 #include "exercises/sheetpdf.h"
+#include "exercises/sheetwords.h"
+#include "redraw/countries.h"
 #include "redraw/methods.h"
 
 #include <QCoreApplication>
@@ -35,6 +37,10 @@ struct SheetSettings {
     bool digitsGiven = false, decimalsGiven = false;
     std::optional<QString> title;
     std::optional<QString> instruction;
+    // --country and --layout, settled together once all options are read.
+    std::optional<Country> country;
+    QString layout;
+    bool methodGiven = false;
     bool checkSum = false;
     int perPage = 0;
     QString pdf, solutions;
@@ -208,22 +214,21 @@ const cli::Option<SheetSettings> kOptions[] = {
                                         "(default), short or compact; multiplication:\n"
                                         "compact (default) or school"),
      .apply = [](const QString& value, SheetSettings& s) -> Refusal {
-         const bool division = s.options.Has(Mode::Division);
-         const bool multiplication = s.options.Has(Mode::Multiplication);
-         if (!division && !multiplication)
+         if (!s.options.Has(Mode::Division) && !s.options.Has(Mode::Multiplication))
              return cli::OnlyForMultiplicationAndDivision(QStringLiteral("layout"));
-         // With both, a name of both layouts holds for both, "short" for the
-         // division alone.
-         if (multiplication) {
-             const auto layout = MultiplicationLayoutNamed(value);
-             if (!layout && !division) return Sheet::tr("--layout takes compact or school");
-             if (layout) s.options.multiplicationLayout = *layout;
-         }
-         if (division) {
-             const auto layout = DivisionLayoutNamed(value);
-             if (!layout) return Sheet::tr("--layout takes one of: %1").arg(LayoutNames());
-             s.options.layout = *layout;
-         }
+         s.layout = value;
+         return {};
+     }},
+    {.name = "country",
+     .value = QT_TRANSLATE_NOOP("Sheet", "CODE"),
+     .help = QT_TRANSLATE_NOOP("Sheet", "whose classroom the sheet is for: de (Germany,\n"
+                                        "the default), at, us or gb, or the country's\n"
+                                        "English name; it sets the forms (--layout names\n"
+                                        "the country's own), the words and the numbers"),
+     .apply = [](const QString& value, SheetSettings& s) -> Refusal {
+         cli::FormChoice choice;
+         if (const auto why = cli::ChooseCountry(value, choice)) return why;
+         s.country = choice.country;
          return {};
      }},
     {.name = "no-minus",
@@ -291,6 +296,7 @@ const cli::Option<SheetSettings> kOptions[] = {
          const auto method = SubtractionMethodNamed(value);
          if (!method) return Sheet::tr("--method takes unbundle or complement");
          s.options.subtraction = *method;
+         s.methodGiven = true;
          return {};
      }},
     {.name = "seed",
@@ -380,12 +386,59 @@ QString About() {
 const cli::Program<SheetSettings> kSheet{
     "schriftlich-sheet", "Sheet", kOperands, kOptions, About, kExits};
 
+template <class Layout>
+std::optional<Layout> Named(const std::vector<NamedForm<Layout>>& forms, const QString& name) {
+    for (const NamedForm<Layout>& form : forms)
+        if (form.name == name) return form.layout;
+    return std::nullopt;
+}
+
+// The country's words and forms: another country's first forms unless a
+// layout is named, Germany's sheet as it always was; the usage error of a
+// layout the country does not have.
+Refusal SettleCountry(SheetSettings& s) {
+    ExerciseOptions& o = s.options;
+    o.country = s.country.value_or(Country::Germany);
+    const CountryForms& forms = FormsOf(o.country);
+    const bool germany = o.country == Country::Germany;
+    if (!germany) {
+        o.layout = forms.division.front().layout;
+        o.multiplicationLayout = forms.multiplication.front().layout;
+        if (!s.methodGiven) o.subtraction = forms.subtraction;
+    }
+    if (s.layout.isEmpty()) return {};
+    const bool division = o.Has(Mode::Division);
+    const bool multiplication = o.Has(Mode::Multiplication);
+    const auto refused = [&](bool ofMultiplication) -> QString {
+        if (germany)
+            return ofMultiplication ? Sheet::tr("--layout takes compact or school")
+                                    : Sheet::tr("--layout takes one of: %1").arg(LayoutNames());
+        // The render command's refusal, which names the country's forms.
+        TaskInput probe(ofMultiplication ? Mode::Multiplication : Mode::Division, {}, {});
+        return cli::ApplyFormChoice({o.country, s.layout, std::nullopt}, probe).value_or(QString());
+    };
+    // With both, a name of both layouts holds for both, "short" for the
+    // division alone.
+    if (multiplication) {
+        const auto layout = Named(forms.multiplication, s.layout);
+        if (!layout && !division) return refused(true);
+        if (layout) o.multiplicationLayout = *layout;
+    }
+    if (division) {
+        const auto layout = Named(forms.division, s.layout);
+        if (!layout) return refused(false);
+        o.layout = *layout;
+    }
+    return {};
+}
+
 } // namespace
 
 int RunSheet(const QStringList& args, QIODevice& out, QIODevice& err) {
     cli::Console console(kSheet.name, kSheet.context, out, err);
     SheetSettings settings;
     if (const auto status = cli::Parse(kSheet, args, console, settings)) return *status;
+    if (const auto why = SettleCountry(settings)) return cli::UsageError(kSheet, console, *why);
     ExerciseOptions& options = settings.options;
     SettleDefaults(options, settings.kindChosen, settings.periodChosen, settings.belowOne);
     try {
@@ -400,7 +453,8 @@ int RunSheet(const QStringList& args, QIODevice& out, QIODevice& err) {
     SheetOptions sheet;
     sheet.title = settings.title.value_or(DefaultTitle(options));
     sheet.perPage = settings.perPage;
-    if (settings.instruction) sheet.instruction = *settings.instruction;
+    sheet.instruction =
+        settings.instruction.value_or(sheet_words::Instruction(Words(options.country)));
     sheet.checkSum = settings.checkSum;
     sheet.separateSolutions = !settings.solutions.isEmpty();
     sheet.created = date->isValid() ? *date : QDateTime(QDate::currentDate(), QTime(0, 0), Qt::UTC);

@@ -366,4 +366,59 @@
         <translation>So %1.</translation>
     </message>
 </context>
+<context>
+    <name>Sheet</name>
+    <message>
+        <source>Name: ____________________   Class: ______   Date: ____________</source>
+        <translation>Name: ____________________   Class: ______   Date: ____________</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <source>Answers: %1</source>
+        <translation>Answers: %1</translation>
+    </message>
+    <message>
+        <source>Check sum: %1</source>
+        <translation>Check sum: %1</translation>
+    </message>
+    <message>
+        <source>Check sum of page %1: %2</source>
+        <translation>Check sum of page %1: %2</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>No. %1</source>
+        <translation>No. %1</translation>
+    </message>
+    <message>
+        <source>Written calculation: mixed tasks</source>
+        <translation>Written calculation: mixed tasks</translation>
+    </message>
+    <message>
+        <source>Work out each task in writing.</source>
+        <translation>Work out each task in writing.</translation>
+    </message>
+    <message>
+        <source>Long Multiplication</source>
+        <translation>Long Multiplication</translation>
+    </message>
+    <message>
+        <source>Long Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Column Addition</source>
+        <translation>Column Addition</translation>
+    </message>
+    <message>
+        <source>Column Subtraction</source>
+        <translation>Column Subtraction</translation>
+    </message>
+</context>
 </TS>

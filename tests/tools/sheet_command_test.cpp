@@ -7,6 +7,7 @@
 #include "tools/sheet_command.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
@@ -524,3 +525,51 @@ TEST_F(SheetCommand, MethodsInGermanAndDigitsOfTheirOwn) {
 }
 
 } // namespace
+
+// A sheet for another country's class: its words, its signs and numbers, its
+// forms in the worked solutions; the German sheet of the same seed keeps its
+// words; a layout the country does not have is refused by name.
+TEST_F(SheetCommand, ASheetInTheCountrysWordsAndForms) {
+    struct Case {
+        QStringList args;
+        QStringList words; // read by poppler, blanks squeezed out
+        QStringList never;
+    };
+    const QStringList german{"Lösungen", "Klasse", "Rest", "Rechneschriftlich", "Seite1von"};
+    const Case cases[] = {
+        {{"division", "--country", "us", "--remainder", "--digits", "3:1", "--decimals", "0:0"},
+         {"LongDivision", "Name:", "Class:", "Date:", "Answers", "Workouteachtaskinwriting.", "÷",
+          "R", "Page1of1", "No.5"},
+         german},
+        {{"division", "--country", "gb", "--digits", "2:1", "--decimals", "1:0", "--kind",
+          "terminating"},
+         {"Division", "Answers", "÷", "."},
+         german + QStringList{","}},
+        {{"multiplication", "--country", "United States", "--decimals", "1:1"},
+         {"LongMultiplication", "×", "Answers"},
+         german + QStringList{"·"}},
+        {{"division", "--remainder", "--digits", "3:1", "--decimals", "0:0"},
+         {"SchriftlicheDivision", "Lösungen", "Klasse", "Rest", "Rechneschriftlich.", "Nr.5"},
+         {"Answers", "Class", "÷"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        const QString pdf = Path("sheet.pdf");
+        const CommandOutcome run =
+            Sheet(c.args + QStringList{"--count", "6", "--seed", "5", "--pdf", pdf});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        QString text;
+        for (int page = 1; page <= Pages(pdf); ++page)
+            text += Squeezed(PageText(pdf, page));
+        for (const QString& word : c.words)
+            EXPECT_TRUE(text.contains(word)) << word.toStdString() << " in " << text.toStdString();
+        for (const QString& word : c.never)
+            EXPECT_FALSE(text.contains(word)) << word.toStdString() << " in " << text.toStdString();
+    }
+    const CommandOutcome refused =
+        Sheet({"division", "--country", "gb", "--layout", "school", "--pdf", Path("no.pdf")});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.err.contains("--layout takes short, long with --country gb"))
+        << refused.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Path("no.pdf")));
+}

@@ -730,5 +730,16 @@ periodischen Ergebnisses bis zum Ende der Periode
         <source>--max-decimals takes a number from 1 to %1</source>
         <translation>--max-decimals nimmt eine Zahl von 1 bis %1</translation>
     </message>
+    <message>
+        <source>CODE</source>
+        <translation type="unfinished">CODE</translation>
+    </message>
+    <message>
+        <source>whose classroom the sheet is for: de (Germany,
+the default), at, us or gb, or the country&apos;s
+English name; it sets the forms (--layout names
+the country&apos;s own), the words and the numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
