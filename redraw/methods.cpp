@@ -74,7 +74,8 @@ std::optional<WorksheetFacts> Addition(Canvas& canvas, const TaskInput& task) {
 }
 
 std::optional<WorksheetFacts> Subtraction(Canvas& canvas, const TaskInput& task) {
-    const auto facts = PaintSubtraction(canvas, task.text1, task.text2, task.subtraction);
+    const auto facts = PaintSubtraction(canvas, task.text1, task.text2, task.subtraction,
+                                        task.subtractionLayout, Words(task.country));
     if (!facts) return std::nullopt;
     return WorksheetFacts::Of(task.mode, facts->working);
 }
@@ -82,7 +83,11 @@ std::optional<WorksheetFacts> Subtraction(Canvas& canvas, const TaskInput& task)
 // Whether the column method's sheet of `task` is an English classroom's,
 // whose sentences are English.
 bool SaidInEnglish(const TaskInput& task) {
-    return task.mode == Mode::Addition && task.addition != AdditionLayout::Compact;
+    if (task.mode == Mode::Addition) return task.addition != AdditionLayout::Compact;
+    // The complement method has no English form: its sheet stays the German one.
+    return task.mode == Mode::Subtraction &&
+           task.subtractionLayout == SubtractionLayout::Decomposition &&
+           task.subtraction == SubtractionMethod::Unbundle;
 }
 
 // The signs of the column methods' sentences in words: a screen reader might

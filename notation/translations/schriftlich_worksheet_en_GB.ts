@@ -203,4 +203,75 @@
         <translation>billion</translation>
     </message>
 </context>
+<context>
+    <name>Subtraction</name>
+    <message>
+        <source>the %1 %2 becomes %3</source>
+        <translation>the %1 %2 becomes %3</translation>
+    </message>
+    <message>
+        <source>the %1 %2 become %3</source>
+        <translation>the %1 %2 become %3</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>The %1: 0 is left, and a zero in front is not written.</source>
+        <translation>The %1: 0 is left, and a zero in front is not written.</translation>
+    </message>
+    <message>
+        <source>The %1: there is nothing to take from %2. Write %2.</source>
+        <translation>The %1: there is nothing to take from %2. Write %2.</translation>
+    </message>
+    <message>
+        <source>Subtract the %1: %2.</source>
+        <translation>Subtract the %1: %2.</translation>
+    </message>
+    <message>
+        <source>You can&apos;t take %1 from %2:</source>
+        <translation>You can&apos;t take %1 from %2:</translation>
+    </message>
+    <message>
+        <source>You can&apos;t take %1 from %2, and there are no %3 to regroup:</source>
+        <translation>You can&apos;t take %1 from %2, and there are no %3 to exchange:</translation>
+    </message>
+    <message>
+        <source>regroup 1 %1 as 10 %2;</source>
+        <translation>exchange 1 %1 for 10 %2;</translation>
+    </message>
+    <message>
+        <source>Regroup 1 %1 as 10 %2;</source>
+        <translation>Exchange 1 %1 for 10 %2;</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>A zero in front is not written.</source>
+        <translation>A zero in front is not written.</translation>
+    </message>
+    <message>
+        <source>Subtract %2 from %1. Write the numbers in columns, ones under ones.</source>
+        <translation>Subtract %2 from %1. Write the numbers in columns, ones under ones.</translation>
+    </message>
+    <message>
+        <source>Subtract %2 from %1. Write the numbers in columns with the decimal points lined up, and the point of the answer under them.</source>
+        <translation>Subtract %2 from %1. Write the numbers in columns with the decimal points lined up, and the point of the answer under them.</translation>
+    </message>
+    <message>
+        <source>Zeros fill the empty places: %1.</source>
+        <translation>Zeros fill the empty places: %1.</translation>
+    </message>
+    <message>
+        <source>Answer: %1 = %2.</source>
+        <translation>Answer: %1 = %2.</translation>
+    </message>
+    <message>
+        <source>Answer: %1</source>
+        <translation>Answer: %1</translation>
+    </message>
+</context>
 </TS>

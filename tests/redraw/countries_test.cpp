@@ -54,6 +54,14 @@ TEST(CountryColumnForms, TheMethodsDrawAndSayTheCountrysSheet) {
         {Mode::Addition, Country::UnitedStates, "345+278", "99",
          "Add the ones: 5 + 8 + 9 = 22. Write 2, carry 2 to the tens.",
          "Add the ones: 5 plus 8 plus 9 equals 22. Write 2, carry 2 to the tens."},
+        {Mode::Subtraction, Country::UnitedKingdom, "753", "427",
+         "You can't take 7 from 3: exchange 1 ten for 10 ones; the 5 tens become 4 and the 3 ones "
+         "become 13. 13 − 7 = 6.",
+         "You can't take 7 from 3: exchange 1 ten for 10 ones; the 5 tens become 4 and the 3 ones "
+         "become 13. 13 minus 7 equals 6."},
+        {Mode::Subtraction, Country::Germany, "753", "427",
+         "Einer: 3 minus 7 geht nicht: einen Zehner entbündeln, 13 minus 7 ist 6.",
+         "Einer: 3 minus 7 geht nicht: einen Zehner entbündeln, 13 minus 7 ist 6."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text1) + " " + NotationOf(c.country).code.toStdString());
