@@ -1,5 +1,6 @@
 #include "addition/steps.h"
 #include "addition/worksheet.h"
+#include "notation/words.h"
 
 namespace schriftlich {
 
@@ -43,7 +44,9 @@ Working AdditionWorking(const AdditionFacts& facts) {
 }
 
 Working AdditionWorking(const AdditionFacts& facts, const Words& words) {
-    return WithTexts(Cells(facts), facts, AdditionSentences(facts, words));
+    Working working = WithTexts(Cells(facts), facts, AdditionSentences(facts, words));
+    working.country = words.CountryOf();
+    return working;
 }
 
 } // namespace schriftlich

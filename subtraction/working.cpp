@@ -1,3 +1,4 @@
+#include "notation/words.h"
 #include "subtraction/steps.h"
 #include "subtraction/worksheet.h"
 
@@ -45,6 +46,7 @@ Working SubtractionWorking(const SubtractionFacts& facts) {
 
 Working SubtractionWorking(const SubtractionFacts& facts, const Words& words) {
     Working working = WithTexts(facts, SubtractionSentences(facts, words));
+    working.country = words.CountryOf();
     const SubtractionSteps steps = SubtractionSteps::Of(facts);
     CellWriter write(working.cells);
     for (std::size_t k = 0; k < facts.columns.size(); ++k) {

@@ -75,4 +75,28 @@ TEST(CountryColumnForms, TheMethodsDrawAndSayTheCountrysSheet) {
     }
 }
 
+// The line a copied worksheet sums itself up in, with the country's decimal
+// point in its shortest form too.
+TEST(CountryColumnForms, TheLineWritesTheCountrysNumbers) {
+    struct Case {
+        Mode mode;
+        Country country;
+        const char* text1;
+        const char* text2;
+        const char* line;
+    };
+    const Case cases[] = {
+        {Mode::Addition, Country::UnitedStates, "1,25", "0.25", "1.25 + 0.25 = 1.50 = 1.5"},
+        {Mode::Subtraction, Country::UnitedKingdom, "2.5", "0.5", "2.5 \u2212 0.5 = 2.0 = 2"},
+        {Mode::Addition, Country::Germany, "1,25", "0.25", "1,25 + 0,25 = 1,50 = 1,5"},
+    };
+    for (const Case& c : cases) {
+        TaskInput task{c.mode, c.text1, c.text2};
+        SetCountry(task, c.country);
+        const Picture picture = Redraw(task);
+        ASSERT_TRUE(picture.facts);
+        EXPECT_EQ(picture.facts->Line().toStdString(), c.line);
+    }
+}
+
 } // namespace
