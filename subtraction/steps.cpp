@@ -183,9 +183,7 @@ QString Decomposed(const SubtractionFacts& facts, std::size_t k, const Words& wo
     } else {
         // From the place that has a unit to give down to this column: each
         // place in between takes ten and gives one on, keeping nine.
-        std::size_t lender = k + 1;
-        while (facts.columns[lender].place < *column.lender)
-            ++lender;
+        const std::size_t lender = LenderIndex(facts, k);
         QStringList none;
         for (std::size_t j = k + 1; j < lender; ++j)
             none << PlaceWord(words, facts.columns[j].place);

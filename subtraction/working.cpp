@@ -56,9 +56,7 @@ Working SubtractionWorking(const SubtractionFacts& facts, const Words& words) {
             // A pupil goes left to the place that has a unit to give, crosses
             // it out and writes its new value, then each zero on the way
             // becomes 9, and last the column's own digit gets its ten.
-            std::size_t lender = k + 1;
-            while (facts.columns[lender].place < *column.lender)
-                ++lender;
+            const std::size_t lender = LenderIndex(facts, k);
             for (std::size_t j = lender; j > k; --j)
                 write.Add(Role::NewValue, 0, facts.columns[j].place,
                           QChar(u'0' + facts.columns[j].lowered));

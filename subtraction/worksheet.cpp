@@ -49,6 +49,13 @@ std::int64_t Scaled(const OperandDigits& operand, int decimals) {
 }
 } // namespace
 
+std::size_t LenderIndex(const SubtractionFacts& facts, std::size_t k) {
+    std::size_t lender = k + 1;
+    while (facts.columns[lender].place < *facts.columns[k].lender)
+        ++lender;
+    return lender;
+}
+
 SubtractionSteps SubtractionSteps::Of(const SubtractionFacts& facts) {
     SubtractionSteps steps;
     for (const SubtractionColumn& column : facts.columns)
@@ -266,6 +273,15 @@ void Paint(Canvas& canvas, const OperandDigits& minuend, const OperandDigits& su
         canvas.SetPenColor(clBlack);
     };
 
+    // A digit that gave a unit away: crossed out, its new value above it,
+    // where a "1" of a ten it takes later can still stand before it.
+    const auto GaveAway = [&](const SubtractionColumn& crossed) {
+        CrossOut(crossed.place);
+        const int x = NoteX(crossed) + (crossed.lender ? SmallWidth(kOne) : 0);
+        canvas.SetCell(working.Find(Role::NewValue, 0, crossed.place));
+        Small(x, yNotes, QString::number(crossed.lowered));
+    };
+
     bool labelled = false;
     for (std::size_t k = 0; k < facts.columns.size(); ++k) {
         const SubtractionColumn& column = facts.columns[k];
@@ -275,16 +291,8 @@ void Paint(Canvas& canvas, const OperandDigits& minuend, const OperandDigits& su
             // writes it: each digit crossed out and its new value above it;
             // this column's "1" of the ten before its digit, or before the new
             // value it already has.
-            std::size_t lender = k + 1;
-            while (facts.columns[lender].place < *column.lender)
-                ++lender;
-            for (std::size_t j = lender; j > k; --j) {
-                const SubtractionColumn& crossed = facts.columns[j];
-                CrossOut(crossed.place);
-                const int x = NoteX(crossed) + (crossed.lender ? SmallWidth(kOne) : 0);
-                canvas.SetCell(working.Find(Role::NewValue, 0, crossed.place));
-                Small(x, yNotes, QString::number(crossed.lowered));
-            }
+            for (std::size_t j = LenderIndex(facts, k); j > k; --j)
+                GaveAway(facts.columns[j]);
             if (!column.crossed) CrossOut(column.place);
             canvas.SetCell(working.Find(Role::NewValue, kTenTakenRow, column.place));
             Small(NoteX(column), yNotes, kOne);
@@ -298,13 +306,8 @@ void Paint(Canvas& canvas, const OperandDigits& minuend, const OperandDigits& su
             // noted above it too: a "1" before its new value when it was
             // crossed out itself, else the value it now has ("12").
             for (std::size_t j = k + 1;
-                 j < facts.columns.size() && facts.columns[j].place <= *column.lender; ++j) {
-                const SubtractionColumn& crossed = facts.columns[j];
-                CrossOut(crossed.place);
-                const int x = NoteX(crossed) + (crossed.lender ? SmallWidth(kOne) : 0);
-                canvas.SetCell(working.Find(Role::NewValue, 0, crossed.place));
-                Small(x, yNotes, QString::number(crossed.lowered));
-            }
+                 j < facts.columns.size() && facts.columns[j].place <= *column.lender; ++j)
+                GaveAway(facts.columns[j]);
             canvas.SetCell(column.crossed ? working.Find(Role::NewValue, kTenTakenRow, column.place)
                                           : Canvas::kMark);
             Small(NoteX(column), yNotes, column.crossed ? kOne : QString::number(column.value));

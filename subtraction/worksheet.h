@@ -53,6 +53,10 @@ struct SubtractionFacts {
     bool operator==(const SubtractionFacts&) const = default;
 };
 
+// The index in `facts.columns` of the column that gives the ten column `k`
+// takes (its `lender`): the next one, or across zeros one further left.
+std::size_t LenderIndex(const SubtractionFacts& facts, std::size_t k);
+
 // The steps of a subtraction worksheet: the task (minuend, sign, subtrahend,
 // rule, the comma of the difference), one step per column from the right that
 // writes a digit of the difference, the result. The columns of zeros in front,
