@@ -6,6 +6,7 @@
 #include "support/exact_equations.h"
 
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 
 namespace schriftlich {
@@ -57,6 +58,107 @@ const Form kForms[] = {
 // US above the first summand, the UK under the answer), the rows on their
 // places with the points in one column and the "+" only before the last, the
 // exact sum, and every equation the sentences state true.
+void CheckAgainstModel(const Form& form, const QStringList& task) {
+    SCOPED_TRACE(std::string(form.name) + ": " + task.join(" + ").toStdString());
+    std::vector<Number> summands;
+    int D = 0, top = 0;
+    for (const QString& s : task) {
+        summands.push_back(Read(s));
+        D = std::max(D, summands.back().Decimals());
+        top = std::max(top, summands.back().Top());
+    }
+    const Sheet sheet =
+        Draw(task.mid(0, task.size() - 1).join(u'+'), task.back(), form.layout, form.country);
+    ASSERT_TRUE(sheet.facts);
+    const Working& working = sheet.facts->working;
+
+    // The model's cells and the total.
+    std::vector<WorkingCell> expected;
+    std::int64_t total = 0;
+    for (const Number& n : summands)
+        total += n.Scaled(D);
+    const Number sum = columns::Written(total, D);
+    int carry = 0;
+    int step = 2;
+    for (int p = -D; p <= sum.Top(); ++p, ++step) {
+        int column = carry;
+        for (const Number& n : summands)
+            column += n.At(p).value_or(0);
+        carry = column / 10;
+        expected.push_back({Role::Result, 0, p, QChar(u'0' + column % 10), step});
+        if (carry > 0) expected.push_back({Role::Carry, 0, p + 1, QChar(u'0' + carry), step});
+    }
+    EXPECT_EQ(carry, 0);
+    EXPECT_EQ(working.cells, expected);
+    EXPECT_EQ(sheet.facts->sum, WithPoint(sum));
+    EXPECT_EQ(working.result, WithPoint(sum));
+    EXPECT_EQ(working.answer.value.decimals, D);
+
+    const Grid grid{top, D};
+    const int rows = static_cast<int>(summands.size());
+    const int rule = 40 + 30 * (rows - 1) + 40;
+    const int carries = form.layout == AdditionLayout::CarriesAbove ? 40 - 14 : rule + 43;
+
+    // Each cell drawn once, in the working's order, in its place.
+    int next = 0;
+    for (std::size_t i = 0; i < sheet.recorded.ops.size(); ++i) {
+        if (sheet.cells[i] < 0) continue;
+        ASSERT_EQ(sheet.cells[i], next) << "drawn out of the working's order";
+        const WorkingCell& cell = expected[static_cast<std::size_t>(next++)];
+        const auto* text = std::get_if<TextOp>(&sheet.recorded.ops[i]);
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->s, QString(cell.digit));
+        EXPECT_EQ(sheet.recorded.steps[i], cell.step);
+        if (cell.role == Role::Result) {
+            EXPECT_EQ(text->x, grid.X(cell.place));
+            EXPECT_EQ(text->y, rule + 10);
+            EXPECT_EQ(text->size, 20);
+        } else {
+            EXPECT_EQ(text->x, grid.X(cell.place) + 5);
+            EXPECT_EQ(text->y, carries);
+            EXPECT_EQ(text->size, 10);
+        }
+    }
+    EXPECT_EQ(next, static_cast<int>(expected.size()));
+
+    // The rows: digits on their places, light zeros filled in, the
+    // points in one column, the sign before the last row only.
+    const int pointWidth = [] {
+        Canvas canvas{QSize(1, 1)};
+        canvas.SetFontName(QStringLiteral("Verdana"));
+        canvas.SetFontSize(20);
+        canvas.SetFontStyle(FontStyle::Bold);
+        return canvas.TextWidth(QStringLiteral("."));
+    }();
+    for (int i = 0; i <= rows; ++i) {
+        const Number& n = i < rows ? summands[static_cast<std::size_t>(i)] : sum;
+        std::vector<Cell> row;
+        if (i == rows - 1) row.push_back({grid.Sign(), "+", kBlack});
+        for (int p = n.Top(); p >= -D; --p) {
+            const auto digit = n.At(p);
+            row.push_back(
+                {grid.X(p), digit ? QString::number(*digit) : "0", digit ? kBlack : kSilver});
+            if (p == 0 && D > 0)
+                row.push_back({grid.Comma() + (12 - pointWidth) / 2, ".",
+                               n.Decimals() > 0 || i == rows ? kBlack : kSilver});
+        }
+        EXPECT_EQ(CellsOf(sheet.recorded.Texts(i < rows ? 40 + 30 * i : rule + 10, 20)), row)
+            << "row " << i + 1;
+    }
+
+    // One sentence per step, every equation in them true.
+    const QStringList said = AdditionSentences(*sheet.facts, Words(form.country));
+    EXPECT_EQ(said, working.steps);
+    EXPECT_EQ(said.size(), sum.Top() + D + 3);
+    for (const QString& sentence : said) {
+        const exact::Equations equations = exact::Check(sentence);
+        EXPECT_EQ(equations.wrong, QStringList()) << sentence.toStdString();
+    }
+    EXPECT_TRUE(said.back().endsWith(QStringLiteral("= ") + WithPoint(sum) + u'.'));
+    EXPECT_EQ(exact::Check(said.back()).found, 1);
+}
+
+// Worked examples first, then many sums of two to five summands.
 TEST(EnglishAddition, AgreesWithColumnSumsAndCarries) {
     const QStringList tasks[] = {
         {"478", "256"},
@@ -69,107 +171,30 @@ TEST(EnglishAddition, AgreesWithColumnSumsAndCarries) {
         {"0", "0"},
     };
     for (const Form& form : kForms)
-        for (const QStringList& task : tasks) {
-            SCOPED_TRACE(std::string(form.name) + ": " + task.join(" + ").toStdString());
-            std::vector<Number> summands;
-            int D = 0, top = 0;
-            for (const QString& s : task) {
-                summands.push_back(Read(s));
-                D = std::max(D, summands.back().Decimals());
-                top = std::max(top, summands.back().Top());
-            }
-            const Sheet sheet = Draw(task.mid(0, task.size() - 1).join(u'+'), task.back(),
-                                     form.layout, form.country);
-            ASSERT_TRUE(sheet.facts);
-            const Working& working = sheet.facts->working;
+        for (const QStringList& task : tasks)
+            CheckAgainstModel(form, task);
 
-            // The model's cells and the total.
-            std::vector<WorkingCell> expected;
-            std::int64_t total = 0;
-            for (const Number& n : summands)
-                total += n.Scaled(D);
-            const Number sum = columns::Written(total, D);
-            int carry = 0;
-            int step = 2;
-            for (int p = -D; p <= sum.Top(); ++p, ++step) {
-                int column = carry;
-                for (const Number& n : summands)
-                    column += n.At(p).value_or(0);
-                carry = column / 10;
-                expected.push_back({Role::Result, 0, p, QChar(u'0' + column % 10), step});
-                if (carry > 0)
-                    expected.push_back({Role::Carry, 0, p + 1, QChar(u'0' + carry), step});
-            }
-            EXPECT_EQ(carry, 0);
-            EXPECT_EQ(working.cells, expected);
-            EXPECT_EQ(sheet.facts->sum, WithPoint(sum));
-            EXPECT_EQ(working.result, WithPoint(sum));
-            EXPECT_EQ(working.answer.value.decimals, D);
-
-            const Grid grid{top, D};
-            const int rows = static_cast<int>(summands.size());
-            const int rule = 40 + 30 * (rows - 1) + 40;
-            const int carries = form.layout == AdditionLayout::CarriesAbove ? 40 - 14 : rule + 43;
-
-            // Each cell drawn once, in the working's order, in its place.
-            int next = 0;
-            for (std::size_t i = 0; i < sheet.recorded.ops.size(); ++i) {
-                if (sheet.cells[i] < 0) continue;
-                ASSERT_EQ(sheet.cells[i], next) << "drawn out of the working's order";
-                const WorkingCell& cell = expected[static_cast<std::size_t>(next++)];
-                const auto* text = std::get_if<TextOp>(&sheet.recorded.ops[i]);
-                ASSERT_TRUE(text);
-                EXPECT_EQ(text->s, QString(cell.digit));
-                EXPECT_EQ(sheet.recorded.steps[i], cell.step);
-                if (cell.role == Role::Result) {
-                    EXPECT_EQ(text->x, grid.X(cell.place));
-                    EXPECT_EQ(text->y, rule + 10);
-                    EXPECT_EQ(text->size, 20);
-                } else {
-                    EXPECT_EQ(text->x, grid.X(cell.place) + 5);
-                    EXPECT_EQ(text->y, carries);
-                    EXPECT_EQ(text->size, 10);
-                }
-            }
-            EXPECT_EQ(next, static_cast<int>(expected.size()));
-
-            // The rows: digits on their places, light zeros filled in, the
-            // points in one column, the sign before the last row only.
-            const int pointWidth = [] {
-                Canvas canvas{QSize(1, 1)};
-                canvas.SetFontName(QStringLiteral("Verdana"));
-                canvas.SetFontSize(20);
-                canvas.SetFontStyle(FontStyle::Bold);
-                return canvas.TextWidth(QStringLiteral("."));
-            }();
-            for (int i = 0; i <= rows; ++i) {
-                const Number& n = i < rows ? summands[static_cast<std::size_t>(i)] : sum;
-                std::vector<Cell> row;
-                if (i == rows - 1) row.push_back({grid.Sign(), "+", kBlack});
-                for (int p = n.Top(); p >= -D; --p) {
-                    const auto digit = n.At(p);
-                    row.push_back({grid.X(p), digit ? QString::number(*digit) : "0",
-                                   digit ? kBlack : kSilver});
-                    if (p == 0 && D > 0)
-                        row.push_back({grid.Comma() + (12 - pointWidth) / 2, ".",
-                                       n.Decimals() > 0 || i == rows ? kBlack : kSilver});
-                }
-                EXPECT_EQ(CellsOf(sheet.recorded.Texts(i < rows ? 40 + 30 * i : rule + 10, 20)),
-                          row)
-                    << "row " << i + 1;
-            }
-
-            // One sentence per step, every equation in them true.
-            const QStringList said = AdditionSentences(*sheet.facts, Words(form.country));
-            EXPECT_EQ(said, working.steps);
-            EXPECT_EQ(said.size(), sum.Top() + D + 3);
-            for (const QString& sentence : said) {
-                const exact::Equations equations = exact::Check(sentence);
-                EXPECT_EQ(equations.wrong, QStringList()) << sentence.toStdString();
-            }
-            EXPECT_TRUE(said.back().endsWith(QStringLiteral("= ") + WithPoint(sum) + u'.'));
-            EXPECT_EQ(exact::Check(said.back()).found, 1);
+    std::mt19937 rng(20270103);
+    const auto Digit = [&rng](int from) {
+        return QChar(u'0' + std::uniform_int_distribution<int>(from, 9)(rng));
+    };
+    for (int i = 0; i < 200 && !HasFailure(); ++i) {
+        const int rows = std::uniform_int_distribution<int>(2, kMaxSummands)(rng);
+        const int maxDecimals = i % 3 == 0 ? 0 : 3;
+        QStringList task;
+        for (int j = 0; j < rows; ++j) {
+            const int decimals = std::uniform_int_distribution<int>(0, maxDecimals)(rng);
+            const int integers = std::uniform_int_distribution<int>(1, 9 - decimals)(rng);
+            Number n;
+            n.integer = integers == 1 ? QString(Digit(0)) : QString(Digit(1));
+            for (int d = 1; d < integers; ++d)
+                n.integer += Digit(0);
+            for (int d = 0; d < decimals; ++d)
+                n.fraction += Digit(0);
+            task << WithPoint(n);
         }
+        CheckAgainstModel(kForms[i % 2], task);
+    }
 }
 
 TEST(EnglishAddition, WorkedExamplesInTheirClassroomsWords) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <random>
 #include <set>
 #include <string>
 
@@ -110,6 +111,92 @@ const Country kCountries[] = {Country::UnitedStates, Country::UnitedKingdom};
 // small above the minuend, the difference under the rule), every digit that
 // changes crossed out once, the numbers with the decimal point, the exact
 // difference, and every equation the sentences state true.
+void CheckAgainstModel(Country country, const QString& first, const QString& second) {
+    SCOPED_TRACE(NotationOf(country).code.toStdString() + ": " + first.toStdString() + " - " +
+                 second.toStdString());
+    const Number minuend = Read(first), subtrahend = Read(second);
+    const Model model = Decomposed(minuend, subtrahend);
+    const Sheet sheet = Decompose(first, second, country);
+    ASSERT_TRUE(sheet.facts);
+    const Working& working = sheet.facts->working;
+    EXPECT_EQ(working.cells, model.cells);
+    EXPECT_EQ(sheet.facts->difference, WithPoint(model.difference));
+    EXPECT_EQ(sheet.facts->minuend, first);
+    EXPECT_EQ(sheet.facts->subtrahend, second);
+
+    const int D = std::max(minuend.Decimals(), subtrahend.Decimals());
+    const Grid grid{minuend.Top(), D};
+    const int rule = 70 + 40;
+    int next = 0;
+    std::map<int, int> noteX; // per place, the last note's x
+    for (std::size_t i = 0; i < sheet.recorded.ops.size(); ++i) {
+        if (sheet.cells[i] < 0) continue;
+        ASSERT_EQ(sheet.cells[i], next) << "drawn out of the working's order";
+        ASSERT_LT(next, static_cast<int>(model.cells.size()));
+        const WorkingCell& cell = model.cells[static_cast<std::size_t>(next++)];
+        const auto* text = std::get_if<TextOp>(&sheet.recorded.ops[i]);
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->s, QString(cell.digit));
+        EXPECT_EQ(sheet.recorded.steps[i], cell.step);
+        if (cell.role == Role::Result) {
+            EXPECT_EQ(text->x, grid.X(cell.place));
+            EXPECT_EQ(text->y, rule + 10);
+            continue;
+        }
+        // A note stands over its column, a "1" before the digit it
+        // makes a ten of.
+        EXPECT_EQ(text->y, 40 - 14);
+        EXPECT_EQ(text->size, 10);
+        EXPECT_GE(text->x, grid.X(cell.place) - 2);
+        EXPECT_LT(text->x, grid.X(cell.place) + 21);
+        if (cell.row == 1 && noteX.count(cell.place)) {
+            EXPECT_LT(text->x, noteX[cell.place]);
+        }
+        if (cell.row == 0 && noteX.count(cell.place)) {
+            EXPECT_GT(text->x, noteX[cell.place]);
+        }
+        noteX[cell.place] = text->x;
+    }
+    EXPECT_EQ(next, static_cast<int>(model.cells.size()));
+
+    // The crossings: one line over each digit that changes.
+    std::multiset<int> crossings;
+    for (const auto& [line, step] : sheet.recorded.Lines())
+        if (line.y1 != line.y2) crossings.insert(line.x1);
+    std::multiset<int> expected;
+    for (const int place : model.crossed)
+        expected.insert(grid.X(place) + 2);
+    EXPECT_EQ(crossings, expected);
+
+    // The point in one column, the sign before the subtrahend.
+    const auto subtrahendRow = sheet.recorded.Texts(70, 20);
+    ASSERT_FALSE(subtrahendRow.empty());
+    EXPECT_EQ(subtrahendRow.front().first.s, "\u2212");
+    EXPECT_EQ(subtrahendRow.front().first.x, grid.Sign());
+    for (const int y : {40, 70, rule + 10}) {
+        int points = 0;
+        for (const auto& [t, step] : sheet.recorded.Texts(y, 20)) {
+            EXPECT_NE(t.s, ",");
+            if (t.s == ".") {
+                ++points;
+                EXPECT_GT(t.x, grid.X(0));
+                EXPECT_LT(t.x, grid.X(-1));
+            }
+        }
+        EXPECT_EQ(points, D > 0 ? 1 : 0) << "row at " << y;
+    }
+
+    const QStringList said = SubtractionSentences(*sheet.facts, Words(country));
+    EXPECT_EQ(said, working.steps);
+    EXPECT_EQ(said.size(), model.difference.Top() + D + 3);
+    for (const QString& sentence : said)
+        EXPECT_EQ(exact::Check(sentence).wrong, QStringList()) << sentence.toStdString();
+    EXPECT_TRUE(said.back().endsWith(QStringLiteral("\u2212 ") + second + QStringLiteral(" = ") +
+                                     WithPoint(model.difference) + u'.'));
+}
+
+// Worked examples first, then many pairs whose digits are often 0, for long
+// ways across zeros and new values that take ten again.
 TEST(EnglishSubtraction, AgreesWithDecompositionAcrossZeros) {
     const std::pair<QString, QString> tasks[] = {
         {"753", "427"},        // one ten regrouped
@@ -124,90 +211,32 @@ TEST(EnglishSubtraction, AgreesWithDecompositionAcrossZeros) {
         {"10", "0.000000001"}, // nine decimals
     };
     for (const Country country : kCountries)
-        for (const auto& [first, second] : tasks) {
-            SCOPED_TRACE(NotationOf(country).code.toStdString() + ": " + first.toStdString() +
-                         " - " + second.toStdString());
-            const Number minuend = Read(first), subtrahend = Read(second);
-            const Model model = Decomposed(minuend, subtrahend);
-            const Sheet sheet = Decompose(first, second, country);
-            ASSERT_TRUE(sheet.facts);
-            const Working& working = sheet.facts->working;
-            EXPECT_EQ(working.cells, model.cells);
-            EXPECT_EQ(sheet.facts->difference, WithPoint(model.difference));
-            EXPECT_EQ(sheet.facts->minuend, first);
-            EXPECT_EQ(sheet.facts->subtrahend, second);
+        for (const auto& [first, second] : tasks)
+            CheckAgainstModel(country, first, second);
 
-            const int D = std::max(minuend.Decimals(), subtrahend.Decimals());
-            const Grid grid{minuend.Top(), D};
-            const int rule = 70 + 40;
-            int next = 0;
-            std::map<int, int> noteX; // per place, the last note's x
-            for (std::size_t i = 0; i < sheet.recorded.ops.size(); ++i) {
-                if (sheet.cells[i] < 0) continue;
-                ASSERT_EQ(sheet.cells[i], next) << "drawn out of the working's order";
-                ASSERT_LT(next, static_cast<int>(model.cells.size()));
-                const WorkingCell& cell = model.cells[static_cast<std::size_t>(next++)];
-                const auto* text = std::get_if<TextOp>(&sheet.recorded.ops[i]);
-                ASSERT_TRUE(text);
-                EXPECT_EQ(text->s, QString(cell.digit));
-                EXPECT_EQ(sheet.recorded.steps[i], cell.step);
-                if (cell.role == Role::Result) {
-                    EXPECT_EQ(text->x, grid.X(cell.place));
-                    EXPECT_EQ(text->y, rule + 10);
-                    continue;
-                }
-                // A note stands over its column, a "1" before the digit it
-                // makes a ten of.
-                EXPECT_EQ(text->y, 40 - 14);
-                EXPECT_EQ(text->size, 10);
-                EXPECT_GE(text->x, grid.X(cell.place) - 2);
-                EXPECT_LT(text->x, grid.X(cell.place) + 21);
-                if (cell.row == 1 && noteX.count(cell.place)) {
-                    EXPECT_LT(text->x, noteX[cell.place]);
-                }
-                if (cell.row == 0 && noteX.count(cell.place)) {
-                    EXPECT_GT(text->x, noteX[cell.place]);
-                }
-                noteX[cell.place] = text->x;
-            }
-            EXPECT_EQ(next, static_cast<int>(model.cells.size()));
-
-            // The crossings: one line over each digit that changes.
-            std::multiset<int> crossings;
-            for (const auto& [line, step] : sheet.recorded.Lines())
-                if (line.y1 != line.y2) crossings.insert(line.x1);
-            std::multiset<int> expected;
-            for (const int place : model.crossed)
-                expected.insert(grid.X(place) + 2);
-            EXPECT_EQ(crossings, expected);
-
-            // The point in one column, the sign before the subtrahend.
-            const auto subtrahendRow = sheet.recorded.Texts(70, 20);
-            ASSERT_FALSE(subtrahendRow.empty());
-            EXPECT_EQ(subtrahendRow.front().first.s, "\u2212");
-            EXPECT_EQ(subtrahendRow.front().first.x, grid.Sign());
-            for (const int y : {40, 70, rule + 10}) {
-                int points = 0;
-                for (const auto& [t, step] : sheet.recorded.Texts(y, 20)) {
-                    EXPECT_NE(t.s, ",");
-                    if (t.s == ".") {
-                        ++points;
-                        EXPECT_GT(t.x, grid.X(0));
-                        EXPECT_LT(t.x, grid.X(-1));
-                    }
-                }
-                EXPECT_EQ(points, D > 0 ? 1 : 0) << "row at " << y;
-            }
-
-            const QStringList said = SubtractionSentences(*sheet.facts, Words(country));
-            EXPECT_EQ(said, working.steps);
-            EXPECT_EQ(said.size(), model.difference.Top() + D + 3);
-            for (const QString& sentence : said)
-                EXPECT_EQ(exact::Check(sentence).wrong, QStringList()) << sentence.toStdString();
-            EXPECT_TRUE(said.back().endsWith(QStringLiteral("\u2212 ") + second +
-                                             QStringLiteral(" = ") + WithPoint(model.difference) +
-                                             u'.'));
-        }
+    std::mt19937 rng(20270103);
+    const auto Digit = [&rng](int from) {
+        const int d = std::uniform_int_distribution<int>(from - 3, 9)(rng);
+        return QChar(u'0' + std::max(d, from)); // a 0 as often as 1 to 3 others
+    };
+    const auto Random = [&](int maxDecimals) {
+        const int decimals = std::uniform_int_distribution<int>(0, maxDecimals)(rng);
+        const int integers = std::uniform_int_distribution<int>(1, 9 - decimals)(rng);
+        Number n;
+        n.integer = integers == 1 ? QString(Digit(0)) : QString(Digit(1));
+        for (int i = 1; i < integers; ++i)
+            n.integer += Digit(0);
+        for (int i = 0; i < decimals; ++i)
+            n.fraction += Digit(0);
+        return n;
+    };
+    for (int i = 0; i < 300 && !HasFailure(); ++i) {
+        const int maxDecimals = i % 3 == 0 ? 0 : 3;
+        Number a = Random(maxDecimals), b = Random(maxDecimals);
+        const int D = std::max(a.Decimals(), b.Decimals());
+        if (a.Scaled(D) < b.Scaled(D)) std::swap(a, b);
+        CheckAgainstModel(kCountries[i % 2], WithPoint(a), WithPoint(b));
+    }
 }
 
 TEST(EnglishSubtraction, WorkedExamplesInTheirClassroomsWords) {
