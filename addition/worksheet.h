@@ -1,5 +1,6 @@
 #pragma once
 
+#include "addition/options.h"
 #include "numbers/operands.h"
 #include "working/working.h"
 
@@ -11,6 +12,7 @@
 namespace schriftlich {
 
 class Canvas;
+class Words;
 
 // At most this many summands in all, those of the first field and the second.
 inline constexpr int kMaxSummands = 5;
@@ -30,6 +32,7 @@ struct AdditionColumn {
 // The task and its result as the worksheet writes them, and the columns worked
 // from the right, for saying the steps in words.
 struct AdditionFacts {
+    std::vector<OperandDigits> operands; // the summands as computed with
     QStringList summands;                // with their commas: "3,5", "12,25"
     QString sum;                         // with its comma: "15,75"
     int decimals = 0;                    // of the sum: the most of any summand
@@ -59,13 +62,26 @@ std::optional<std::vector<OperandDigits>> ReadSummands(const QString& text1, con
 // its working.
 AdditionFacts AddInColumns(const std::vector<OperandDigits>& summands);
 
+// The same written addition as an English classroom writes it: the same
+// columns, the numbers with the country's decimal point, and the working in
+// its words.
+AdditionFacts AddInColumns(const std::vector<OperandDigits>& summands, const Words& words);
+
 // The working of an addition: per column from the right its digit of the sum,
 // then the carry it passes on; the sum as the answer; the sentences of its steps.
+// The English classrooms write the same digits in the same order (a carry
+// before the next column's digit, wherever it stands), and say them in `words`.
 Working AdditionWorking(const AdditionFacts& facts);
+Working AdditionWorking(const AdditionFacts& facts, const Words& words);
 
 // The whole addition worksheet for the two field texts. Draws nothing for a
 // blank sheet (and returns nothing); throws EConvertError for refused input.
 std::optional<AdditionFacts> PaintAddition(Canvas& canvas, const QString& text1,
                                            const QString& text2);
+// The same in the form `layout`, its words and numbers those of `words`; the
+// compact layout is the German sheet above.
+std::optional<AdditionFacts> PaintAddition(Canvas& canvas, const QString& text1,
+                                           const QString& text2, AdditionLayout layout,
+                                           const Words& words);
 
 } // namespace schriftlich

@@ -12,18 +12,26 @@ const PerCountry<CountryForms> kForms{
                   {QStringLiteral("short"), DivisionLayout::Short}},
                  {{QStringLiteral("compact"), MultiplicationLayout::Compact},
                   {QStringLiteral("school"), MultiplicationLayout::School}},
-                 SubtractionMethod::Unbundle}},
+                 SubtractionMethod::Unbundle,
+                 AdditionLayout::Compact,
+                 SubtractionLayout::Compact}},
     .austria = {{{{QStringLiteral("short"), DivisionLayout::Short},
                   {QStringLiteral("school"), DivisionLayout::School}},
                  {{QStringLiteral("school"), MultiplicationLayout::School}},
-                 SubtractionMethod::Complement}},
+                 SubtractionMethod::Complement,
+                 AdditionLayout::Compact,
+                 SubtractionLayout::Compact}},
     .unitedStates = {{{{QStringLiteral("long"), DivisionLayout::Long}},
                       {{QStringLiteral("long"), MultiplicationLayout::Long}},
-                      SubtractionMethod::Unbundle}},
+                      SubtractionMethod::Unbundle,
+                      AdditionLayout::CarriesAbove,
+                      SubtractionLayout::Decomposition}},
     .unitedKingdom = {{{{QStringLiteral("short"), DivisionLayout::BusStop},
                         {QStringLiteral("long"), DivisionLayout::Long}},
                        {{QStringLiteral("long"), MultiplicationLayout::Long}},
-                       SubtractionMethod::Unbundle}},
+                       SubtractionMethod::Unbundle,
+                       AdditionLayout::CarriesBelow,
+                       SubtractionLayout::Decomposition}},
 };
 
 template <class Layout> QString Names(const std::vector<NamedForm<Layout>>& forms) {
@@ -52,6 +60,8 @@ void SetCountry(TaskInput& task, Country country) {
     task.division.layout = forms.division.front().layout;
     task.multiplication.layout = forms.multiplication.front().layout;
     task.subtraction = forms.subtraction;
+    task.addition = forms.addition;
+    task.subtractionLayout = forms.subtractionLayout;
 }
 
 QString FormNames(Country country, Mode mode) {

@@ -24,6 +24,8 @@ struct CountryForms {
     std::vector<NamedForm<DivisionLayout>> division;
     std::vector<NamedForm<MultiplicationLayout>> multiplication;
     SubtractionMethod subtraction; // the default subtraction
+    AdditionLayout addition;       // where the carries go
+    SubtractionLayout subtractionLayout;
 };
 
 const CountryForms& FormsOf(Country country);

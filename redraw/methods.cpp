@@ -7,6 +7,7 @@
 #include "multiplication/long.h"
 #include "multiplication/school.h"
 #include "multiplication/worksheet.h"
+#include "notation/words.h"
 #include "numbers/decimaltext.h"
 #include "numbers/integertext.h"
 #include "subtraction/worksheet.h"
@@ -94,24 +95,38 @@ QString DivisionSpoken(const TaskInput& task, const QString& sentence) {
 }
 
 std::optional<WorksheetFacts> Addition(Canvas& canvas, const TaskInput& task) {
-    const auto facts = PaintAddition(canvas, task.text1, task.text2);
+    const auto facts =
+        PaintAddition(canvas, task.text1, task.text2, task.addition, Words(task.country));
     if (!facts) return std::nullopt;
     return WorksheetFacts::Of(task.mode, facts->working);
 }
 
 std::optional<WorksheetFacts> Subtraction(Canvas& canvas, const TaskInput& task) {
-    const auto facts = PaintSubtraction(canvas, task.text1, task.text2, task.subtraction);
+    const auto facts = PaintSubtraction(canvas, task.text1, task.text2, task.subtraction,
+                                        task.subtractionLayout, Words(task.country));
     if (!facts) return std::nullopt;
     return WorksheetFacts::Of(task.mode, facts->working);
 }
 
+// Whether the column method's sheet of `task` is an English classroom's,
+// whose sentences are English.
+bool SaidInEnglish(const TaskInput& task) {
+    if (task.mode == Mode::Addition) return task.addition != AdditionLayout::Compact;
+    // The complement method has no English form: its sheet stays the German one.
+    return task.mode == Mode::Subtraction &&
+           task.subtractionLayout == SubtractionLayout::Decomposition &&
+           task.subtraction == SubtractionMethod::Unbundle;
+}
+
 // The signs of the column methods' sentences in words: a screen reader might
 // skip "+" or spell out the minus sign's name.
-QString SignsInWords(const TaskInput&, const QString& sentence) {
+QString SignsInWords(const TaskInput& task, const QString& sentence) {
+    const bool english = SaidInEnglish(task);
     QString said = sentence;
     said.replace(QStringLiteral(" + "), QStringLiteral(" plus "));
     said.replace(QStringLiteral(" \u2212 "), QStringLiteral(" minus "));
-    said.replace(QStringLiteral(" = "), QStringLiteral(" gleich "));
+    said.replace(QStringLiteral(" = "),
+                 english ? QStringLiteral(" equals ") : QStringLiteral(" gleich "));
     return said;
 }
 

@@ -25,7 +25,7 @@ QString WorksheetFacts::Line() const {
         if (shown.endsWith(QStringLiteral("..."))) shown.chop(3);
         return Task() + QStringLiteral(" \u2248 ") + shown + QStringLiteral("\u2026");
     }
-    QString line = Task() + QStringLiteral(" = ") + StatedResult(result, answer);
+    QString line = Task() + QStringLiteral(" = ") + StatedResult(result, answer, country);
     if (!period.isEmpty()) line += QStringLiteral(" mit Periode %1").arg(period);
     return line;
 }

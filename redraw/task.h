@@ -1,5 +1,6 @@
 #pragma once
 
+#include "addition/options.h"
 #include "division/options.h"
 #include "drawing/colors.h"
 #include "multiplication/options.h"
@@ -72,6 +73,8 @@ struct TaskInput {
     DivisionOptions division;
     MultiplicationOptions multiplication;
     SubtractionMethod subtraction = SubtractionMethod::Unbundle;
+    AdditionLayout addition = AdditionLayout::Compact;
+    SubtractionLayout subtractionLayout = SubtractionLayout::Compact;
     // Whose classroom the worksheet is written for: its forms' words and signs.
     Country country = Country::Germany;
     QSize size = kSheetSize;

@@ -12,6 +12,14 @@ enum class SubtractionMethod {
     Complement, // Ergänzen mit Erweitern: counted up from below, the carry written below
 };
 
+// How the unbundling of a subtraction is marked on the sheet.
+enum class SubtractionLayout {
+    Compact, // the German sheet: a digit that takes ten gets its new value above, uncrossed
+    // The English decomposition: every digit whose value changes is crossed out
+    // and its new value written above it, a zero passed over becoming 9.
+    Decomposition,
+};
+
 // A method's name on the command line and in the settings: "unbundle" or
 // "complement".
 inline QString NameOf(SubtractionMethod method) {

@@ -2,7 +2,11 @@
 
 #include "drawing/canvas.h"
 #include "drawing/cells.h"
+#include "notation/placewords.h"
+#include "notation/words.h"
 #include "numbers/integertext.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cstdint>
@@ -45,6 +49,13 @@ std::int64_t Scaled(const OperandDigits& operand, int decimals) {
 }
 } // namespace
 
+std::size_t LenderIndex(const SubtractionFacts& facts, std::size_t k) {
+    std::size_t lender = k + 1;
+    while (facts.columns[lender].place < *facts.columns[k].lender)
+        ++lender;
+    return lender;
+}
+
 SubtractionSteps SubtractionSteps::Of(const SubtractionFacts& facts) {
     SubtractionSteps steps;
     for (const SubtractionColumn& column : facts.columns)
@@ -68,12 +79,18 @@ std::optional<std::vector<OperandDigits>> ReadSubtraction(const QString& text1,
     return operands;
 }
 
-SubtractionFacts SubtractInColumns(const OperandDigits& minuend, const OperandDigits& subtrahend,
-                                   SubtractionMethod method) {
+namespace {
+
+// The columns of the written subtraction from the right, and the numbers as
+// `write` writes a digit string with decimals; no working yet.
+template <class Write>
+SubtractionFacts Columns(const OperandDigits& minuend, const OperandDigits& subtrahend,
+                         SubtractionMethod method, const Write& write) {
     SubtractionFacts facts;
     facts.method = method;
-    facts.minuend = PlaceComma(minuend.digits, minuend.decimals);
-    facts.subtrahend = PlaceComma(subtrahend.digits, subtrahend.decimals);
+    facts.operands = {minuend, subtrahend};
+    facts.minuend = write(minuend.digits, minuend.decimals);
+    facts.subtrahend = write(subtrahend.digits, subtrahend.decimals);
     facts.decimals = std::max(minuend.decimals, subtrahend.decimals);
 
     auto& columns = facts.columns;
@@ -134,22 +151,49 @@ SubtractionFacts SubtractInColumns(const OperandDigits& minuend, const OperandDi
         it->written = it->place <= highest;
         if (it->written) digits += QChar(u'0' + it->digit);
     }
-    facts.difference = PlaceComma(digits, facts.decimals);
+    facts.difference = write(digits, facts.decimals);
+    return facts;
+}
+
+} // namespace
+
+SubtractionFacts SubtractInColumns(const OperandDigits& minuend, const OperandDigits& subtrahend,
+                                   SubtractionMethod method) {
+    SubtractionFacts facts = Columns(minuend, subtrahend, method, PlaceComma);
     facts.working = SubtractionWorking(facts);
     return facts;
 }
 
-std::optional<SubtractionFacts> PaintSubtraction(Canvas& canvas, const QString& text1,
-                                                 const QString& text2, SubtractionMethod method) {
+SubtractionFacts SubtractInColumns(const OperandDigits& minuend, const OperandDigits& subtrahend,
+                                   const Words& words) {
+    SubtractionFacts facts = Columns(minuend, subtrahend, SubtractionMethod::Unbundle,
+                                     [&words](const QString& digits, int decimals) {
+                                         return WrittenWith(words.Of(), digits, decimals);
+                                     });
+    facts.working = SubtractionWorking(facts, words);
+    return facts;
+}
+
+namespace {
+
+// What the classrooms' sheets differ in; the geometry of the columns is the same.
+struct Look {
+    QString separator; // "," or "."
+    // The English decomposition: a digit that takes ten is crossed out too,
+    // and the unbundling is written from the place that gives.
+    bool decomposition = false;
+    QString result; // the result stated under the sheet, %1 the difference
+};
+
+void SetFont(Canvas& canvas) {
     canvas.SetFontName(QStringLiteral("Verdana"));
     canvas.SetFontSize(kDigitSize);
     canvas.SetFontStyle(FontStyle::Bold);
+}
 
-    const auto operands = ReadSubtraction(text1, text2);
-    if (!operands) return std::nullopt;
-    const OperandDigits& minuend = (*operands)[0];
-    const OperandDigits& subtrahend = (*operands)[1];
-    SubtractionFacts facts = SubtractInColumns(minuend, subtrahend, method);
+void Paint(Canvas& canvas, const OperandDigits& minuend, const OperandDigits& subtrahend,
+           const SubtractionFacts& facts, const Look& look) {
+    const SubtractionMethod method = facts.method;
     const Working& working = facts.working;
     const int D = facts.decimals;
     const int top = facts.columns.back().place;
@@ -159,7 +203,7 @@ std::optional<SubtractionFacts> PaintSubtraction(Canvas& canvas, const QString& 
     const int xSign = cells.Sign();
     const auto X = [&cells](int place) { return cells.X(place); };
     const int xEnd = cells.End();
-    const int xComma = cells.Comma() + (kCommaSlot - canvas.TextWidth(kComma)) / 2;
+    const int xComma = cells.Comma() + (kCommaSlot - canvas.TextWidth(look.separator)) / 2;
     const int digitWidth = canvas.TextWidth(kZero);
 
     const int ySubtrahend = kMinuendY + kRowPitch;
@@ -180,7 +224,7 @@ std::optional<SubtractionFacts> PaintSubtraction(Canvas& canvas, const QString& 
             canvas.TextOut(X(place), y, digit ? QString::number(*digit) : kZero);
             if (place == 0 && D > 0) {
                 canvas.SetFontColor(operand.decimals > 0 ? clBlack : clSilver);
-                canvas.TextOut(xComma, y, kComma);
+                canvas.TextOut(xComma, y, look.separator);
             }
         }
     };
@@ -195,7 +239,7 @@ std::optional<SubtractionFacts> PaintSubtraction(Canvas& canvas, const QString& 
     canvas.SetFontColor(clBlack);
     // The difference's comma is the pupil's to set in practice, as its digits are.
     canvas.SetCell(Canvas::kMark);
-    if (D > 0) canvas.TextOut(xComma, yDifference, kComma);
+    if (D > 0) canvas.TextOut(xComma, yDifference, look.separator);
     canvas.SetCell(Canvas::kGiven);
 
     // Small text in the colour of the working.
@@ -229,23 +273,41 @@ std::optional<SubtractionFacts> PaintSubtraction(Canvas& canvas, const QString& 
         canvas.SetPenColor(clBlack);
     };
 
+    // A digit that gave a unit away: crossed out, its new value above it,
+    // where a "1" of a ten it takes later can still stand before it.
+    const auto GaveAway = [&](const SubtractionColumn& crossed) {
+        CrossOut(crossed.place);
+        const int x = NoteX(crossed) + (crossed.lender ? SmallWidth(kOne) : 0);
+        canvas.SetCell(working.Find(Role::NewValue, 0, crossed.place));
+        Small(x, yNotes, QString::number(crossed.lowered));
+    };
+
     bool labelled = false;
     for (std::size_t k = 0; k < facts.columns.size(); ++k) {
         const SubtractionColumn& column = facts.columns[k];
         canvas.SetStep(steps.Column(static_cast<int>(k) + 1));
-        if (column.lender) {
+        if (column.lender && look.decomposition) {
+            // From the place that gives down to this column, as the working
+            // writes it: each digit crossed out and its new value above it;
+            // this column's "1" of the ten before its digit, or before the new
+            // value it already has.
+            for (std::size_t j = LenderIndex(facts, k); j > k; --j)
+                GaveAway(facts.columns[j]);
+            if (!column.crossed) CrossOut(column.place);
+            canvas.SetCell(working.Find(Role::NewValue, kTenTakenRow, column.place));
+            Small(NoteX(column), yNotes, kOne);
+            if (!column.crossed) {
+                canvas.SetCell(working.Find(Role::NewValue, 0, column.place));
+                Small(NoteX(column) + SmallWidth(kOne), yNotes, QString::number(column.top));
+            }
+        } else if (column.lender) {
             // Every digit from the lender down to the next column is crossed
             // out and its new value written above it; this column's ten is
             // noted above it too: a "1" before its new value when it was
             // crossed out itself, else the value it now has ("12").
             for (std::size_t j = k + 1;
-                 j < facts.columns.size() && facts.columns[j].place <= *column.lender; ++j) {
-                const SubtractionColumn& crossed = facts.columns[j];
-                CrossOut(crossed.place);
-                const int x = NoteX(crossed) + (crossed.lender ? SmallWidth(kOne) : 0);
-                canvas.SetCell(working.Find(Role::NewValue, 0, crossed.place));
-                Small(x, yNotes, QString::number(crossed.lowered));
-            }
+                 j < facts.columns.size() && facts.columns[j].place <= *column.lender; ++j)
+                GaveAway(facts.columns[j]);
             canvas.SetCell(column.crossed ? working.Find(Role::NewValue, kTenTakenRow, column.place)
                                           : Canvas::kMark);
             Small(NoteX(column), yNotes, column.crossed ? kOne : QString::number(column.value));
@@ -276,8 +338,38 @@ std::optional<SubtractionFacts> PaintSubtraction(Canvas& canvas, const QString& 
 
     canvas.SetStep(steps.Result());
     canvas.SetCell(Canvas::kMark);
-    const QString result = QStringLiteral("Ergebnis = ") + facts.difference;
+    const QString result = look.result.arg(facts.difference);
     canvas.TextOut(xEnd - canvas.TextWidth(result), yRule + kResultBelowRule, result);
+}
+
+} // namespace
+
+std::optional<SubtractionFacts> PaintSubtraction(Canvas& canvas, const QString& text1,
+                                                 const QString& text2, SubtractionMethod method) {
+    SetFont(canvas);
+    const auto operands = ReadSubtraction(text1, text2);
+    if (!operands) return std::nullopt;
+    const OperandDigits& minuend = (*operands)[0];
+    const OperandDigits& subtrahend = (*operands)[1];
+    SubtractionFacts facts = SubtractInColumns(minuend, subtrahend, method);
+    Paint(canvas, minuend, subtrahend, facts, Look{kComma, false, QStringLiteral("Ergebnis = %1")});
+    return facts;
+}
+
+std::optional<SubtractionFacts> PaintSubtraction(Canvas& canvas, const QString& text1,
+                                                 const QString& text2, SubtractionMethod method,
+                                                 SubtractionLayout layout, const Words& words) {
+    if (layout == SubtractionLayout::Compact || method != SubtractionMethod::Unbundle)
+        return PaintSubtraction(canvas, text1, text2, method);
+    SetFont(canvas);
+    const auto operands = ReadSubtraction(text1, text2);
+    if (!operands) return std::nullopt;
+    const OperandDigits& minuend = (*operands)[0];
+    const OperandDigits& subtrahend = (*operands)[1];
+    SubtractionFacts facts = SubtractInColumns(minuend, subtrahend, words);
+    Paint(canvas, minuend, subtrahend, facts,
+          Look{QString(words.Of().decimal), true,
+               words.Tr("Subtraction", QT_TRANSLATE_NOOP("Subtraction", "Answer: %1"))});
     return facts;
 }
 

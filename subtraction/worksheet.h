@@ -12,6 +12,7 @@
 namespace schriftlich {
 
 class Canvas;
+class Words;
 
 // One column of a written subtraction.
 struct SubtractionColumn {
@@ -43,6 +44,7 @@ struct SubtractionColumn {
 // from the right, for saying the steps in words.
 struct SubtractionFacts {
     SubtractionMethod method = SubtractionMethod::Unbundle;
+    std::vector<OperandDigits> operands;    // minuend and subtrahend as computed with
     QString minuend, subtrahend;            // with their commas
     QString difference;                     // with its comma, no zeros in front
     int decimals = 0;                       // of the difference: the more of the two
@@ -50,6 +52,10 @@ struct SubtractionFacts {
     Working working;                        // the written working, computed once from the above
     bool operator==(const SubtractionFacts&) const = default;
 };
+
+// The index in `facts.columns` of the column that gives the ten column `k`
+// takes (its `lender`): the next one, or across zeros one further left.
+std::size_t LenderIndex(const SubtractionFacts& facts, std::size_t k);
 
 // The steps of a subtraction worksheet: the task (minuend, sign, subtrahend,
 // rule, the comma of the difference), one step per column from the right that
@@ -78,6 +84,12 @@ std::optional<std::vector<OperandDigits>> ReadSubtraction(const QString& text1,
 SubtractionFacts SubtractInColumns(const OperandDigits& minuend, const OperandDigits& subtrahend,
                                    SubtractionMethod method);
 
+// The same subtraction by decomposition as an English classroom writes it:
+// the columns of unbundling, the numbers with the country's decimal point, and
+// the working in its words.
+SubtractionFacts SubtractInColumns(const OperandDigits& minuend, const OperandDigits& subtrahend,
+                                   const Words& words);
+
 // The working of a subtraction: per column from the right the new values of
 // unbundled digits, the digit of the difference, the carry it passes on; the
 // difference as the answer; the sentences of its steps. The "1" of the ten a
@@ -85,10 +97,24 @@ SubtractionFacts SubtractInColumns(const OperandDigits& minuend, const OperandDi
 // row kTenTakenRow, above that one.
 inline constexpr int kTenTakenRow = 1;
 Working SubtractionWorking(const SubtractionFacts& facts);
+// The English decomposition's working: per column that takes ten, from the left
+// as a pupil goes to the place that has one, the new value of every digit that
+// gives a unit away, then the column's own new value above its crossed-out
+// digit (the "1" of the ten in the row kTenTakenRow and, unless it had a new
+// value already, its digit in the row 0: "13" above the 3); then the digit of
+// the difference.
+Working SubtractionWorking(const SubtractionFacts& facts, const Words& words);
 
 // The whole subtraction worksheet for the two field texts. Draws nothing for a
 // blank sheet (and returns nothing); throws EConvertError for refused input.
 std::optional<SubtractionFacts> PaintSubtraction(Canvas& canvas, const QString& text1,
                                                  const QString& text2, SubtractionMethod method);
+// The same in the form `layout`, its words and numbers those of `words`. The
+// decomposition is the English form of unbundling; the compact layout, and the
+// complement method, which the English classrooms do not write, are the
+// German sheets above.
+std::optional<SubtractionFacts> PaintSubtraction(Canvas& canvas, const QString& text1,
+                                                 const QString& text2, SubtractionMethod method,
+                                                 SubtractionLayout layout, const Words& words);
 
 } // namespace schriftlich

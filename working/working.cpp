@@ -37,9 +37,14 @@ QString WorkingCell::Name() const {
     return {};
 }
 
-QString StatedResult(const QString& written, const Outcome& answer) {
+QString StatedResult(const QString& written, const Outcome& answer, Country country) {
     if (answer.remainder || answer.value.period > 0 || answer.cut) return written;
-    const QString shortest = CanonicalText(CanonicalOf(answer.value));
+    const Canonical canonical = CanonicalOf(answer.value);
+    const QString shortest =
+        country == Country::Germany
+            ? CanonicalText(canonical)
+            : WithSeparator(NotationOf(country), QString::fromStdString(canonical.integer),
+                            QString::fromStdString(canonical.fraction));
     return shortest == written ? written : written + QStringLiteral(" = ") + shortest;
 }
 

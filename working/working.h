@@ -1,5 +1,6 @@
 #pragma once
 
+#include "notation/country.h"
 #include "working/written.h"
 
 #include <QChar>
@@ -59,6 +60,8 @@ struct Working {
     QStringList steps;     // the sheet in words: one sentence per step, in order
     Outcome answer;        // the right answer, with its remainder and period
     std::vector<WorkingCell> cells;
+    // Whose classroom writes it: the separator of the numbers it states.
+    Country country = Country::Germany;
     bool operator==(const Working&) const = default;
 
     // The index of the cell of that role, row and place; -1 where there is none.
@@ -70,7 +73,9 @@ struct Working {
 // after it: "155,50 = 155,5", "0,100 = 0,1"; the result alone otherwise
 // ("2045,574", "3 Rest 2", "0,3" with its period). Every line that states a
 // task's result (the copied line, the key of an exercise sheet) says it so.
-QString StatedResult(const QString& written, const Outcome& answer);
+// The shortest form is written with the decimal separator of `country`.
+QString StatedResult(const QString& written, const Outcome& answer,
+                     Country country = Country::Germany);
 
 // Builds the cells of a working in the order one writes: appended per step,
 // and within a step as the method writes them.
