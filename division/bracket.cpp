@@ -193,6 +193,7 @@ Working BracketWorking(const SchoolDivision& division, const DivisionOptions& op
                        const Words& words) {
     const QuotientDigits q = DigitsOf(division);
     Working working;
+    working.country = words.CountryOf();
     working.first = Number(words, division.task.dividend);
     working.second = Number(words, division.task.divisor);
     working.result = BracketResult(division, words);

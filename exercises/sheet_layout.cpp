@@ -103,7 +103,7 @@ WrittenNumber Number(const QString& text) {
 void SquareLine::Write(const QString& text) {
     for (const QChar c : text) {
         if (c == u' ') continue;
-        if (c == u',' || c == u'.') {
+        if (c == separator) {
             commasAfter.push_back(int(squares.size()) - 1);
             continue;
         }
@@ -113,6 +113,7 @@ void SquareLine::Write(const QString& text) {
 
 SquareLine TaskLine(const ExerciseTask& exercise, const Notation& notation) {
     SquareLine line;
+    line.separator = notation.decimal;
     line.Write(sheet_words::TaskText(exercise, notation));
     line.Write(QStringLiteral("="));
     return line;

@@ -131,6 +131,7 @@ WrittenNumber Number(const QString& text);
 struct SquareLine {
     QStringList squares;
     std::vector<int> commasAfter;
+    QChar separator = u','; // what stands on the line there: the country's decimal separator
 
     void Write(const QString& text);
     int Size() const { return int(squares.size()); }

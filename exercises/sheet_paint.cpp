@@ -58,7 +58,7 @@ void DrawCell(QPainter& p, const ItemPlace& cell, double top, int rows, int numb
     for (const int after : line.commasAfter)
         p.drawText(
             SquareAt(cell, top, kTaskStart + after, kTaskRow).translated(Dots(kSquare) / 2, 0),
-            Qt::AlignCenter, QStringLiteral(","));
+            Qt::AlignCenter, QString(line.separator));
 }
 
 void DrawKeyLine(QPainter& p, const KeyLine& key, double x, double y, double labelWidth) {

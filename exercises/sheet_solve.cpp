@@ -97,8 +97,8 @@ Solution Solve(const ExerciseOptions& options, const ExerciseTask& exercise, int
     // The key writes the result as the worked solution does: both are read
     // from the one working of the task, checked above against exact arithmetic.
     return {task, picture.bounds,
-            KeyAnswer{StatedResult(facts.result, facts.answer), int(facts.period.size()),
-                      facts.answer}};
+            KeyAnswer{StatedResult(facts.result, facts.answer, facts.country),
+                      int(facts.period.size()), facts.answer}};
 }
 
 const char* ResultDisagreement(const ExerciseOptions&, const WorksheetFacts& facts,

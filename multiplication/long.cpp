@@ -90,6 +90,7 @@ LongMultiplication WorkLongMultiplication(const OperandDigits& first, const Oper
 Working LongMultiplicationWorking(const LongMultiplication& m, const Words& words) {
     const Notation& notation = words.Of();
     Working working;
+    working.country = words.CountryOf();
     working.first = LongNumber(notation, m.first.digits, m.first.decimals);
     working.second = LongNumber(notation, m.second.digits, m.second.decimals);
     const int D = m.Decimals();

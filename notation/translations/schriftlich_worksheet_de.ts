@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Addition</name>
+    <message>
+        <source>The %1: there is only the carried %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1: there is only %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add the %1 and the carried %2: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add the %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write %1, carry %2 to the %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add %1. Write the numbers in columns, ones under ones.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add %1. Write the numbers in columns with the decimal points lined up, and the point of the answer under them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeros fill the empty places: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer: %1 = %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Findings</name>
     <message>
         <source>A carry was not added: add the carried digit to the next column.</source>
@@ -367,6 +414,161 @@
     </message>
 </context>
 <context>
+    <name>Places</name>
+    <message>
+        <source>billionths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>billionth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hundred-millionths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hundred-millionth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ten-millionths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ten-millionth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>millionths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>millionth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hundred-thousandths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hundred-thousandth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ten-thousandths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ten-thousandth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>thousandths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>thousandth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hundredths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hundredth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tenths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tenth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hundreds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hundred</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>thousands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>thousand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ten thousands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ten thousand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hundred thousands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hundred thousand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>millions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>million</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ten millions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ten million</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hundred millions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hundred million</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>billions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>billion</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Sheet</name>
     <message>
         <source>Name: ____________________   Class: ______   Date: ____________</source>
@@ -419,6 +621,77 @@
     <message>
         <source>Column Subtraction</source>
         <translation>Schriftliche Subtraktion</translation>
+    </message>
+</context>
+<context>
+    <name>Subtraction</name>
+    <message>
+        <source>the %1 %2 becomes %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1 %2 become %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1: 0 is left, and a zero in front is not written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1: there is nothing to take from %2. Write %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtract the %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can&apos;t take %1 from %2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can&apos;t take %1 from %2, and there are no %3 to regroup:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>regroup 1 %1 as 10 %2;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regroup 1 %1 as 10 %2;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A zero in front is not written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtract %2 from %1. Write the numbers in columns, ones under ones.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtract %2 from %1. Write the numbers in columns with the decimal points lined up, and the point of the answer under them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeros fill the empty places: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer: %1 = %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
