@@ -1,5 +1,7 @@
 #include "multiplication/long.h"
 
+#include "multiplication/productcells.h"
+
 #include "numbers/integertext.h"
 
 #include <algorithm>
@@ -116,21 +118,7 @@ Working LongMultiplicationWorking(const LongMultiplication& m, const Words& word
                           QChar(u'0' + row.carries[std::size_t(k + 1)]));
         }
     }
-    const int length = int(m.product.size());
-    if (m.Sum()) {
-        write.Step(steps.Sum());
-        for (int c = 0; c < length; ++c) {
-            write.Add(Role::Result, 0, c - D, m.product[length - 1 - c]);
-            if (c + 1 < length && m.carries[std::size_t(c + 1)] > 0)
-                write.Add(Role::Carry, 0, c + 1 - D, QChar(u'0' + m.carries[std::size_t(c + 1)]));
-        }
-    }
-    if (D > 0) {
-        // The zeros in front of a product shorter than its decimals: 0.10.
-        write.Step(steps.Point());
-        for (int place = length - D; place <= 0; ++place)
-            write.Add(Role::Result, 0, place, u'0');
-    }
+    WriteProductCells(write, m.product, m.carries, D, m.Sum(), steps.Sum(), steps.Point());
     working.steps = LongMultiplicationSentences(m, words);
     return working;
 }

@@ -140,11 +140,9 @@ bool Fits(const Arrangement& a, const Canvas& canvas) {
 std::optional<LongMultiplication> PaintLongMultiplication(Canvas& canvas, const QString& text1,
                                                           const QString& text2,
                                                           const Words& words) {
-    if (text1.isEmpty() || text2.isEmpty()) return std::nullopt;
-    const OperandDigits first = NormaliseFactor(text1);
-    const OperandDigits second = NormaliseFactor(text2);
-    if (CharCount(first.digits) > kMaxDigits || CharCount(second.digits) > kMaxDigits)
-        return std::nullopt;
+    const auto factors = FactorsToWrite(text1, text2);
+    if (!factors) return std::nullopt;
+    const auto& [first, second] = *factors;
     const LongMultiplication m = WorkLongMultiplication(first, second, words);
     const LongCarries carries = LongCarriesOf(words.CountryOf());
 

@@ -108,11 +108,9 @@ bool Fits(const Arrangement& a, const Canvas& canvas) {
 std::optional<SchoolMultiplication>
 PaintSchoolMultiplication(Canvas& canvas, const QString& text1, const QString& text2,
                           const MultiplicationOptions& options) {
-    if (text1.isEmpty() || text2.isEmpty()) return std::nullopt;
-    const OperandDigits first = NormaliseFactor(text1);
-    const OperandDigits second = NormaliseFactor(text2);
-    if (CharCount(first.digits) > kMaxDigits || CharCount(second.digits) > kMaxDigits)
-        return std::nullopt;
+    const auto factors = FactorsToWrite(text1, text2);
+    if (!factors) return std::nullopt;
+    const auto& [first, second] = *factors;
     const SchoolMultiplication m = WorkSchoolMultiplication(
         first.digits, first.decimals, second.digits, second.decimals, options.estimate);
 

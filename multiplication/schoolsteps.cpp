@@ -1,5 +1,7 @@
 #include "multiplication/school.h"
 
+#include "multiplication/productcells.h"
+
 #include "numbers/countwords.h"
 #include "numbers/integertext.h"
 #include "numbers/places.h"
@@ -161,22 +163,7 @@ Working SchoolMultiplicationWorking(const SchoolMultiplication& m) {
             write.Add(m.Sum() ? Role::Partial : Role::Result, m.Sum() ? j + 1 : 0,
                       rows - 1 - j + k - D, row[row.size() - 1 - k]);
     }
-    const int length = int(m.product.size());
-    if (m.Sum()) {
-        // As a pupil writes: the digit of a column, then its carry over the next.
-        write.Step(steps.Sum());
-        for (int c = 0; c < length; ++c) {
-            write.Add(Role::Result, 0, c - D, m.product[length - 1 - c]);
-            if (c + 1 < length && m.carries[std::size_t(c + 1)] > 0)
-                write.Add(Role::Carry, 0, c + 1 - D, QChar(u'0' + m.carries[std::size_t(c + 1)]));
-        }
-    }
-    if (D > 0) {
-        // The zeros in front of a product shorter than its decimals: 0,100.
-        write.Step(steps.Comma());
-        for (int place = length - D; place <= 0; ++place)
-            write.Add(Role::Result, 0, place, u'0');
-    }
+    WriteProductCells(write, m.product, m.carries, D, m.Sum(), steps.Sum(), steps.Comma());
     working.steps = SchoolMultiplicationSentences(m);
     return working;
 }

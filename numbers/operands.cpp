@@ -84,4 +84,14 @@ std::optional<int> DigitAt(const OperandDigits& operand, int place) {
     return operand.digits[operand.digits.size() - 1 - fromEnd].unicode() - u'0';
 }
 
+std::optional<std::pair<OperandDigits, OperandDigits>> FactorsToWrite(const QString& text1,
+                                                                      const QString& text2) {
+    if (text1.isEmpty() || text2.isEmpty()) return std::nullopt;
+    OperandDigits first = NormaliseFactor(text1);
+    OperandDigits second = NormaliseFactor(text2);
+    if (CharCount(first.digits) > kMaxDigits || CharCount(second.digits) > kMaxDigits)
+        return std::nullopt;
+    return std::pair{std::move(first), std::move(second)};
+}
+
 } // namespace schriftlich

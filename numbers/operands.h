@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace schriftlich {
@@ -35,6 +36,13 @@ int CharCount(const QString& text);
 
 // At most this many characters in a digit string.
 inline constexpr int kMaxDigits = 9;
+
+// The two factors of a multiplication written digit by digit (the school and
+// the long forms): nothing for an empty field or a factor of more than
+// kMaxDigits digits, which leave the sheet blank. Throws EConvertError for a
+// refused one.
+std::optional<std::pair<OperandDigits, OperandDigits>> FactorsToWrite(const QString& text1,
+                                                                      const QString& text2);
 
 // The operands of one column worksheet (written addition and subtraction), in
 // the one number syntax (ParseDecimal), as digit string and decimal places.
