@@ -14,7 +14,6 @@ const ExerciseMethod& ExerciseMethodOf(Mode mode) {
         .multiplication = {{
             .plural = QT_TRANSLATE_NOOP("Exercises", "Multiplikationen"),
             .numbersHave = QT_TRANSLATE_NOOP("Exercises", "Ein Faktor hat"),
-            .title = QStringLiteral("Schriftliche Multiplikation"),
             .digits1 = 3,
             .digits2 = 2,
             .positiveResult = false,
@@ -29,7 +28,6 @@ const ExerciseMethod& ExerciseMethodOf(Mode mode) {
         .division = {{
             .plural = QT_TRANSLATE_NOOP("Exercises", "Divisionen"),
             .numbersHave = QT_TRANSLATE_NOOP("Exercises", "Dividend und Divisor haben"),
-            .title = QStringLiteral("Schriftliche Division"),
             .digits1 = 3,
             .digits2 = 1,
             .positiveResult = false,
@@ -47,7 +45,6 @@ const ExerciseMethod& ExerciseMethodOf(Mode mode) {
         .addition = {{
             .plural = QT_TRANSLATE_NOOP("Exercises", "Additionen"),
             .numbersHave = QT_TRANSLATE_NOOP("Exercises", "Ein Summand hat"),
-            .title = QStringLiteral("Schriftliche Addition"),
             .digits1 = 4,
             .digits2 = 3,
             .positiveResult = false,
@@ -62,7 +59,6 @@ const ExerciseMethod& ExerciseMethodOf(Mode mode) {
         .subtraction = {{
             .plural = QT_TRANSLATE_NOOP("Exercises", "Subtraktionen"),
             .numbersHave = QT_TRANSLATE_NOOP("Exercises", "Minuend und Subtrahend haben"),
-            .title = QStringLiteral("Schriftliche Subtraktion"),
             .digits1 = 4,
             .digits2 = 3,
             .positiveResult = true,

@@ -19,7 +19,6 @@ struct ExerciseMethod {
     // (marked with QT_TRANSLATE_NOOP where they are written):
     const char* plural;      // the tasks: "Multiplikationen"
     const char* numbersHave; // the rule of decimals names the numbers: "Ein Faktor hat"
-    QString title;           // a sheet's title: "Schriftliche Multiplikation"
     int digits1, digits2;    // the digits of the first and second number by default
     // The result is more than 0: the first number is larger than the second.
     bool positiveResult;
