@@ -419,3 +419,57 @@ TEST_F(RenderCommand, LinesAndPolygonsCarryTheirGeometry) {
 }
 
 } // namespace
+
+// --country de draws exactly what no option draws, in every output that
+// shows it, for every method and form; another country's forms are named by
+// their own names, and a form of another country is refused with the names of
+// the country's own.
+TEST_F(RenderCommand, CountryGermanyIsTheDefaultAndEachCountryNamesItsForms) {
+    const QStringList tasks[] = {
+        {"multiplication", "145,8", "14,03"},
+        {"multiplication", "145,8", "14,03", "--layout", "school", "--estimate"},
+        {"division", "1458", "143"},
+        {"division", "12,75", "1,5", "--layout", "school"},
+        {"division", "17", "5", "--layout", "short", "--remainder"},
+        {"addition", "345+278", "99"},
+        {"subtraction", "1300", "522", "--method", "complement"},
+    };
+    for (const QStringList& task : tasks) {
+        SCOPED_TRACE(task.join(u' ').toStdString());
+        const CommandOutcome plain = Render(task + QStringList{"--ops", "-"});
+        const CommandOutcome german = Render(task + QStringList{"--ops", "-", "--country", "de"});
+        ASSERT_EQ(plain.exitCode, 0);
+        EXPECT_EQ(german.exitCode, 0);
+        EXPECT_EQ(german.out, plain.out);
+        EXPECT_EQ(Render(task + QStringList{"--text", "-", "--country", "Germany"}).out,
+                  Render(task + QStringList{"--text", "-"}).out);
+    }
+    struct Form {
+        QStringList args;
+        int exit;
+        const char* said; // how the text, or the usage error, begins
+    };
+    const Form forms[] = {
+        {{"division", "437", "6", "--country", "us", "--remainder"}, 0, "Divide 437 by 6."},
+        {{"division", "437", "6", "--layout", "long", "--country", "UK"}, 0, "Divide 437 by 6."},
+        {{"division", "437", "6", "--country", "at", "--layout", "short"}, 0, "Aufgabe: 437 : 6."},
+        {{"division", "437", "6", "--layout", "compact", "--country", "us"},
+         2,
+         "schriftlich-render: --layout takes long with --country us"},
+        {{"multiplication", "1", "2", "--country", "at", "--layout", "compact"},
+         2,
+         "schriftlich-render: --layout takes school with --country at"},
+        {{"division", "437", "6", "--country", "fr"},
+         2,
+         "schriftlich-render: unknown country 'fr' (one of: de, at, us, gb, or its name in "
+         "English)"},
+    };
+    for (const Form& form : forms) {
+        SCOPED_TRACE(form.args.join(u' ').toStdString());
+        const CommandOutcome run = Render(form.args + QStringList{"--text", "-"});
+        EXPECT_EQ(run.exitCode, form.exit);
+        const QByteArray& text = form.exit == 0 ? run.out : run.err;
+        EXPECT_TRUE(QString::fromUtf8(text).startsWith(QString::fromUtf8(form.said)))
+            << text.toStdString();
+    }
+}
