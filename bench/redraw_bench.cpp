@@ -3,6 +3,7 @@
 #include "app/falgebra.h"
 #include "division/analysis.h"
 #include "output/export.h"
+#include "redraw/countries.h"
 #include "redraw/redraw.h"
 
 #include <QApplication>
@@ -46,10 +47,17 @@ struct Sheet {
     const char* text1;
     const char* text2;
     DivisionLayout layout;
+    // Another country's sheet in its own form of that name.
+    Country country = Country::Germany;
+    const char* form = nullptr;
 
     TaskInput At(StageView view = {}) const {
         TaskInput task{mode, text1, text2, kPaintBox, view};
         task.division.layout = layout;
+        if (country != Country::Germany) {
+            SetCountry(task, country);
+            if (form) SetForm(task, QString::fromLatin1(form));
+        }
         return task;
     }
 };
@@ -64,6 +72,16 @@ const Sheet kSheets[] = {
     // The school form: squared paper, a text per digit, 26 steps in three columns.
     {"division 1458 : 9 school", Mode::Division, "1458", "9", DivisionLayout::School},
     {"division 1 : 97 school", Mode::Division, "1", "97", DivisionLayout::School},
+    // The English forms: the long division's 26 steps on smaller digits, the bus
+    // stop, the long multiplication's nine rows, the columns with their carries.
+    {"division 1458 : 9 us long", Mode::Division, "1458", "9", kCompact, Country::UnitedStates},
+    {"division 1 : 97 us long", Mode::Division, "1", "97", kCompact, Country::UnitedStates},
+    {"division 1 : 97 gb bus stop", Mode::Division, "1", "97", kCompact, Country::UnitedKingdom},
+    {"multiplication 999999999 * 999999999 us", Mode::Multiplication, "999999999", "999999999",
+     kCompact, Country::UnitedStates},
+    {"addition 345+278 + 99 gb", Mode::Addition, "345+278", "99", kCompact, Country::UnitedKingdom},
+    {"subtraction 1300 - 522 us", Mode::Subtraction, "1300", "522", kCompact,
+     Country::UnitedStates},
 };
 
 void BM_Redraw(benchmark::State& state) {
