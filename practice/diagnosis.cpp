@@ -1,5 +1,7 @@
 #include "practice/diagnosis.h"
 
+#include "redraw/methods.h"
+
 #include "practice/methods.h"
 
 #include "practice/replay.h"
@@ -471,8 +473,8 @@ RightAnswer RightAnswerOf(const TaskInput& task, const Outcome& answer) {
                 form.division.layout = DivisionLayout::School;
         }
         try {
-            const WorksheetDrawing drawn = LayOutWorksheet(form);
-            if (drawn.facts) return drawn.facts->answer;
+            // The method's working, computed without drawing it.
+            if (const auto working = WorkOf(form)) return working->answer;
         } catch (const EConvertError&) {
             // The remainder of a division with commas is no worksheet's.
         }

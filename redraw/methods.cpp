@@ -207,6 +207,67 @@ QString SpokenWords(const TaskInput& task, const QString& sentence) {
     return method.speak ? method.speak(task, sentence) : sentence;
 }
 
+namespace {
+
+std::optional<Working> MultiplicationWork(const TaskInput& task) {
+    const auto factors = FactorsToWrite(task.text1, task.text2);
+    if (!factors) return std::nullopt;
+    const auto& [first, second] = *factors;
+    if (task.multiplication.layout == MultiplicationLayout::Long) {
+        const Words words(task.country);
+        return LongMultiplicationWorking(WorkLongMultiplication(first, second, words), words);
+    }
+    return SchoolMultiplicationWorking(
+        WorkSchoolMultiplication(first.digits, first.decimals, second.digits, second.decimals,
+                                 task.multiplication.estimate &&
+                                     task.multiplication.layout == MultiplicationLayout::School));
+}
+
+std::optional<Working> DivisionWork(const TaskInput& task) {
+    DivisionOptions options = task.division;
+    if (options.layout == DivisionLayout::Compact) {
+        // The compact sheet divides whole numbers only, as it always has.
+        if (!ParseInteger(task.text1) || !ParseInteger(task.text2)) return std::nullopt;
+        options.layout = DivisionLayout::School;
+        options.remainder = false; // nor does it stop at a remainder
+    }
+    const auto read = ReadSchoolTask(task.text1, task.text2, options);
+    const auto* school = std::get_if<SchoolTask>(&read);
+    if (!school) return std::nullopt;
+    const SchoolDivision division = WorkSchoolDivision(*school, options.remainder);
+    if (Bracketed(options)) return BracketWorking(division, options, Words(task.country));
+    return SchoolWorking(division, options, {});
+}
+
+std::optional<Working> AdditionWork(const TaskInput& task) {
+    const auto summands = ReadSummands(task.text1, task.text2);
+    if (!summands) return std::nullopt;
+    if (task.addition == AdditionLayout::Compact) return AddInColumns(*summands).working;
+    return AddInColumns(*summands, Words(task.country)).working;
+}
+
+std::optional<Working> SubtractionWork(const TaskInput& task) {
+    const auto operands = ReadSubtraction(task.text1, task.text2);
+    if (!operands) return std::nullopt;
+    const OperandDigits& minuend = (*operands)[0];
+    const OperandDigits& subtrahend = (*operands)[1];
+    if (!SaidInEnglish(task))
+        return SubtractInColumns(minuend, subtrahend, task.subtraction).working;
+    return SubtractInColumns(minuend, subtrahend, Words(task.country)).working;
+}
+
+} // namespace
+
+std::optional<Working> WorkOf(const TaskInput& task) {
+    static const PerMethod<std::optional<Working> (*)(const TaskInput&)> kWork{
+        .multiplication = {MultiplicationWork},
+        .division = {DivisionWork},
+        .addition = {AdditionWork},
+        .subtraction = {SubtractionWork},
+    };
+    return kWork[task.mode](CheckedNumbers(task));
+}
+
 QString SignIn(Mode mode, const Notation& notation) {
     static const PerMethod<QString Notation::*> kSigns{.multiplication = {&Notation::times},
                                                        .division = {&Notation::divide},

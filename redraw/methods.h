@@ -60,6 +60,13 @@ QString SpokenWords(const TaskInput& task, const QString& sentence);
 // field taken off, as the worksheets read it.
 TaskInput CheckedNumbers(const TaskInput& task);
 
+// The written working of `task` as its method computes it, without a canvas:
+// the digits, the sentences and the right answer that its worksheet writes;
+// nothing where the sheet stays blank. The compact sheets, whose working is laid
+// out as they are drawn, give the exercise book's working of the same task:
+// the same answer. Throws EConvertError for a refused operand.
+std::optional<Working> WorkOf(const TaskInput& task);
+
 // The sign between the operands of a task of `mode` as `notation` writes it,
 // with a blank on each side: " · " in Germany, " × " in the US.
 QString SignIn(Mode mode, const Notation& notation);
