@@ -272,10 +272,13 @@ void TFalgebra::CreateStoredLayout() {
     for (const Method& method : Methods())
         labels << method.label;
     // Two items a column: the multiplication and the division where they have
-    // always been, the addition and the subtraction beside them.
-    RG1 = new TRadioGroup(labels, 2, P33);
+    // always been, the addition and the subtraction beside them; a further
+    // method opens a further column, and the choice grows to the left, its
+    // right edge where it has always been, as far as its layout asks.
+    RG1 = new TRadioGroup(labels, int(labels.size() + 1) / 2, P33);
     RG1->setObjectName(QStringLiteral("RG1"));
-    RG1->setGeometry(kModeChoice);
+    const int choiceWidth = std::max(kModeChoice.width(), RG1->sizeHint().width());
+    RG1->setGeometry(kModeChoice.adjusted(kModeChoice.width() - choiceWidth, 0, 0, 0));
     RG1->SetItemIndex(0);
     for (const Method& method : Methods())
         SetWindowText(RG1->Item(static_cast<int>(method.mode)), LabelOf(method.mode));
