@@ -190,6 +190,13 @@ void TFalgebra::ArrangeBar() {
     L20->move(std::max(240, E57->geometry().right() + 1 + kGroupGap), L20->y());
     E58->move(std::max(304, L20->geometry().right() + 1 + kCaptionGap), E58->y());
     K13->move(std::max(448, E58->geometry().right() + 1 + kHintGap), K13->y());
+    // A mode choice grown to hold more methods leaves the hint the room up to
+    // it, the hint's words wrapped onto a second line there.
+    if (RG1 && K13->geometry().right() + kCaptionGap >= RG1->x()) {
+        K13->setWordWrap(true);
+        K13->setGeometry(K13->x(), 40, RG1->x() - kCaptionGap - K13->x(),
+                         2 * K13->fontMetrics().height());
+    }
 }
 
 // The window as it is stored: every size, position, font, colour and text, and

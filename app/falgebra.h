@@ -118,18 +118,18 @@ protected:
 
 private:
     // The controls keep the names the window was designed with:
-    QWidget* P7;         // outer container, fills the window
-    QWidget* gleichungx; // container inside P7
-    QWidget* schrimul;   // container inside gleichungx: the bar and the worksheet
-    QWidget* P33;        // the grey bar at the top
-    QLabel* L41;         // title naming the current method
-    QLabel* L17;         // caption of the first field
-    QLabel* L20;         // caption of the second field
-    QLineEdit* E57;      // first operand
-    QLineEdit* E58;      // second operand
-    TPaintBox* PB8;      // the worksheet
-    QLabel* K13;         // hint on the length of the numbers
-    TRadioGroup* RG1;    // the method, in the order of Mode
+    QWidget* P7;                // outer container, fills the window
+    QWidget* gleichungx;        // container inside P7
+    QWidget* schrimul;          // container inside gleichungx: the bar and the worksheet
+    QWidget* P33;               // the grey bar at the top
+    QLabel* L41;                // title naming the current method
+    QLabel* L17;                // caption of the first field
+    QLabel* L20;                // caption of the second field
+    QLineEdit* E57;             // first operand
+    QLineEdit* E58;             // second operand
+    TPaintBox* PB8;             // the worksheet
+    QLabel* K13;                // hint on the length of the numbers
+    TRadioGroup* RG1 = nullptr; // the method, in the order of Mode
 
     // The repaint entry: every redraw goes through here. Draws the worksheet of
     // the chosen method and returns its picture; a paint of PB8 (sender PB8)
