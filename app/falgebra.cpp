@@ -193,9 +193,11 @@ void TFalgebra::ArrangeBar() {
     // A mode choice grown to hold more methods leaves the hint the room up to
     // it, the hint's words wrapped onto a second line there.
     if (RG1 && K13->geometry().right() + kCaptionGap >= RG1->x()) {
+        // Held to that size also when a language's text is set later.
+        const int width = RG1->x() - kCaptionGap - K13->x();
         K13->setWordWrap(true);
-        K13->setGeometry(K13->x(), 40, RG1->x() - kCaptionGap - K13->x(),
-                         2 * K13->fontMetrics().height());
+        K13->setFixedSize(width, K13->heightForWidth(width));
+        K13->move(K13->x(), E57->geometry().center().y() - K13->height() / 2);
     }
 }
 
