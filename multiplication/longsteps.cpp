@@ -102,21 +102,23 @@ struct Speaker {
         const QString& A = m.first.digits;
         QStringList said;
         bool carried = false;
+        // The two texts of a digit's step, looked up once for the whole row.
+        const QString writeCarry =
+            T(QT_TRANSLATE_NOOP("LongMultiplication", ": write %1, carry %2"));
+        const QString write = T(QT_TRANSLATE_NOOP("LongMultiplication", ": write %1"));
+        const QString digit = QString::number(row.digit);
         for (int k = 0; k < int(A.size()); ++k) {
             const int a = A[A.size() - 1 - k].digitValue();
             const int carry = row.carries[std::size_t(k)];
             const int value = a * row.digit + carry;
-            QString step = QString::number(a) + times + QString::number(row.digit);
-            if (carry > 0) step += QStringLiteral(" + %1").arg(carry);
-            step += QStringLiteral(" = %1").arg(value);
+            QString step = QString::number(a) + times + digit;
+            if (carry > 0) step += QStringLiteral(" + ") + QString::number(carry);
+            step += QStringLiteral(" = ") + QString::number(value);
             if (k + 1 < int(A.size()) && value >= 10) {
-                step += T(QT_TRANSLATE_NOOP("LongMultiplication", ": write %1, carry %2"))
-                            .arg(value % 10)
-                            .arg(value / 10);
+                step += writeCarry.arg(value % 10).arg(value / 10);
                 carried = true;
             } else {
-                step += T(QT_TRANSLATE_NOOP("LongMultiplication", ": write %1"))
-                            .arg(k + 1 < int(A.size()) ? value % 10 : value);
+                step += write.arg(k + 1 < int(A.size()) ? value % 10 : value);
             }
             said << step;
         }
