@@ -185,8 +185,9 @@ QString MistakeWords(Mistake mistake, const Words& words) {
                                       "as the answer's first digit."),
         QT_TRANSLATE_NOOP("Findings", "In a column the smaller digit was taken from the larger "
                                       "one: where the top digit is smaller, regroup first."),
-        QT_TRANSLATE_NOOP("Findings", "You regrouped, but did not make the next digit one "
-                                      "smaller."),
+        QT_TRANSLATE_NOOP("Findings", "You regrouped, but the place you took the ten from "
+                                      "still shows its old digit: cross it out and write its new "
+                                      "value above it."),
         QT_TRANSLATE_NOOP("Findings", "Regrouping across a 0: the 0 becomes 9, and the digit to "
                                       "its left becomes one smaller too."),
         QT_TRANSLATE_NOOP("Findings", "0 minus a digit is not that digit: regroup from the next "

@@ -63,10 +63,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You regrouped, but did not make the next digit one smaller.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Regrouping across a 0: the 0 becomes 9, and the digit to its left becomes one smaller too.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -132,6 +128,10 @@
     </message>
     <message>
         <source>The digits are right, but the repeating part is marked on the wrong digits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You regrouped, but the place you took the ten from still shows its old digit: cross it out and write its new value above it.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -63,10 +63,6 @@
         <translation>In a column the smaller digit was taken from the larger one: where the top digit is smaller, exchange first.</translation>
     </message>
     <message>
-        <source>You regrouped, but did not make the next digit one smaller.</source>
-        <translation>You exchanged, but did not make the next digit one smaller.</translation>
-    </message>
-    <message>
         <source>Regrouping across a 0: the 0 becomes 9, and the digit to its left becomes one smaller too.</source>
         <translation>Exchanging across a 0: the 0 becomes 9, and the digit to its left becomes one smaller too.</translation>
     </message>
@@ -133,6 +129,10 @@
     <message>
         <source>The digits are right, but the repeating part is marked on the wrong digits.</source>
         <translation>The digits are right, but the repeating part is marked on the wrong digits.</translation>
+    </message>
+    <message>
+        <source>You regrouped, but the place you took the ten from still shows its old digit: cross it out and write its new value above it.</source>
+        <translation>You exchanged, but the column you took the ten from still shows its old digit: cross it out and write its new value above it.</translation>
     </message>
 </context>
 <context>

@@ -454,7 +454,44 @@ TEST(CheckCommand, ReadsAndAnswersInTheCountrysNotation) {
          "734",
          "624",
          "carry-forgotten"},
+        {{"subtraction", "143", "28"},
+         "us",
+         "125",
+         schriftlich::kCheckWrong,
+         "115",
+         "125",
+         "smaller-from-larger"},
+        {{"subtraction", "503", "27"},
+         "gb",
+         "486",
+         schriftlich::kCheckWrong,
+         "476",
+         "486",
+         "borrow-not-repaid"},
+        {{"multiplication", "1.5", "0.25"},
+         "us",
+         "3.75",
+         schriftlich::kCheckWrong,
+         "0.375",
+         "3.75",
+         "decimal-places"},
+        {{"addition", "3.5", "12.25"},
+         "gb",
+         "12.6",
+         schriftlich::kCheckWrong,
+         "15.75",
+         "12.6",
+         "commas-not-aligned"},
     };
+    // Each classroom's word for taking a ten apart.
+    const auto FindingOf = [](const char* country) {
+        return Lines(
+                   Check({"subtraction", "143", "28", "--country", country, "--answer", "125"}).out)
+            .value(1)["text"]
+            .toString();
+    };
+    EXPECT_TRUE(FindingOf("us").contains("regroup")) << FindingOf("us").toStdString();
+    EXPECT_TRUE(FindingOf("gb").contains("exchange")) << FindingOf("gb").toStdString();
     for (const Row& row : rows) {
         QStringList args = row.task;
         args << "--country" << row.country << "--answer" << row.answer;
