@@ -81,6 +81,7 @@ void CheckDrawn(const fuzz::Fields& fields, const std::vector<oracle::Written>& 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fuzz::Fields fields = fuzz::SplitInput(data, size);
+    fuzz::CheckEveryCountrysForms(Mode::Addition, fields);
     const oracle::Columns expected = oracle::PredictAddition(fields.text1, fields.text2);
 
     DrawOps ops;

@@ -114,6 +114,7 @@ void CheckDrawn(const fuzz::Fields& fields, std::int64_t a, std::int64_t b, cons
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fuzz::Fields fields = fuzz::SplitInput(data, size);
+    fuzz::CheckEveryCountrysForms(Mode::Division, fields);
     // A text that is no number is refused; a number with a comma or beyond the
     // 32-bit range reads as 0, and only natural numbers are divided.
     const auto refusal = oracle::NumberRefusal(fields.text1, fields.text2, false);

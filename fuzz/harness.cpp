@@ -1,6 +1,7 @@
 #include "harness.h"
 
 #include "practice/task.h"
+#include "redraw/countries.h"
 #include "redraw/methods.h"
 
 #include <QGuiApplication>
@@ -29,6 +30,37 @@ Fields SplitInput(const std::uint8_t* data, std::size_t size) {
     fields.text1 = QString::fromUtf8(begin, split - begin);
     fields.text2 = QString::fromUtf8(rest, stop - rest);
     return fields;
+}
+
+void CheckEveryCountrysForms(schriftlich::Mode mode, const Fields& fields) {
+    using namespace schriftlich;
+    for (const Notation& notation : Notations()) {
+        if (notation.country == Country::Germany) continue; // the fuzzer's own oracle checks it
+        const CountryForms& forms = FormsOf(notation.country);
+        const std::size_t count = mode == Mode::Division         ? forms.division.size()
+                                  : mode == Mode::Multiplication ? forms.multiplication.size()
+                                                                 : 1;
+        for (std::size_t form = 0; form < count; ++form) {
+            TaskInput task(mode, fields.text1, fields.text2);
+            SetCountry(task, notation.country);
+            if (mode == Mode::Division) task.division.layout = forms.division[form].layout;
+            if (mode == Mode::Multiplication)
+                task.multiplication.layout = forms.multiplication[form].layout;
+            const std::string where = " (" + notation.code.toStdString() + ")";
+            try {
+                const WorksheetDrawing drawn = LayOutWorksheet(task);
+                const std::optional<Working> work = WorkOf(task);
+                if (drawn.facts && !work) Fail(fields, "drawn, but no working of its own" + where);
+                if (drawn.facts && work && !drawn.facts->answer.cut &&
+                    work->answer != drawn.facts->answer)
+                    Fail(fields, "the working's answer is not the sheet's" + where);
+            } catch (const EConvertError&) {
+                // refused, as the German sheet may refuse it too
+            } catch (const std::exception& e) {
+                Fail(fields, std::string("unexpected exception: ") + e.what() + where);
+            }
+        }
+    }
 }
 
 schriftlich::Picture DrawWorksheet(schriftlich::Mode mode, const Fields& fields,

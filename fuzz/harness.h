@@ -56,6 +56,11 @@ schriftlich::Picture DrawWorksheet(const schriftlich::TaskInput& task, schriftli
 void CheckReadsAlike(const Fields& fields, const schriftlich::TaskInput& task,
                      const schriftlich::EConvertError* refused, bool drawn);
 
+// The same fields in every other country's forms of `mode`: each draws or
+// refuses (EConvertError) and fails in no other way, and the working its method
+// computes without a canvas states the answer the sheet states.
+void CheckEveryCountrysForms(schriftlich::Mode mode, const Fields& fields);
+
 // Prints what broke, with the two texts, and aborts so the fuzzer keeps the input.
 [[noreturn]] void Fail(const Fields& fields, const std::string& what);
 

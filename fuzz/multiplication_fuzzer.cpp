@@ -163,6 +163,7 @@ void CheckDrawn(const fuzz::Fields& fields, const oracle::Multiplication& m, con
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fuzz::Fields fields = fuzz::SplitInput(data, size);
+    fuzz::CheckEveryCountrysForms(Mode::Multiplication, fields);
     const oracle::Multiplication m = oracle::PredictMultiplication(fields.text1, fields.text2);
 
     DrawOps ops;

@@ -173,6 +173,7 @@ void Check(const fuzz::Fields& fields, const oracle::Columns& expected, Subtract
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fuzz::Fields fields = fuzz::SplitInput(data, size);
+    fuzz::CheckEveryCountrysForms(Mode::Subtraction, fields);
     const oracle::Columns expected = oracle::PredictSubtraction(fields.text1, fields.text2);
     Check(fields, expected, SubtractionMethod::Unbundle);
     Check(fields, expected, SubtractionMethod::Complement);
