@@ -17,6 +17,7 @@
 #include "numbers/decimaltext.h"
 #include "numbers/integertext.h"
 #include "output/export.h"
+#include "redraw/countries.h"
 #include "redraw/methods.h"
 #include "redraw/redraw.h"
 
@@ -332,6 +333,9 @@ Mode TFalgebra::CurrentMode() const {
 
 TaskInput TFalgebra::CurrentTask() const {
     TaskInput task;
+    // The country's forms of every method, then the window's choices of those
+    // it offers a choice of.
+    schriftlich::SetCountry(task, country_);
     task.mode = CurrentMode();
     task.text1 = E57->text();
     task.text2 = E58->text();
@@ -339,7 +343,6 @@ TaskInput TFalgebra::CurrentTask() const {
     task.size = SheetSize();
     task.division = division_;
     task.multiplication = multiplication_;
-    task.country = country_;
     return task;
 }
 

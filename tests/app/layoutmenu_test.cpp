@@ -275,8 +275,23 @@ TEST_F(CountryTest, ACountryBringsItsFormsAndGermanyTodaysSheet) {
     Choose("Long Division");
     EXPECT_EQ(form->CurrentTask().division.layout, DivisionLayout::Long);
 
+    // The column methods in the country's forms too.
+    form->ModeChoice()->Item(3)->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->CurrentTask().subtractionLayout, SubtractionLayout::Decomposition);
+    EXPECT_TRUE(WorksheetDescription(*form).contains("exchange"))
+        << WorksheetDescription(*form).toStdString();
+    form->ModeChoice()->Item(2)->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->CurrentTask().addition, AdditionLayout::CarriesBelow);
+    form->ModeChoice()->Item(1)->click();
+    form->FirstField()->setText("1458");
+    form->SecondField()->setText("9");
+    QCoreApplication::processEvents();
+
     ChooseCountry(QStringLiteral("de"));
     EXPECT_EQ(form->CurrentTask().country, Country::Germany);
+    EXPECT_EQ(form->CurrentTask().addition, AdditionLayout::Compact);
     EXPECT_EQ(form->CurrentTask().division, DivisionOptions{});
     EXPECT_EQ(Rgb32(form->Worksheet()->Picture()), german);
     EXPECT_TRUE(reports.isEmpty());
