@@ -1,5 +1,8 @@
 #include "app/exercisesheetdialog.h"
 
+#include "exercises/sheetwords.h"
+#include "redraw/countries.h"
+
 #include "app/falgebra.h"
 #include "app/language.h"
 
@@ -89,11 +92,8 @@ ExerciseSheetDialog::ExerciseSheetDialog(Mode initial, QWidget* parent) : QDialo
     maxDecimals->setPrefix(QCoreApplication::translate("Window", "höchstens "));
     roundDivisors =
         new QCheckBox(QCoreApplication::translate("Window", "auch Divisoren wie 10, 20 oder 100"));
-    // In the order of DivisionLayout.
+    // The country's forms, each with its layout as data.
     layout = new QComboBox;
-    for (const DivisionLayoutName& name : DivisionLayouts())
-        layout->addItem(WindowText(LowerLayerText(name.label)));
-    layout->setCurrentIndex(static_cast<int>(defaults.layout));
     noMinus =
         new QCheckBox(QCoreApplication::translate("Window", "Subtrahenden ohne Minuszeichen"));
     remainder =
@@ -112,11 +112,11 @@ ExerciseSheetDialog::ExerciseSheetDialog(Mode initial, QWidget* parent) : QDialo
     subtraction = new QComboBox;
     subtraction->addItems({QCoreApplication::translate("Window", "Abziehen mit Entbündeln"),
                            QCoreApplication::translate("Window", "Ergänzen mit Erweitern")});
-    // In the order of MultiplicationLayout.
     multiplication = new QComboBox;
-    for (const MultiplicationLayoutName& name : MultiplicationLayouts())
-        multiplication->addItem(WindowText(LowerLayerText(name.label)));
-    multiplication->setCurrentIndex(static_cast<int>(defaults.multiplicationLayout));
+    OfferForms();
+    layout->setCurrentIndex(layout->findData(static_cast<int>(defaults.layout)));
+    multiplication->setCurrentIndex(
+        multiplication->findData(static_cast<int>(defaults.multiplicationLayout)));
     for (size_t i = 0; i < Methods().size(); ++i)
         own.push_back({Spin(kMinNumberDigits, kMaxNumberDigits, defaults.digits1),
                        Spin(kMinNumberDigits, kMaxNumberDigits, defaults.digits2),
@@ -329,12 +329,12 @@ ExerciseOptions ExerciseSheetDialog::Options() const {
         options.subtraction = static_cast<SubtractionMethod>(subtraction->currentIndex());
     if (options.Has(Mode::Multiplication))
         options.multiplicationLayout =
-            static_cast<MultiplicationLayout>(multiplication->currentIndex());
+            static_cast<MultiplicationLayout>(multiplication->currentData().toInt());
     if (options.Has(Mode::Division)) {
         options.kind = static_cast<DivisionKind>(kind->currentIndex());
         options.maxPeriod = maxPeriod->value();
         options.roundDivisors = roundDivisors->isChecked();
-        options.layout = static_cast<DivisionLayout>(layout->currentIndex());
+        options.layout = static_cast<DivisionLayout>(layout->currentData().toInt());
         options.minus = !noMinus->isChecked();
         options.remainder = remainder->isChecked();
         options.quotientFromOne = !belowOne->isChecked();
@@ -342,11 +342,38 @@ ExerciseOptions ExerciseSheetDialog::Options() const {
         if (!maxPeriod->isEnabled()) options.maxPeriod = options.maxDecimals = 0;
     }
     options.seed = ParseSeed(seed->text()).value_or(0);
+    options.country = country_;
     return options;
 }
 
+void ExerciseSheetDialog::OfferForms() {
+    const CountryForms& forms = FormsOf(country_);
+    layout->clear();
+    for (const NamedForm<DivisionLayout>& form : forms.division)
+        layout->addItem(WindowText(LowerLayerText(NameOf(form.layout).label)),
+                        static_cast<int>(form.layout));
+    multiplication->clear();
+    for (const NamedForm<MultiplicationLayout>& form : forms.multiplication)
+        multiplication->addItem(WindowText(LowerLayerText(NameOf(form.layout).label)),
+                                static_cast<int>(form.layout));
+}
+
+void ExerciseSheetDialog::SetCountry(Country country) {
+    if (country == country_) return;
+    const bool defaultInstruction =
+        instruction->text() == sheet_words::Instruction(Words(country_));
+    country_ = country;
+    OfferForms();
+    const CountryForms& forms = FormsOf(country);
+    subtraction->setCurrentIndex(static_cast<int>(forms.subtraction));
+    if (defaultInstruction) instruction->setText(sheet_words::Instruction(Words(country)));
+    MixChanged();
+}
+
 void ExerciseSheetDialog::ShowDivisionChoice(const DivisionOptions& shown) {
-    layout->setCurrentIndex(static_cast<int>(shown.layout));
+    // A form the solutions do not offer leaves the choice as it is.
+    if (const int index = layout->findData(static_cast<int>(shown.layout)); index >= 0)
+        layout->setCurrentIndex(index);
     noMinus->setChecked(!shown.minus);
     remainder->setChecked(shown.remainder);
 }
@@ -429,6 +456,7 @@ void AddSheetAction(TFalgebra* window) {
     action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
     QObject::connect(action, &QAction::triggered, window, [window] {
         auto* dialog = new ExerciseSheetDialog(window->CurrentMode(), window);
+        dialog->SetCountry(window->CountryChoice());
         dialog->ShowDivisionChoice(window->DivisionChoice());
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->open();

@@ -2,6 +2,7 @@
 
 #include "exercises/generate.h"
 #include "exercises/sheetpdf.h"
+#include "notation/country.h"
 
 #include <QDialog>
 #include <QString>
@@ -38,6 +39,12 @@ public:
     // layout, the minus signs and the answer with its remainder.
     void ShowDivisionChoice(const DivisionOptions& shown);
 
+    // The sheet for `country`'s class, as the window's: its words, its numbers
+    // and the forms its solutions offer (its first form of each method chosen,
+    // Germany's as they always were); the instruction in its words while it is
+    // the default.
+    void SetCountry(Country country);
+
     // The choices as they stand; the seed is 0 when none is given.
     ExerciseOptions Options() const;
     bool SeedGiven() const;
@@ -54,17 +61,18 @@ public:
     QSpinBox* decimals1;
     QSpinBox* decimals2;
     QComboBox* kind;
-    QSpinBox* maxPeriod;       // 0: no limit
-    QSpinBox* maxDecimals;     // of a repeating quotient up to its period's end; 0: no limit
-    QCheckBox* roundDivisors;  // divisors like 10, 20 or 100 too
-    QComboBox* layout;         // of the divisions' solutions, in the order of DivisionLayout
+    QSpinBox* maxPeriod;      // 0: no limit
+    QSpinBox* maxDecimals;    // of a repeating quotient up to its period's end; 0: no limit
+    QCheckBox* roundDivisors; // divisors like 10, 20 or 100 too
+    QComboBox*
+        layout; // of the divisions' solutions: the country's forms, each its DivisionLayout as data
     QCheckBox* noMinus;        // the solutions' subtrahends without their minus sign
     QCheckBox* remainder;      // a quotient that does not come out with its remainder
     QCheckBox* belowOne;       // quotients below 1 too
     QSpinBox* maxResult;       // 0: no limit
     QComboBox* carry;          // in the order of CarryRule
     QComboBox* subtraction;    // the subtractions' method, in the order of SubtractionMethod
-    QComboBox* multiplication; // the products' solutions, in the order of MultiplicationLayout
+    QComboBox* multiplication; // the products' solutions: the country's forms, as data
     // The digits and decimals of a method mixed in, in the order of Mode; shown
     // while it is mixed in, preset to the sheet's when it is checked.
     struct OwnNumbers {
@@ -83,6 +91,9 @@ public:
 
 private:
     void ModeChosen();
+    // The forms of the country in the layout choices, each with its layout as data.
+    void OfferForms();
+    Country country_ = Country::Germany;
     // Shows the division's rows while a division is on the sheet; a title not
     // typed follows the methods.
     void MixChanged();

@@ -365,3 +365,48 @@ TEST(ExerciseSheetDialog, OffersTheControlsWithTheCommandsDefaults) {
     EXPECT_EQ(reports[0].text, QStringLiteral("Entbündeln über eine Null gibt es nur auf einem "
                                               "Blatt mit Subtraktionen allein."));
 }
+
+namespace {
+
+// The dialog opened from a window set to another country: its sheet is that
+// country's (words, numbers, forms), the solutions offer that country's forms
+// only, and the window's division form presets them; Germany's as before.
+TEST(ExerciseSheetDialog, TheSheetOfTheWindowsCountry) {
+    TFalgebra form;
+    form.show();
+    form.SetCountry(Country::UnitedKingdom);
+    form.ModeChoice()->Item(1)->click(); // division
+    QAction* action = form.findChild<QAction*>(QStringLiteral("sheetAction"));
+    ASSERT_NE(action, nullptr);
+    action->trigger();
+    auto* dialog = form.findChild<ExerciseSheetDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    QStringList forms;
+    for (int i = 0; i < dialog->layout->count(); ++i)
+        forms << dialog->layout->itemText(i);
+    EXPECT_EQ(forms, (QStringList{"Short Division (Bus Stop)", "Long Division"}));
+    ExerciseOptions options = dialog->Options();
+    EXPECT_EQ(options.country, Country::UnitedKingdom);
+    EXPECT_EQ(options.layout, DivisionLayout::BusStop);
+    EXPECT_EQ(dialog->title->text(), QStringLiteral("Division"));
+    EXPECT_EQ(dialog->instruction->text(), QStringLiteral("Work out each task in writing."));
+    dialog->layout->setCurrentIndex(1);
+    EXPECT_EQ(dialog->Options().layout, DivisionLayout::Long);
+    dialog->close();
+    delete dialog;
+
+    // Back in Germany the dialog is the one it always was.
+    form.SetCountry(Country::Germany);
+    action->trigger();
+    dialog = form.findChild<ExerciseSheetDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->layout->count(), 3);
+    options = dialog->Options();
+    EXPECT_EQ(options.country, Country::Germany);
+    EXPECT_EQ(options.layout, DivisionLayout::Compact); // the window's compact division
+    EXPECT_EQ(dialog->title->text(), QStringLiteral("Schriftliche Division"));
+    EXPECT_EQ(dialog->instruction->text(), QStringLiteral("Rechne schriftlich."));
+    delete dialog;
+}
+
+} // namespace
