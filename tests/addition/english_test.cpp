@@ -30,15 +30,6 @@ Sheet Draw(const QString& text1, const QString& text2, AdditionLayout layout, Co
     return sheet;
 }
 
-Number Read(const QString& written) {
-    const QStringList parts = written.split(u'.');
-    return Number{parts[0], parts.size() > 1 ? parts[1] : QString()};
-}
-
-QString WithPoint(const Number& n) {
-    return n.fraction.isEmpty() ? n.integer : n.integer + u'.' + n.fraction;
-}
-
 struct Form {
     AdditionLayout layout;
     Country country;
@@ -63,7 +54,7 @@ void CheckAgainstModel(const Form& form, const QStringList& task) {
     std::vector<Number> summands;
     int D = 0, top = 0;
     for (const QString& s : task) {
-        summands.push_back(Read(s));
+        summands.push_back(ReadWithPoint(s));
         D = std::max(D, summands.back().Decimals());
         top = std::max(top, summands.back().Top());
     }

@@ -38,15 +38,6 @@ Sheet Decompose(const QString& text1, const QString& text2, Country country) {
                 country);
 }
 
-Number Read(const QString& written) {
-    const QStringList parts = written.split(u'.');
-    return Number{parts[0], parts.size() > 1 ? parts[1] : QString()};
-}
-
-QString WithPoint(const Number& n) {
-    return n.fraction.isEmpty() ? n.integer : n.integer + u'.' + n.fraction;
-}
-
 // The decomposition worked from first principles on the minuend's digits by
 // place: a column whose digit is smaller than the one taken from it goes left
 // to the nearest place that has a unit, takes one from there and passes it down
@@ -114,7 +105,7 @@ const Country kCountries[] = {Country::UnitedStates, Country::UnitedKingdom};
 void CheckAgainstModel(Country country, const QString& first, const QString& second) {
     SCOPED_TRACE(NotationOf(country).code.toStdString() + ": " + first.toStdString() + " - " +
                  second.toStdString());
-    const Number minuend = Read(first), subtrahend = Read(second);
+    const Number minuend = ReadWithPoint(first), subtrahend = ReadWithPoint(second);
     const Model model = Decomposed(minuend, subtrahend);
     const Sheet sheet = Decompose(first, second, country);
     ASSERT_TRUE(sheet.facts);

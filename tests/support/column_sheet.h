@@ -11,6 +11,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -61,6 +62,17 @@ struct Number {
         return value;
     }
 };
+
+// A number typed with a decimal point ("12.5"), and the same written with one,
+// as the English sheets write them.
+inline Number ReadWithPoint(const QString& written) {
+    const QStringList parts = written.split(u'.');
+    return Number{parts[0], parts.size() > 1 ? parts[1] : QString()};
+}
+
+inline QString WithPoint(const Number& n) {
+    return n.fraction.isEmpty() ? n.integer : n.integer + u'.' + n.fraction;
+}
 
 inline Number Written(std::int64_t scaled, int decimals) {
     QString digits = QString::number(scaled).rightJustified(decimals + 1, u'0');
