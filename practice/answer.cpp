@@ -14,13 +14,18 @@ Written FromText(const QString& integer, const QString& fraction) {
 // "12 345") written without them; the text as it is where the grouping is not
 // unambiguous: every group after the first of exactly three digits, one
 // separator throughout, no point right after it ("12.5" is 12,5).
-QString WithoutGrouping(const QString& text) {
-    static const QRegularExpression grouped(
+QString WithoutGrouping(const QString& text, QChar decimal) {
+    // Thousands are grouped by a blank, or by the separator that is not the
+    // country's decimal one: "1.000" in Germany, "1,000" in the US.
+    static const QRegularExpression byPoint(
         QStringLiteral(R"(^(\s*)([1-9][0-9]{0,2})((?:([. ])[0-9]{3})(?:\4[0-9]{3})*)(?![0-9]))"));
-    const QRegularExpressionMatch match = grouped.match(text);
+    static const QRegularExpression byComma(
+        QStringLiteral(R"(^(\s*)([1-9][0-9]{0,2})((?:([, ])[0-9]{3})(?:\4[0-9]{3})*)(?![0-9]))"));
+    const QRegularExpressionMatch match = (decimal == u'.' ? byComma : byPoint).match(text);
     if (!match.hasMatch()) return text;
     const QString rest = text.mid(match.capturedEnd(0));
-    if (match.captured(4) == QStringLiteral(".") && rest.startsWith(u'.')) return text;
+    const QString group = match.captured(4);
+    if (group != QStringLiteral(" ") && rest.startsWith(group.front())) return text;
     QString groups = match.captured(3);
     groups.remove(match.captured(4).front());
     return match.captured(1) + match.captured(2) + groups + rest;
@@ -29,8 +34,12 @@ QString WithoutGrouping(const QString& text) {
 } // namespace
 
 std::optional<Outcome> ParseAnswer(const QString& written) {
+    return ParseAnswer(written, NotationOf(Country::Germany));
+}
+
+std::optional<Outcome> ParseAnswer(const QString& written, const Notation& notation) {
     if (written.size() > kLongestAnswer) return std::nullopt;
-    const QString text = WithoutGrouping(written);
+    const QString text = WithoutGrouping(written, notation.decimal);
     static const QRegularExpression form(
         QStringLiteral(R"(^\s*([0-9]*)(?:([,.])([0-9]*)(?:\(([0-9]+)\))?)?)"
                        R"((?:\s*\(\s*periode\s*([0-9]+)\s*\)|\s*periode\s*([0-9]+))?)"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "notation/country.h"
 #include "working/written.h"
 
 #include <QString>
@@ -24,6 +25,10 @@ namespace schriftlich {
 // when that does not already end with them ("0,1 Periode 6" is 0,1666…). Empty
 // when the text is none of these, or longer than kLongestAnswer characters.
 std::optional<Outcome> ParseAnswer(const QString& text);
+// The same as a pupil of that country writes it: where the decimal separator
+// is a point, thousands are grouped by a comma or a blank ("1,000", "12 345"),
+// and "1.375" is one and three hundred seventy-five thousandths.
+std::optional<Outcome> ParseAnswer(const QString& text, const Notation& notation);
 
 inline constexpr int kLongestAnswer = 1000;
 

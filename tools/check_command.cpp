@@ -210,7 +210,7 @@ int RunCheck(const QStringList& args, QIODevice& out, QIODevice& err) {
                                    .arg(kLongestAnswer)
                                    .arg(length)
                                    .arg(FirstCharacters(settings.answer, kAnswerEcho)));
-    const auto answer = ParseAnswer(settings.answer);
+    const auto answer = ParseAnswer(settings.answer, NotationOf(settings.task.country));
     if (!answer)
         return cli::UsageError(
             kCheck, console,
