@@ -1,5 +1,6 @@
 #include "division/school.h"
 
+#include "notation/words.h"
 #include "numbers/integertext.h"
 
 #include <QRegularExpression>
@@ -17,22 +18,31 @@ QString N(std::int64_t value) {
     return IntToStr(value);
 }
 
+// The sentences of the school forms, which German-speaking classrooms write,
+// in the worksheet catalogue of their language.
+QString T(const char* source) {
+    static const Words kWords(Country::Germany);
+    return kWords.Tr("SchoolDivision", source);
+}
+
 // The opening: the task, the shifted commas, and why the first working number
 // has as many digits as it has ("1 ist kleiner als 9: zuerst wird 14
 // geteilt."). Nothing of that when its first digit will do, or when the whole
 // number part is below the divisor, which its own step says.
 QString Opening(const SchoolDivision& division) {
     const SchoolTask& task = division.task;
-    QString said =
-        QStringLiteral("Aufgabe: %1 : %2.").arg(task.dividend.Text(), task.divisor.Text());
+    QString said = T(QT_TRANSLATE_NOOP("SchoolDivision", "Task: %1 : %2."))
+                       .arg(task.dividend.Text(), task.divisor.Text());
     if (task.shift > 0)
-        said += QStringLiteral(" Zuerst wird das Komma verschoben, bis der Teiler keins mehr hat: "
-                               "beide Zahlen mal 1%1, das gibt %2 : %3.")
-                    .arg(QString(task.shift, u'0'), task.shifted.Text(), N(task.by));
+        said += u' ' + T(QT_TRANSLATE_NOOP("SchoolDivision",
+                                           "First the comma is moved until the divisor has "
+                                           "none: both numbers times 1%1, which gives %2 : %3."))
+                           .arg(QString(task.shift, u'0'), task.shifted.Text(), N(task.by));
     const SchoolStep& first = division.steps.front();
     if (first.width > 1 && first.digit > 0)
-        said += QStringLiteral(" %1 ist kleiner als %2: zuerst wird %3 geteilt.")
-                    .arg(task.Digits().left(first.width - 1), N(task.by), first.Working());
+        said += u' ' + T(QT_TRANSLATE_NOOP("SchoolDivision",
+                                           "%1 is smaller than %2: first %3 is divided."))
+                           .arg(task.Digits().left(first.width - 1), N(task.by), first.Working());
     return said;
 }
 
@@ -41,33 +51,42 @@ QString Opening(const SchoolDivision& division) {
 QString Divide(const SchoolStep& step, std::int64_t by, bool school) {
     const QString working = N(step.working);
     if (step.digit == 0)
-        return QStringLiteral("%1 : %2 = 0 Rest %1 \u2013 ins Ergebnis kommt eine 0.")
+        return T(QT_TRANSLATE_NOOP("SchoolDivision",
+                                   "%1 : %2 = 0 remainder %1 \u2013 a 0 goes into the result."))
             .arg(working, N(by));
-    const QString divide = QStringLiteral("Teilen: %1 : %2 = %3 Rest %4.")
-                               .arg(working, N(by))
-                               .arg(step.digit)
-                               .arg(N(step.difference));
+    const QString divide =
+        T(QT_TRANSLATE_NOOP("SchoolDivision", "Divide: %1 : %2 = %3 remainder %4."))
+            .arg(working, N(by))
+            .arg(step.digit)
+            .arg(N(step.difference));
     if (!school)
-        return divide + QStringLiteral(" Malnehmen und abziehen im Kopf: %1%2%3%4%5 = %6.")
-                            .arg(working, kMinus, QString::number(step.digit), kTimes, N(by),
-                                 N(step.difference));
-    return divide + QStringLiteral(" Malnehmen: %1%2%3 = %4. Abziehen: %5%6%4 = %7.")
-                        .arg(QString::number(step.digit), kTimes, N(by), N(step.subtrahend),
-                             working, kMinus, N(step.difference));
+        return divide + u' ' +
+               T(QT_TRANSLATE_NOOP("SchoolDivision",
+                                   "Multiply and subtract in your head: %1%2%3%4%5 = %6."))
+                   .arg(working, kMinus, QString::number(step.digit), kTimes, N(by),
+                        N(step.difference));
+    return divide + u' ' +
+           T(QT_TRANSLATE_NOOP("SchoolDivision", "Multiply: %1%2%3 = %4. Subtract: %5%6%4 = %7."))
+               .arg(QString::number(step.digit), kTimes, N(by), N(step.subtrahend), working, kMinus,
+                    N(step.difference));
 }
 
 // Herunterholen, and the comma it brings into the quotient.
 QString BringDown(const SchoolStep& step) {
     const QString digit = QString(step.broughtDown);
-    QString said =
-        step.fromDividend
-            ? QStringLiteral(" Herunterholen: die %1%2%3.").arg(digit, kArrow, step.Next())
-            : QStringLiteral(" Herunterholen: eine 0%1%2.").arg(kArrow, step.Next());
+    QString said = step.fromDividend
+                       ? u' ' + T(QT_TRANSLATE_NOOP("SchoolDivision", "Bring down: the %1%2%3."))
+                                    .arg(digit, kArrow, step.Next())
+                       : u' ' + T(QT_TRANSLATE_NOOP("SchoolDivision", "Bring down: a 0%1%2."))
+                                    .arg(kArrow, step.Next());
     if (step.comma)
-        said += step.fromDividend ? QStringLiteral(" Die erste Ziffer nach dem Komma ist "
-                                                   "heruntergeholt: ins Ergebnis kommt das Komma.")
-                                  : QStringLiteral(" Alle Ziffern sind heruntergeholt: ins "
-                                                   "Ergebnis kommt das Komma.");
+        said += u' ' + (step.fromDividend
+                            ? T(QT_TRANSLATE_NOOP("SchoolDivision",
+                                                  "The first digit after the comma is brought "
+                                                  "down: the comma goes into the result."))
+                            : T(QT_TRANSLATE_NOOP("SchoolDivision",
+                                                  "All digits are brought down: the comma goes "
+                                                  "into the result.")));
     return said;
 }
 
@@ -78,27 +97,33 @@ QString Ending(const SchoolDivision& division) {
         division.task.dividend.Text() + QStringLiteral(" : ") + division.task.divisor.Text();
     switch (division.end) {
     case SchoolEnd::Exact:
-        return QStringLiteral(" Die Division geht auf: %1 = %2.").arg(task, division.quotient);
+        return u' ' + T(QT_TRANSLATE_NOOP("SchoolDivision", "The division comes out: %1 = %2."))
+                          .arg(task, division.quotient);
     case SchoolEnd::Remainder:
-        return QStringLiteral(" Alle Ziffern sind heruntergeholt, es bleibt der Rest %1: %2 = %3.")
-            .arg(N(division.rest), task, division.Result());
+        return u' ' + T(QT_TRANSLATE_NOOP("SchoolDivision",
+                                          "All digits are brought down, the remainder %1 is "
+                                          "left: %2 = %3."))
+                          .arg(N(division.rest), task, division.Result());
     case SchoolEnd::Period:
-        return QStringLiteral(" Der Rest %1 kam schon vor: ab hier wiederholt sich alles. "
-                              "%2 = %3 mit Periode %4.")
-            .arg(N(division.rest), task, division.quotient, division.Period());
+        return u' ' + T(QT_TRANSLATE_NOOP("SchoolDivision",
+                                          "The remainder %1 came before: from here everything "
+                                          "repeats. %2 = %3 with period %4."))
+                          .arg(N(division.rest), task, division.quotient, division.Period());
     case SchoolEnd::Stopped:
         break;
     }
     if (division.periodFirst > 0)
-        return QStringLiteral(" Der Rest %1 kam schon vor, aber die Periode hat mehr als %2 "
-                              "Ziffern: hier wird aufgehört. %3 \u2248 %4.")
-            .arg(N(division.rest))
-            .arg(kLongestPeriodBar)
-            .arg(task, division.quotient);
-    return QStringLiteral(
-               " Nach %1 Schritten wird aufgehört, obwohl ein Rest bleibt: %2 \u2248 %3.")
-        .arg(division.steps.size())
-        .arg(task, division.quotient);
+        return u' ' + T(QT_TRANSLATE_NOOP("SchoolDivision",
+                                          "The remainder %1 came before, but the period has "
+                                          "more than %2 digits: stop here. %3 \u2248 %4."))
+                          .arg(N(division.rest))
+                          .arg(kLongestPeriodBar)
+                          .arg(task, division.quotient);
+    return u' ' + T(QT_TRANSLATE_NOOP("SchoolDivision",
+                                      "After %1 steps the division stops, although a remainder "
+                                      "is left: %2 \u2248 %3."))
+                      .arg(division.steps.size())
+                      .arg(task, division.quotient);
 }
 
 QString DigitWords(const QString& digits) {

@@ -569,6 +569,73 @@
     </message>
 </context>
 <context>
+    <name>SchoolDivision</name>
+    <message>
+        <source>Task: %1 : %2.</source>
+        <translation>Aufgabe: %1 : %2.</translation>
+    </message>
+    <message>
+        <source>First the comma is moved until the divisor has none: both numbers times 1%1, which gives %2 : %3.</source>
+        <translation>Zuerst wird das Komma verschoben, bis der Teiler keins mehr hat: beide Zahlen mal 1%1, das gibt %2 : %3.</translation>
+    </message>
+    <message>
+        <source>%1 is smaller than %2: first %3 is divided.</source>
+        <translation>%1 ist kleiner als %2: zuerst wird %3 geteilt.</translation>
+    </message>
+    <message>
+        <source>%1 : %2 = 0 remainder %1 – a 0 goes into the result.</source>
+        <translation>%1 : %2 = 0 Rest %1 – ins Ergebnis kommt eine 0.</translation>
+    </message>
+    <message>
+        <source>Divide: %1 : %2 = %3 remainder %4.</source>
+        <translation>Teilen: %1 : %2 = %3 Rest %4.</translation>
+    </message>
+    <message>
+        <source>Multiply and subtract in your head: %1%2%3%4%5 = %6.</source>
+        <translation>Malnehmen und abziehen im Kopf: %1%2%3%4%5 = %6.</translation>
+    </message>
+    <message>
+        <source>Multiply: %1%2%3 = %4. Subtract: %5%6%4 = %7.</source>
+        <translation>Malnehmen: %1%2%3 = %4. Abziehen: %5%6%4 = %7.</translation>
+    </message>
+    <message>
+        <source>Bring down: the %1%2%3.</source>
+        <translation>Herunterholen: die %1%2%3.</translation>
+    </message>
+    <message>
+        <source>Bring down: a 0%1%2.</source>
+        <translation>Herunterholen: eine 0%1%2.</translation>
+    </message>
+    <message>
+        <source>The first digit after the comma is brought down: the comma goes into the result.</source>
+        <translation>Die erste Ziffer nach dem Komma ist heruntergeholt: ins Ergebnis kommt das Komma.</translation>
+    </message>
+    <message>
+        <source>All digits are brought down: the comma goes into the result.</source>
+        <translation>Alle Ziffern sind heruntergeholt: ins Ergebnis kommt das Komma.</translation>
+    </message>
+    <message>
+        <source>The division comes out: %1 = %2.</source>
+        <translation>Die Division geht auf: %1 = %2.</translation>
+    </message>
+    <message>
+        <source>All digits are brought down, the remainder %1 is left: %2 = %3.</source>
+        <translation>Alle Ziffern sind heruntergeholt, es bleibt der Rest %1: %2 = %3.</translation>
+    </message>
+    <message>
+        <source>The remainder %1 came before: from here everything repeats. %2 = %3 with period %4.</source>
+        <translation>Der Rest %1 kam schon vor: ab hier wiederholt sich alles. %2 = %3 mit Periode %4.</translation>
+    </message>
+    <message>
+        <source>The remainder %1 came before, but the period has more than %2 digits: stop here. %3 ≈ %4.</source>
+        <translation>Der Rest %1 kam schon vor, aber die Periode hat mehr als %2 Ziffern: hier wird aufgehört. %3 ≈ %4.</translation>
+    </message>
+    <message>
+        <source>After %1 steps the division stops, although a remainder is left: %2 ≈ %3.</source>
+        <translation>Nach %1 Schritten wird aufgehört, obwohl ein Rest bleibt: %2 ≈ %3.</translation>
+    </message>
+</context>
+<context>
     <name>Sheet</name>
     <message>
         <source>Name: ____________________   Class: ______   Date: ____________</source>

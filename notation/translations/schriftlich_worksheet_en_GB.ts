@@ -569,6 +569,73 @@
     </message>
 </context>
 <context>
+    <name>SchoolDivision</name>
+    <message>
+        <source>Task: %1 : %2.</source>
+        <translation>Task: %1 : %2.</translation>
+    </message>
+    <message>
+        <source>First the comma is moved until the divisor has none: both numbers times 1%1, which gives %2 : %3.</source>
+        <translation>First the comma is moved until the divisor has none: both numbers times 1%1, which gives %2 : %3.</translation>
+    </message>
+    <message>
+        <source>%1 is smaller than %2: first %3 is divided.</source>
+        <translation>%1 is smaller than %2: first %3 is divided.</translation>
+    </message>
+    <message>
+        <source>%1 : %2 = 0 remainder %1 – a 0 goes into the result.</source>
+        <translation>%1 : %2 = 0 remainder %1 – a 0 goes into the result.</translation>
+    </message>
+    <message>
+        <source>Divide: %1 : %2 = %3 remainder %4.</source>
+        <translation>Divide: %1 : %2 = %3 remainder %4.</translation>
+    </message>
+    <message>
+        <source>Multiply and subtract in your head: %1%2%3%4%5 = %6.</source>
+        <translation>Multiply and subtract in your head: %1%2%3%4%5 = %6.</translation>
+    </message>
+    <message>
+        <source>Multiply: %1%2%3 = %4. Subtract: %5%6%4 = %7.</source>
+        <translation>Multiply: %1%2%3 = %4. Subtract: %5%6%4 = %7.</translation>
+    </message>
+    <message>
+        <source>Bring down: the %1%2%3.</source>
+        <translation>Bring down: the %1%2%3.</translation>
+    </message>
+    <message>
+        <source>Bring down: a 0%1%2.</source>
+        <translation>Bring down: a 0%1%2.</translation>
+    </message>
+    <message>
+        <source>The first digit after the comma is brought down: the comma goes into the result.</source>
+        <translation>The first digit after the comma is brought down: the comma goes into the result.</translation>
+    </message>
+    <message>
+        <source>All digits are brought down: the comma goes into the result.</source>
+        <translation>All digits are brought down: the comma goes into the result.</translation>
+    </message>
+    <message>
+        <source>The division comes out: %1 = %2.</source>
+        <translation>The division comes out: %1 = %2.</translation>
+    </message>
+    <message>
+        <source>All digits are brought down, the remainder %1 is left: %2 = %3.</source>
+        <translation>All digits are brought down, the remainder %1 is left: %2 = %3.</translation>
+    </message>
+    <message>
+        <source>The remainder %1 came before: from here everything repeats. %2 = %3 with period %4.</source>
+        <translation>The remainder %1 came before: from here everything repeats. %2 = %3 with period %4.</translation>
+    </message>
+    <message>
+        <source>The remainder %1 came before, but the period has more than %2 digits: stop here. %3 ≈ %4.</source>
+        <translation>The remainder %1 came before, but the period has more than %2 digits: stop here. %3 ≈ %4.</translation>
+    </message>
+    <message>
+        <source>After %1 steps the division stops, although a remainder is left: %2 ≈ %3.</source>
+        <translation>After %1 steps the division stops, although a remainder is left: %2 ≈ %3.</translation>
+    </message>
+</context>
+<context>
     <name>Sheet</name>
     <message>
         <source>Name: ____________________   Class: ______   Date: ____________</source>
