@@ -116,7 +116,8 @@ const cli::Option<CheckSettings> kOptions[] = {
      .value = QT_TRANSLATE_NOOP("Check", "NAME"),
      .help = QT_TRANSLATE_NOOP("Check", "division: compact (default; whole numbers), school or\n"
                                         "short (numbers with a decimal comma too);\n"
-                                        "multiplication: compact (default) or school"),
+                                        "multiplication: compact (default) or school;\n"
+                                        "with --country another country's own forms"),
      .apply = [](const QString& name, CheckSettings& s) -> Why {
          s.forms.layout = name;
          return {};

@@ -189,7 +189,8 @@ const cli::Option<RenderSettings> kOptions[] = {
      .value = QT_TRANSLATE_NOOP("Render", "NAME"),
      .help = QT_TRANSLATE_NOOP("Render", "how a division is written down: compact\n"
                                          "(default), school or short; a multiplication:\n"
-                                         "compact (default) or school"),
+                                         "compact (default) or school; with --country\n"
+                                         "another country's own forms"),
      .apply = [](const QString& name, RenderSettings& s) -> Refusal {
          s.forms.layout = name;
          return {};

@@ -212,7 +212,8 @@ const cli::Option<SheetSettings> kOptions[] = {
      .value = QT_TRANSLATE_NOOP("Sheet", "NAME"),
      .help = QT_TRANSLATE_NOOP("Sheet", "division: how the solutions are written: school\n"
                                         "(default), short or compact; multiplication:\n"
-                                        "compact (default) or school"),
+                                        "compact (default) or school; with --country\n"
+                                        "another country's own forms"),
      .apply = [](const QString& value, SheetSettings& s) -> Refusal {
          if (!s.options.Has(Mode::Division) && !s.options.Has(Mode::Multiplication))
              return cli::OnlyForMultiplicationAndDivision(QStringLiteral("layout"));

@@ -84,14 +84,6 @@ mit . oder Leerzeichen (1.000, 12 345) sind eine Zahl,
         <translation>Die richtige Antwort ist länger als %1 Zeichen, die eine Antwort höchstens haben darf</translation>
     </message>
     <message>
-        <source>division: compact (default; whole numbers), school or
-short (numbers with a decimal comma too);
-multiplication: compact (default) or school</source>
-        <translation>Division: compact (Vorgabe; ganze Zahlen), school oder
-short (auch Zahlen mit Komma);
-Multiplikation: compact (Vorgabe) oder school</translation>
-    </message>
-    <message>
         <source>  MODE   the method: %1 (or its German name, in any case)
   TEXT1  the first field&apos;s text, TEXT2 the second&apos;s, as the window takes
          them (an addition&apos;s summands joined by +: 345+278 99)
@@ -123,6 +115,16 @@ the country&apos;s English name; it sets the forms
 de (Deutschland, die Vorgabe), at, us oder gb, oder
 der englische Name des Landes; es legt die Formen
 (--layout nennt die des Landes) und die Wörter fest</translation>
+    </message>
+    <message>
+        <source>division: compact (default; whole numbers), school or
+short (numbers with a decimal comma too);
+multiplication: compact (default) or school;
+with --country another country&apos;s own forms</source>
+        <translation>Division: compact (Vorgabe; ganze Zahlen), school oder
+short (auch Zahlen mit Komma);
+Multiplikation: compact (Vorgabe) oder school;
+mit --country die Formen eines anderen Landes</translation>
     </message>
 </context>
 <context>
@@ -399,15 +401,6 @@ complement (Ergänzen mit Erweitern)</translation>
         <translation>--method nimmt unbundle oder complement</translation>
     </message>
     <message>
-        <source>how a division is written down: compact
-(default), school or short; a multiplication:
-compact (default) or school</source>
-        <translation>wie eine Division geschrieben wird: compact
-(Vorgabe, kompakt), school (Schulheft) oder
-short (Kurzform); eine Multiplikation: compact
-(Vorgabe) oder school (Schulheft)</translation>
-    </message>
-    <message>
         <source>an Überschlag beside the task, the factors
 rounded (multiplication, school)</source>
         <translation>ein Überschlag neben der Aufgabe, die Faktoren
@@ -439,6 +432,17 @@ the country&apos;s English name; it sets the forms
 de (Deutschland, die Vorgabe), at, us oder gb, oder
 der englische Name des Landes; es legt die Formen
 (--layout nennt die des Landes) und die Wörter fest</translation>
+    </message>
+    <message>
+        <source>how a division is written down: compact
+(default), school or short; a multiplication:
+compact (default) or school; with --country
+another country&apos;s own forms</source>
+        <translation>wie eine Division geschrieben wird: compact
+(Vorgabe, kompakt), school (Schulheft) oder
+short (Kurzform); eine Multiplikation: compact
+(Vorgabe) oder school (Schulheft); mit --country
+die Formen eines anderen Landes</translation>
     </message>
 </context>
 <context>
@@ -705,14 +709,6 @@ Summe ihrer Ergebnisse (auch bei den Lösungen)</translation>
          mischen ihre Aufgaben auf einem Blatt (multiplication,division)</translation>
     </message>
     <message>
-        <source>division: how the solutions are written: school
-(default), short or compact; multiplication:
-compact (default) or school</source>
-        <translation>Division: wie die Lösungen geschrieben werden: school
-(Schulheft, Vorgabe), short (Kurzform) oder compact;
-Multiplikation: compact (Vorgabe) oder school</translation>
-    </message>
-    <message>
         <source>--layout takes compact or school</source>
         <translation>--layout nimmt compact oder school</translation>
     </message>
@@ -732,14 +728,27 @@ periodischen Ergebnisses bis zum Ende der Periode
     </message>
     <message>
         <source>CODE</source>
-        <translation type="unfinished">CODE</translation>
+        <translation>CODE</translation>
     </message>
     <message>
         <source>whose classroom the sheet is for: de (Germany,
 the default), at, us or gb, or the country&apos;s
 English name; it sets the forms (--layout names
 the country&apos;s own), the words and the numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>für wessen Klasse das Blatt ist: de (Deutschland,
+die Vorgabe), at, us oder gb, oder der englische
+Name des Landes; es legt die Formen (--layout nennt
+die des Landes), die Wörter und die Zahlen fest</translation>
+    </message>
+    <message>
+        <source>division: how the solutions are written: school
+(default), short or compact; multiplication:
+compact (default) or school; with --country
+another country&apos;s own forms</source>
+        <translation>Division: wie die Lösungen geschrieben werden: school
+(Schulheft, Vorgabe), short (Kurzform) oder compact;
+Multiplikation: compact (Vorgabe) oder school;
+mit --country die Formen eines anderen Landes</translation>
     </message>
 </context>
 </TS>

@@ -82,14 +82,6 @@ are one number, 12.5 stays 12,5</translation>
         <translation>the right answer is longer than %1 characters, the most an answer may have</translation>
     </message>
     <message>
-        <source>division: compact (default; whole numbers), school or
-short (numbers with a decimal comma too);
-multiplication: compact (default) or school</source>
-        <translation>division: compact (default; whole numbers), school or
-short (numbers with a decimal comma too);
-multiplication: compact (default) or school</translation>
-    </message>
-    <message>
         <source>  MODE   the method: %1 (or its German name, in any case)
   TEXT1  the first field&apos;s text, TEXT2 the second&apos;s, as the window takes
          them (an addition&apos;s summands joined by +: 345+278 99)
@@ -120,6 +112,16 @@ the country&apos;s English name; it sets the forms
 de (Germany, the default), at, us or gb, or
 the country&apos;s English name; it sets the forms
 (--layout names the country&apos;s own) and the words</translation>
+    </message>
+    <message>
+        <source>division: compact (default; whole numbers), school or
+short (numbers with a decimal comma too);
+multiplication: compact (default) or school;
+with --country another country&apos;s own forms</source>
+        <translation>division: compact (default; whole numbers), school or
+short (numbers with a decimal comma too);
+multiplication: compact (default) or school;
+with --country another country&apos;s own forms</translation>
     </message>
 </context>
 <context>
@@ -396,14 +398,6 @@ complement (counted up from below)</translation>
         <translation>--method takes unbundle or complement</translation>
     </message>
     <message>
-        <source>how a division is written down: compact
-(default), school or short; a multiplication:
-compact (default) or school</source>
-        <translation>how a division is written down: compact
-(default), school or short; a multiplication:
-compact (default) or school</translation>
-    </message>
-    <message>
         <source>an Überschlag beside the task, the factors
 rounded (multiplication, school)</source>
         <translation>an Überschlag beside the task, the factors
@@ -434,6 +428,16 @@ the country&apos;s English name; it sets the forms
 de (Germany, the default), at, us or gb, or
 the country&apos;s English name; it sets the forms
 (--layout names the country&apos;s own) and the words</translation>
+    </message>
+    <message>
+        <source>how a division is written down: compact
+(default), school or short; a multiplication:
+compact (default) or school; with --country
+another country&apos;s own forms</source>
+        <translation>how a division is written down: compact
+(default), school or short; a multiplication:
+compact (default) or school; with --country
+another country&apos;s own forms</translation>
     </message>
 </context>
 <context>
@@ -697,14 +701,6 @@ of its results (and on the key)</translation>
          (multiplication,division)</translation>
     </message>
     <message>
-        <source>division: how the solutions are written: school
-(default), short or compact; multiplication:
-compact (default) or school</source>
-        <translation>division: how the solutions are written: school
-(default), short or compact; multiplication:
-compact (default) or school</translation>
-    </message>
-    <message>
         <source>--layout takes compact or school</source>
         <translation>--layout takes compact or school</translation>
     </message>
@@ -724,14 +720,27 @@ unless --max-period is given)</translation>
     </message>
     <message>
         <source>CODE</source>
-        <translation type="unfinished">CODE</translation>
+        <translation>CODE</translation>
     </message>
     <message>
         <source>whose classroom the sheet is for: de (Germany,
 the default), at, us or gb, or the country&apos;s
 English name; it sets the forms (--layout names
 the country&apos;s own), the words and the numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>whose classroom the sheet is for: de (Germany,
+the default), at, us or gb, or the country&apos;s
+English name; it sets the forms (--layout names
+the country&apos;s own), the words and the numbers</translation>
+    </message>
+    <message>
+        <source>division: how the solutions are written: school
+(default), short or compact; multiplication:
+compact (default) or school; with --country
+another country&apos;s own forms</source>
+        <translation>division: how the solutions are written: school
+(default), short or compact; multiplication:
+compact (default) or school; with --country
+another country&apos;s own forms</translation>
     </message>
 </context>
 </TS>
