@@ -76,6 +76,12 @@ LayoutMenu::LayoutMenu(TFalgebra* window) : QObject(window), window_(window) {
     estimate_->setObjectName(QStringLiteral("estimate"));
     estimate_->setCheckable(true);
     connect(estimate_, &QAction::triggered, this, &LayoutMenu::MultiplicationChosen);
+    divisionGroup_ = new QActionGroup(this);
+    multiplicationGroup_ = new QActionGroup(this);
+    divisionSeparator_ = new QAction(this);
+    divisionSeparator_->setSeparator(true);
+    multiplicationSeparator_ = new QAction(this);
+    multiplicationSeparator_->setSeparator(true);
     MakeEntries();
 
     connect(window->ModeChoice()->Buttons(), &QButtonGroup::idToggled, this,
@@ -86,47 +92,50 @@ LayoutMenu::LayoutMenu(TFalgebra* window) : QObject(window), window_(window) {
     window->AddWorksheetAction(menu_->menuAction());
 }
 
+namespace {
+
+// One checkable entry per form of the country, in `group`, each calling `chosen`.
+template <class Layout, class Chosen>
+std::vector<std::pair<Layout, QAction*>> FormEntries(const std::vector<NamedForm<Layout>>& forms,
+                                                     const QString& prefix, QActionGroup* group,
+                                                     LayoutMenu* menu, Chosen chosen) {
+    std::vector<std::pair<Layout, QAction*>> entries;
+    for (const NamedForm<Layout>& form : forms) {
+        auto* action = new QAction(menu);
+        SetWindowText(action, LowerLayerText(NameOf(form.layout).label));
+        action->setObjectName(prefix + NameOf(form.layout).name);
+        action->setCheckable(true);
+        group->addAction(action);
+        QObject::connect(action, &QAction::triggered, menu, chosen);
+        entries.emplace_back(form.layout, action);
+    }
+    return entries;
+}
+
+} // namespace
+
 void LayoutMenu::MakeEntries() {
     for (auto& [layout, action] : layouts_)
         delete action;
     for (auto& [layout, action] : multiplicationLayouts_)
         delete action;
-    layouts_.clear();
-    multiplicationLayouts_.clear();
     const CountryForms& forms = FormsOf(window_->CountryChoice());
 
-    auto* group = new QActionGroup(this);
+    layouts_ = FormEntries(forms.division, QStringLiteral("layout_"), divisionGroup_, this,
+                           &LayoutMenu::Chosen);
     divisionEntries_.clear();
-    for (const NamedForm<DivisionLayout>& form : forms.division) {
-        auto* action = new QAction(this);
-        SetWindowText(action, LowerLayerText(NameOf(form.layout).label));
-        action->setObjectName(QStringLiteral("layout_") + NameOf(form.layout).name);
-        action->setCheckable(true);
-        group->addAction(action);
-        connect(action, &QAction::triggered, this, &LayoutMenu::Chosen);
-        layouts_.emplace_back(form.layout, action);
+    for (auto& [layout, action] : layouts_)
         divisionEntries_ << action;
-    }
-    auto* separator = new QAction(group);
-    separator->setSeparator(true);
-    divisionEntries_ << separator << withoutMinus_ << withRest_;
+    divisionEntries_ << divisionSeparator_ << withoutMinus_ << withRest_;
     Show(window_->DivisionChoice());
 
-    auto* multiplication = new QActionGroup(this);
+    multiplicationLayouts_ =
+        FormEntries(forms.multiplication, QStringLiteral("multiplication_layout_"),
+                    multiplicationGroup_, this, &LayoutMenu::MultiplicationChosen);
     multiplicationEntries_.clear();
-    for (const NamedForm<MultiplicationLayout>& form : forms.multiplication) {
-        auto* action = new QAction(this);
-        SetWindowText(action, LowerLayerText(NameOf(form.layout).label));
-        action->setObjectName(QStringLiteral("multiplication_layout_") + NameOf(form.layout).name);
-        action->setCheckable(true);
-        multiplication->addAction(action);
-        connect(action, &QAction::triggered, this, &LayoutMenu::MultiplicationChosen);
-        multiplicationLayouts_.emplace_back(form.layout, action);
+    for (auto& [layout, action] : multiplicationLayouts_)
         multiplicationEntries_ << action;
-    }
-    auto* multiplicationSeparator = new QAction(multiplication);
-    multiplicationSeparator->setSeparator(true);
-    multiplicationEntries_ << multiplicationSeparator << estimate_;
+    multiplicationEntries_ << multiplicationSeparator_ << estimate_;
     Show(window_->MultiplicationChoice());
     for (QAction* action : menu_->actions())
         menu_->removeAction(action);

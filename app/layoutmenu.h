@@ -9,6 +9,7 @@
 #include <vector>
 
 class QAction;
+class QActionGroup;
 class QMenu;
 
 namespace schriftlich {
@@ -49,6 +50,12 @@ private:
 
     TFalgebra* window_;
     QMenu* menu_;
+    // The forms' exclusive groups and the separators before the options, kept
+    // across countries; only the forms' entries are made anew.
+    QActionGroup* divisionGroup_;
+    QActionGroup* multiplicationGroup_;
+    QAction* divisionSeparator_;
+    QAction* multiplicationSeparator_;
     // The country's forms, in its order; the first is its default.
     std::vector<std::pair<DivisionLayout, QAction*>> layouts_;
     QAction* withoutMinus_;

@@ -23,9 +23,7 @@ QString Number(const Words& words, const DecimalNumber& number) {
 
 // A quotient with its remainder as the country writes it: "1 R5", "1 r 5".
 QString WithRemainder(const Words& words, const QString& quotient, std::int64_t rest) {
-    const Notation& n = words.Of();
-    return quotient + u' ' + n.remainder + (n.remainderApart ? QStringLiteral(" ") : QString()) +
-           N(rest);
+    return quotient + u' ' + RemainderTail(rest, words);
 }
 
 QString Task(const Words& words, const DecimalNumber& dividend, const QString& divisor) {
@@ -36,20 +34,22 @@ QString Opening(const SchoolDivision& division, const Words& words) {
     const SchoolTask& task = division.task;
     QString said = Tr(words, QT_TRANSLATE_NOOP("LongDivision", "Divide %1 by %2."))
                        .arg(Number(words, task.dividend), Number(words, task.divisor));
-    if (task.shift > 0)
-        said +=
-            u' ' + (task.shift == 1
-                        ? Tr(words, QT_TRANSLATE_NOOP("LongDivision",
-                                                      "First move both decimal points 1 place to "
-                                                      "the right, so that the divisor is a whole "
-                                                      "number: %1 becomes %2."))
-                        : Tr(words, QT_TRANSLATE_NOOP("LongDivision",
-                                                      "First move both decimal points %3 places to "
-                                                      "the right, so that the divisor is a whole "
-                                                      "number: %1 becomes %2."))
-                              .arg(QStringLiteral("%1"), QStringLiteral("%2"), N(task.shift)))
-                       .arg(Task(words, task.dividend, Number(words, task.divisor)),
-                            Task(words, task.shifted, N(task.by)));
+    if (task.shift > 0) {
+        const QString from = BracketTask(task, words);
+        const QString to = Task(words, task.shifted, N(task.by));
+        said += u' ' + (task.shift == 1
+                            ? Tr(words, QT_TRANSLATE_NOOP("LongDivision",
+                                                          "First move both decimal points 1 place "
+                                                          "to the right, so that the divisor is a "
+                                                          "whole number: %1 becomes %2."))
+                                  .arg(from, to)
+                            : Tr(words, QT_TRANSLATE_NOOP("LongDivision",
+                                                          "First move both decimal points %1 "
+                                                          "places to the right, so that the "
+                                                          "divisor is a whole number: %2 becomes "
+                                                          "%3."))
+                                  .arg(N(task.shift), from, to));
+    }
     const SchoolStep& first = division.steps.front();
     if (first.width > 1 && first.digit > 0)
         said += u' ' + Tr(words, QT_TRANSLATE_NOOP("LongDivision",
@@ -158,6 +158,22 @@ QString Ending(const SchoolDivision& division, const Words& words) {
 
 } // namespace
 
+QString BracketTask(const SchoolTask& task, const Words& words) {
+    return Task(words, task.dividend, Number(words, task.divisor));
+}
+
+QString RemainderTail(std::int64_t rest, const Words& words) {
+    const Notation& n = words.Of();
+    return n.remainder + (n.remainderApart ? QStringLiteral(" ") : QString()) + N(rest);
+}
+
+std::vector<std::pair<QString, int>> FrontCarries(const SchoolStep& first) {
+    std::vector<std::pair<QString, int>> carries;
+    for (int c = 0; c + 1 < first.width; ++c)
+        carries.emplace_back(first.Working().left(c + 1), first.end - first.width + 2 + c);
+    return carries;
+}
+
 QuotientDigits DigitsOf(const SchoolDivision& division) {
     QuotientDigits q;
     bool point = false;
@@ -226,10 +242,8 @@ Working BracketWorking(const SchoolDivision& division, const DivisionOptions& op
         const SchoolStep& at = division.steps[std::size_t(s)];
         write.Step(s + 2);
         if (!written && s == 0)
-            // The front digits too small to divide are carried on digit by
-            // digit: 1458 ÷ 9 carries the 1 to the 4.
-            for (int c = 0; c + 1 < at.width; ++c)
-                Carry(at.Working().left(c + 1), at.end - at.width + 2 + c);
+            for (const auto& [digits, column] : FrontCarries(at))
+                Carry(digits, column);
         write.Add(Role::Result, 0, whole - 1 - s, QChar(u'0' + at.digit), s >= count - period);
         if (written) {
             WriteLine(Role::Subtrahend, N(at.subtrahend));

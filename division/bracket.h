@@ -10,6 +10,8 @@
 #include "notation/words.h"
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace schriftlich {
 
@@ -36,6 +38,18 @@ QStringList BracketSentences(const SchoolDivision& division, const DivisionOptio
 // The result as the country writes it after the task: "162", "72 R5", "1.75",
 // "72 r 5", "0.0103..." for a quotient cut short.
 QString BracketResult(const SchoolDivision& division, const Words& words);
+
+// The task as typed, in the country's notation: "12.75 ÷ 1.5".
+QString BracketTask(const SchoolTask& task, const Words& words);
+
+// What follows the quotient of a division with remainder: "R5", "r 5".
+QString RemainderTail(std::int64_t rest, const Words& words);
+
+// The remainders the bus stop writes small before the first working number's
+// last digit: the dividend's front digits too small to divide, carried on digit
+// by digit (1458 ÷ 9 carries the 1 to the 4), each with the column of the
+// dividend's digit it stands before.
+std::vector<std::pair<QString, int>> FrontCarries(const SchoolStep& first);
 
 // The English form of the division for the two field texts; nothing drawn (and
 // nothing returned) for a blank sheet. Throws EConvertError for a refused operand.

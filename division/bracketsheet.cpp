@@ -42,11 +42,11 @@ struct Arrangement {
     int lastRow = 1;
     int columns = 0;     // the dividend's digits and the zeros written after it
     int pointAfter = -1; // the column left of the dividend's and the quotient's point
-    int remainderSquares = 0;
     // The bus stop's remainders stand between the digits: its columns are wider.
     int columnWidth = 0;
 };
 
+// Everything at the current font size, that of `pitch`.
 Arrangement Arrange(Canvas& canvas, const SchoolDivision& division, bool written, Pitch pitch,
                     const Words& words) {
     const SchoolTask& task = division.task;
@@ -68,23 +68,21 @@ Arrangement Arrange(Canvas& canvas, const SchoolDivision& division, bool written
     a.divisorDigits = Length(task.by);
     a.lastColumn = a.columns - 1;
     if (division.end == SchoolEnd::Remainder) {
-        canvas.SetFontSize(pitch.points);
-        const QString tail =
-            BracketResult(division, words).mid(BracketResult(division, words).indexOf(u' '));
-        a.remainderSquares = (canvas.TextWidth(tail) + pitch.size - 1) / pitch.size;
-        a.lastColumn += a.remainderSquares;
+        // " R5" after the quotient's last digit, as many columns as it takes.
+        const int tail = canvas.TextWidth(u' ' + RemainderTail(division.rest, words));
+        a.lastColumn += (tail + pitch.size - 1) / pitch.size;
     }
     if (division.end == SchoolEnd::Stopped) a.lastColumn += 1;
     a.lastRow = a.dividendRow + (written ? 2 * int(division.steps.size()) : 0);
     return a;
 }
 
-bool Fits(const Arrangement& a, const Canvas& canvas, const QString& taskLine) {
+// Whether the division, and the task line `lineWidth` wide above it, fit the sheet.
+bool Fits(const Arrangement& a, const Canvas& canvas, int lineWidth) {
     const int width =
         kLeft + (a.divisorDigits + 1) * a.pitch.size + (a.lastColumn + 2) * a.columnWidth;
     const int height = kTop + (a.lastRow + 2) * a.pitch.size;
-    const int line = kLeft + int(taskLine.size()) * a.pitch.size * 2 / 3;
-    return std::max(width, line) <= canvas.Width() && height <= canvas.Height();
+    return std::max(width, kLeft + lineWidth) <= canvas.Width() && height <= canvas.Height();
 }
 
 } // namespace
@@ -101,11 +99,7 @@ std::optional<SchoolDivision> PaintBracketDivision(Canvas& canvas, const QString
     const Notation& notation = words.Of();
     division.working = BracketWorking(division, options, words);
     const std::vector<WorkingCell>& cells = division.working.cells;
-    const QString taskLine =
-        task->shift > 0 ? WithSeparator(notation, task->dividend.whole, task->dividend.fraction) +
-                              u' ' + notation.divide + u' ' +
-                              WithSeparator(notation, task->divisor.whole, task->divisor.fraction)
-                        : QString();
+    const QString taskLine = task->shift > 0 ? BracketTask(*task, words) : QString();
 
     canvas.SetFontName(QStringLiteral("Verdana"));
     canvas.SetFontStyle(FontStyle::Bold);
@@ -113,12 +107,15 @@ std::optional<SchoolDivision> PaintBracketDivision(Canvas& canvas, const QString
     for (const Pitch pitch : kPitches) {
         canvas.SetFontSize(pitch.points);
         Arrangement a = Arrange(canvas, division, written, pitch, words);
-        if (Fits(a, canvas, taskLine)) {
+        if (Fits(a, canvas, canvas.TextWidth(taskLine))) {
             chosen = a;
             break;
         }
     }
-    if (!chosen) chosen = Arrange(canvas, division, written, std::end(kPitches)[-1], words);
+    if (!chosen) {
+        canvas.SetFontSize(std::end(kPitches)[-1].points);
+        chosen = Arrange(canvas, division, written, std::end(kPitches)[-1], words);
+    }
     const Arrangement& a = *chosen;
     const int pitch = a.pitch.size;
     canvas.SetFontSize(a.pitch.points);
@@ -215,8 +212,8 @@ std::optional<SchoolDivision> PaintBracketDivision(Canvas& canvas, const QString
         const SchoolStep& at = division.steps[s];
         canvas.SetStep(++step);
         if (!written && s == 0)
-            for (int c = 0; c + 1 < at.width; ++c)
-                WriteCarry(at.Working().left(c + 1), at.end - at.width + 2 + c);
+            for (const auto& [digits, column] : FrontCarries(at))
+                WriteCarry(digits, column);
         canvas.SetFontColor(clRed);
         WriteCell(at.end, a.quotientRow, QChar(u'0' + at.digit));
         canvas.SetCell(Canvas::kMark);

@@ -41,13 +41,6 @@ template <class Layout> QString Names(const std::vector<NamedForm<Layout>>& form
     return names.join(QStringLiteral(", "));
 }
 
-template <class Layout>
-std::optional<Layout> Named(const std::vector<NamedForm<Layout>>& forms, const QString& name) {
-    for (const NamedForm<Layout>& form : forms)
-        if (form.name == name) return form.layout;
-    return std::nullopt;
-}
-
 } // namespace
 
 const CountryForms& FormsOf(Country country) {
@@ -74,12 +67,12 @@ QString FormNames(Country country, Mode mode) {
 bool SetForm(TaskInput& task, const QString& name) {
     const CountryForms& forms = FormsOf(task.country);
     if (task.mode == Mode::Division) {
-        const auto layout = Named(forms.division, name);
+        const auto layout = FormNamed(forms.division, name);
         if (layout) task.division.layout = *layout;
         return layout.has_value();
     }
     if (task.mode == Mode::Multiplication) {
-        const auto layout = Named(forms.multiplication, name);
+        const auto layout = FormNamed(forms.multiplication, name);
         if (layout) task.multiplication.layout = *layout;
         return layout.has_value();
     }

@@ -19,6 +19,14 @@ template <class Layout> struct NamedForm {
     Layout layout;
 };
 
+// The layout of the form of that name; none where `forms` have no such form.
+template <class Layout>
+std::optional<Layout> FormNamed(const std::vector<NamedForm<Layout>>& forms, const QString& name) {
+    for (const NamedForm<Layout>& form : forms)
+        if (form.name == name) return form.layout;
+    return std::nullopt;
+}
+
 struct CountryForms {
     // The division's and the multiplication's forms; the first is the default.
     std::vector<NamedForm<DivisionLayout>> division;

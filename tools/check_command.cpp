@@ -55,10 +55,10 @@ QByteArray JsonString(const QString& text) {
 // answers of another country in its notation and its findings in its words.
 QByteArray VerdictLines(const Verdict& verdict, Country country) {
     const Notation& notation = NotationOf(country);
-    const bool german = notation.language.startsWith(QStringLiteral("de"));
-    const QString expected =
-        german ? verdict.expected : OutcomeText(verdict.expectedValue, notation);
-    const QString answer = german ? verdict.answer : OutcomeText(verdict.answerValue, notation);
+    // The findings' detailed German sentences for German-speaking classrooms.
+    const bool german = notation.language == QStringLiteral("de");
+    const QString expected = OutcomeText(verdict.expectedValue, notation);
+    const QString answer = OutcomeText(verdict.answerValue, notation);
     QByteArray lines = "{\"correct\":" + QByteArray(verdict.correct ? "true" : "false") +
                        ",\"expected\":" + JsonString(expected) +
                        ",\"answer\":" + JsonString(answer) + "}\n";

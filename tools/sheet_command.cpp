@@ -387,13 +387,6 @@ QString About() {
 const cli::Program<SheetSettings> kSheet{
     "schriftlich-sheet", "Sheet", kOperands, kOptions, About, kExits};
 
-template <class Layout>
-std::optional<Layout> Named(const std::vector<NamedForm<Layout>>& forms, const QString& name) {
-    for (const NamedForm<Layout>& form : forms)
-        if (form.name == name) return form.layout;
-    return std::nullopt;
-}
-
 // The country's words and forms: another country's first forms unless a
 // layout is named, Germany's sheet as it always was; the usage error of a
 // layout the country does not have.
@@ -421,12 +414,12 @@ Refusal SettleCountry(SheetSettings& s) {
     // With both, a name of both layouts holds for both, "short" for the
     // division alone.
     if (multiplication) {
-        const auto layout = Named(forms.multiplication, s.layout);
+        const auto layout = FormNamed(forms.multiplication, s.layout);
         if (!layout && !division) return refused(true);
         if (layout) o.multiplicationLayout = *layout;
     }
     if (division) {
-        const auto layout = Named(forms.division, s.layout);
+        const auto layout = FormNamed(forms.division, s.layout);
         if (!layout) return refused(false);
         o.layout = *layout;
     }

@@ -146,10 +146,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>First move both decimal points %3 places to the right, so that the divisor is a whole number: %1 becomes %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 does not go into %2, so divide %3 first.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -235,6 +231,10 @@
     </message>
     <message>
         <source>is about</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First move both decimal points %1 places to the right, so that the divisor is a whole number: %2 becomes %3.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

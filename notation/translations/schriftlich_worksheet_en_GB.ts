@@ -146,10 +146,6 @@
         <translation>First move both decimal points 1 place to the right, so that the divisor is a whole number: %1 becomes %2.</translation>
     </message>
     <message>
-        <source>First move both decimal points %3 places to the right, so that the divisor is a whole number: %1 becomes %2.</source>
-        <translation>First move both decimal points %3 places to the right, so that the divisor is a whole number: %1 becomes %2.</translation>
-    </message>
-    <message>
         <source>%1 does not go into %2, so divide %3 first.</source>
         <translation>%1 does not go into %2, so divide %3 first.</translation>
     </message>
@@ -236,6 +232,10 @@
     <message>
         <source>is about</source>
         <translation>is about</translation>
+    </message>
+    <message>
+        <source>First move both decimal points %1 places to the right, so that the divisor is a whole number: %2 becomes %3.</source>
+        <translation>First move both decimal points %1 places to the right, so that the divisor is a whole number: %2 becomes %3.</translation>
     </message>
 </context>
 <context>
