@@ -23,7 +23,7 @@ const PerCountry<Notation> kTable{
                  QStringLiteral("at"),
                  QStringLiteral("Austria"),
                  {QStringLiteral("österreich")},
-                 QStringLiteral("de_AT"),
+                 QStringLiteral("de"),
                  u',',
                  QStringLiteral("\u00B7"),
                  QStringLiteral(":"),

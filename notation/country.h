@@ -29,7 +29,8 @@ struct Notation {
     QString code;        // ISO 3166 alpha-2 in lower case: "de", "gb"
     QString name;        // in English: "United Kingdom"
     QStringList aliases; // other names the programs take: "uk", "england"
-    // The worksheet's language, as its catalogue is named: "de", "en_US".
+    // The worksheet's language, as its catalogue is named: "de" (Austria too),
+    // "en_US".
     QString language;
     QChar decimal;     // the decimal separator: ',' or '.'
     QString times;     // the multiplication sign in sentences: "·", "×"

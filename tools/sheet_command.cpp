@@ -396,9 +396,12 @@ Refusal SettleCountry(SheetSettings& s) {
     const CountryForms& forms = FormsOf(o.country);
     const bool germany = o.country == Country::Germany;
     if (!germany) {
-        o.layout = forms.division.front().layout;
-        o.multiplicationLayout = forms.multiplication.front().layout;
-        if (!s.methodGiven) o.subtraction = forms.subtraction;
+        // Only the methods on the sheet: a subtraction's method on a sheet
+        // without subtractions is refused.
+        if (o.Has(Mode::Division)) o.layout = forms.division.front().layout;
+        if (o.Has(Mode::Multiplication))
+            o.multiplicationLayout = forms.multiplication.front().layout;
+        if (o.Has(Mode::Subtraction) && !s.methodGiven) o.subtraction = forms.subtraction;
     }
     if (s.layout.isEmpty()) return {};
     const bool division = o.Has(Mode::Division);

@@ -551,6 +551,13 @@ TEST_F(SheetCommand, ASheetInTheCountrysWordsAndForms) {
         {{"division", "--remainder", "--digits", "3:1", "--decimals", "0:0"},
          {"SchriftlicheDivision", "Lösungen", "Klasse", "Rest", "Rechneschriftlich.", "Nr.5"},
          {"Answers", "Class", "÷"}},
+        // Austria speaks the German sheet's words; its subtractions are counted up.
+        {{"division", "--country", "at", "--digits", "3:1", "--decimals", "0:0"},
+         {"SchriftlicheDivision", "Lösungen", "Klasse", "Rechneschriftlich.", "Nr.5"},
+         {"Answers", "Class", "÷"}},
+        {{"subtraction", "--country", "Austria"},
+         {"SchriftlicheSubtraktion", "Lösungen", "Klasse"},
+         {"Answers", "Class"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(u' ').toStdString());
