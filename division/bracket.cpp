@@ -59,12 +59,14 @@ QString Opening(const SchoolDivision& division, const Words& words) {
 }
 
 // Divide, multiply, subtract as the form writes them; the division is said
-// with its remainder, so that no step claims "55 ÷ 9 = 6".
+// with its remainder, so that no step claims "55 ÷ 9 = 6", and without one
+// where it goes exactly, as an English classroom says it: "18 ÷ 9 = 2".
 QString Divide(const SchoolStep& step, std::int64_t by, bool written, const Words& words) {
     const QString working = N(step.working);
-    const QString divided = working + u' ' + words.Of().divide + u' ' + N(by) +
-                            QStringLiteral(" = ") +
-                            WithRemainder(words, QString::number(step.digit), step.difference);
+    const QString divided =
+        working + u' ' + words.Of().divide + u' ' + N(by) + QStringLiteral(" = ") +
+        (step.difference == 0 ? QString::number(step.digit)
+                              : WithRemainder(words, QString::number(step.digit), step.difference));
     if (step.digit == 0)
         return Tr(words, QT_TRANSLATE_NOOP("LongDivision", "Divide: %1, so write 0 in the "
                                                            "quotient."))
